@@ -1,0 +1,59 @@
+#pragma once
+
+// The mechanical characteristic: torque against slip by the Kloss formula,
+// computed from the values the main window shows, read back from its texts.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// The table's twenty slips 0.05 ... 1.00, each the extended value nearest
+// the decimal one. Rounding them to double instead would change texts.
+inline constexpr std::array<long double, 20> SlipGrid = {
+    0.05L, 0.10L, 0.15L, 0.20L, 0.25L, 0.30L, 0.35L, 0.40L, 0.45L, 0.50L,
+    0.55L, 0.60L, 0.65L, 0.70L, 0.75L, 0.80L, 0.85L, 0.90L, 0.95L, 1.00L};
+
+// One column of the table: the values in extended precision and their texts
+// with five significant digits.
+struct CharacteristicRow {
+    long double slip = 0;
+    long double omega = 0;  // 1/s, row "W"
+    long double speed = 0;  // rev/min, row "n"
+    long double torque = 0; // N·m, row "M"
+    std::string omegaText;
+    std::string speedText;
+    std::string torqueText;
+};
+
+// The three quantities one at a time, since the table shows the angular
+// speed and the speed of a row before its torque can fail.
+long double angularSpeedAt(long double slip, double omegaSyncShown);
+long double speedAt(long double slip, double syncSpeedRpm);
+// Raises EZeroDivide for a zero critical slip.
+long double torqueAt(long double slip, double maxTorqueNm, double slipCriticalShown);
+
+// With 1500 rev/min, 220 N·m, 157.1 1/s and 0.1133 shown:
+//   s = 0.05 -> "149,24", "1425", "162,52"    s = 0.10 -> "141,39", "1350", "218,3"
+//   s = 1.00 -> "0", "0", "49,22"
+CharacteristicRow characteristicRow(long double slip, double syncSpeedRpm, double maxTorqueNm,
+                                    double omegaSyncShown, double slipCriticalShown);
+
+// A chart point: x is the torque in N·m, y the slip.
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The 21 chart points in order: (0, 0), then the torque at twenty slips that
+// start at 0.05 and step by the table's first slip, each sum stored as a
+// double (so they drift: the last is one unit in the last place above 1).
+// Each point goes to `sink` as soon as it is made, so a consumer has (0, 0)
+// before a zero critical slip raises EZeroDivide.
+void emitChartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
+                           const std::function<void(const ChartPoint&)>& sink);
+std::vector<ChartPoint> chartSeriesPoints(double maxTorqueNm, double slipCriticalShown);
+
+} // namespace calc

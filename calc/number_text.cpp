@@ -1,0 +1,167 @@
+#include "calc/number_text.h"
+
+#include "calc/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace calc {
+namespace {
+
+char g_decimalSeparator = '.';
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The extended value nearest 10^n, n >= 0; infinity beyond the range.
+// Up to 10^27 the products are exact; beyond, strtold rounds correctly.
+long double powerOfTen(long long n)
+{
+    if (n <= 27) {
+        long double power = 1;
+        for (long long i = 0; i < n; ++i)
+            power *= 10;
+        return power;
+    }
+    const std::string text = "1e" + std::to_string(n);
+    return std::strtold(text.c_str(), nullptr);
+}
+
+[[noreturn]] void notANumber(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+} // namespace
+
+void setDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+
+char decimalSeparator() { return g_decimalSeparator; }
+
+long double parseNumber(std::string_view text)
+{
+    std::size_t pos = 0;
+    const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
+    const auto atEnd = [&] { return pos >= text.size(); };
+
+    while (!atEnd() && peek() == ' ')
+        ++pos;
+
+    bool negative = false;
+    if (!atEnd() && (peek() == '+' || peek() == '-'))
+        negative = text[pos++] == '-';
+
+    long double mantissa = 0;
+    bool tookAny = false;
+    while (!atEnd() && isDigit(peek())) {
+        mantissa = mantissa * 10 + (text[pos++] - '0');
+        tookAny = true;
+    }
+    long long fractionDigits = 0;
+    if (!atEnd() && peek() == g_decimalSeparator) {
+        ++pos;
+        tookAny = true;
+        while (!atEnd() && isDigit(peek())) {
+            mantissa = mantissa * 10 + (text[pos++] - '0');
+            ++fractionDigits;
+        }
+    }
+    if (!tookAny)
+        notANumber(text);
+
+    long long exponent = 0;
+    if (!atEnd() && (peek() == 'E' || peek() == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (!atEnd() && (peek() == '+' || peek() == '-'))
+            negativeExponent = text[pos++] == '-';
+        while (!atEnd() && isDigit(peek()) && exponent < 500)
+            exponent = exponent * 10 + (text[pos++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (!atEnd() && peek() == ' ')
+        ++pos;
+    if (!atEnd())
+        notANumber(text);
+
+    long double value = 0;
+    if (mantissa != 0) {
+        const long long scale = exponent - fractionDigits;
+        const long double power = powerOfTen(scale < 0 ? -scale : scale);
+        if (!std::isfinite(mantissa) || !std::isfinite(power))
+            notANumber(text);
+        value = scale < 0 ? mantissa / power : mantissa * power;
+        if (!std::isfinite(value))
+            notANumber(text);
+    }
+    return negative ? -value : value;
+}
+
+std::string formatGeneral(long double value, int digits)
+{
+    digits = std::clamp(digits, 2, 18);
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+
+    // d.ddddddddddddddddde±x: 18 significant digits, exact from the binary value.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    std::string mantissaDigits;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (isDigit(*p))
+            mantissaDigits += *p;
+    }
+    int exponent = std::atoi(p + 1) + 1; // value = 0.d1d2... x 10^exponent
+
+    std::string kept = mantissaDigits.substr(0, static_cast<std::size_t>(digits));
+    if (mantissaDigits[static_cast<std::size_t>(digits)] >= '5') {
+        int i = digits - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        } else {
+            ++kept[static_cast<std::size_t>(i)];
+        }
+    }
+    kept.erase(kept.find_last_not_of('0') + 1);
+    const int keptCount = static_cast<int>(kept.size());
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent > digits || exponent < -3) {
+        text += kept[0];
+        if (keptCount > 1) {
+            text += g_decimalSeparator;
+            text.append(kept, 1);
+        }
+        text += 'E';
+        text += std::to_string(exponent - 1);
+    } else if (exponent <= 0) {
+        text += '0';
+        text += g_decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += kept;
+    } else {
+        text.append(kept, 0, static_cast<std::size_t>(std::min(exponent, keptCount)));
+        if (keptCount < exponent)
+            text.append(static_cast<std::size_t>(exponent - keptCount), '0');
+        if (keptCount > exponent) {
+            text += g_decimalSeparator;
+            text.append(kept, static_cast<std::size_t>(exponent));
+        }
+    }
+    return text;
+}
+
+} // namespace calc

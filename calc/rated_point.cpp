@@ -1,0 +1,35 @@
+#include "calc/rated_point.h"
+
+#include "calc/float_ops.h"
+#include "calc/number_text.h"
+
+namespace calc {
+namespace {
+
+// Revolutions per minute to radians per second, as the catalogue tables do
+// it: the extended value nearest 9.55, not 30/pi.
+constexpr long double rpmPerRadianPerSecond = 9.55L;
+
+} // namespace
+
+RatedPoint computeRatedPoint(const MotorRatings& ratings)
+{
+    RatedPoint point;
+    point.omegaRated = storeDouble(divide(ratings.ratedSpeedRpm, rpmPerRadianPerSecond));
+    point.omegaSync = storeDouble(divide(ratings.syncSpeedRpm, rpmPerRadianPerSecond));
+    point.torqueRated = storeDouble(divide(static_cast<long double>(ratings.ratedPowerKw) * 1000, point.omegaRated));
+    point.slipRated = storeDouble(
+        divide(static_cast<long double>(point.omegaSync) - point.omegaRated, point.omegaSync));
+    const long double overload = divide(ratings.maxTorqueNm, point.torqueRated);
+    point.slipCritical = storeDouble(point.slipRated * (overload + squareRoot(overload * overload - 1)));
+    return point;
+}
+
+std::array<std::string, 5> ratedPointTexts(const RatedPoint& point)
+{
+    return {formatGeneral(point.omegaRated, 4), formatGeneral(point.omegaSync, 4),
+            formatGeneral(point.torqueRated, 5), formatGeneral(point.slipRated, 4),
+            formatGeneral(point.slipCritical, 4)};
+}
+
+} // namespace calc

@@ -1,0 +1,166 @@
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "test_support.h"
+
+#include <cmath>
+#include <string>
+
+using calc::EConvertError;
+using calc::formatGeneral;
+using calc::parseNumber;
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    long double expected; // ignored when the text is not a number
+    bool isNumber;
+};
+
+class ParseNumber : public DecimalCommaWithParam<ParseCase> {};
+
+TEST_P(ParseNumber, ReadsTheAcceptedFormOnly)
+{
+    const ParseCase& c = GetParam();
+    if (c.isNumber) {
+        EXPECT_EQ(parseNumber(c.text), c.expected) << '"' << c.text << '"';
+    } else {
+        EXPECT_THROW(parseNumber(c.text), EConvertError) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumber,
+    ::testing::Values(
+        ParseCase{"Integer", "15", 15, true},
+        ParseCase{"SpacesAround", " 12 ", 12, true},
+        ParseCase{"Fraction", "157,1", 157.1L, true},
+        ParseCase{"SmallFraction", "0,1133", 0.1133L, true},
+        ParseCase{"PlusSign", "+7", 7, true},
+        ParseCase{"LowerExponent", "1e3", 1000, true},
+        ParseCase{"SignedExponent", "1E+3", 1000, true},
+        ParseCase{"NegativeExponent", "25E-2", 0.25L, true},
+        ParseCase{"ExponentWithoutDigits", "1E", 1, true},
+        ParseCase{"ExponentSignWithoutDigits", "1E-", 1, true},
+        ParseCase{"FractionAndExponent", "1,5E2", 150, true},
+        ParseCase{"SeparatorAlone", ",", 0, true},
+        ParseCase{"TrailingSeparator", "5,", 5, true},
+        ParseCase{"LeadingSeparator", ",5", 0.5L, true},
+        ParseCase{"MinusZero", "-0", 0, true},
+        ParseCase{"MinusSeparator", "-,", 0, true},
+        ParseCase{"NegativeValue", "-0,5", -0.5L, true},
+        ParseCase{"LeadingZerosInExponent", "1E0000000000005", 1e5L, true},
+        ParseCase{"ExponentBeyondDouble", "1E500", 1e500L, true},
+        ParseCase{"ExponentNearExtendedTop", "1E4932", 1e4932L, true},
+        ParseCase{"ExactPowerOfTen27", "1E27", 1e27L, true},
+        ParseCase{"Empty", "", 0, false},
+        ParseCase{"OnlySpaces", "   ", 0, false},
+        ParseCase{"MinusAlone", "-", 0, false},
+        ParseCase{"PlusAlone", "+", 0, false},
+        ParseCase{"ExponentAlone", "E5", 0, false},
+        ParseCase{"PointWhileSeparatorIsComma", "1.5", 0, false},
+        ParseCase{"InnerSpace", "1 5", 0, false},
+        ParseCase{"TrailingLetter", "12a", 0, false},
+        ParseCase{"TwoSeparators", "1,2,3", 0, false},
+        ParseCase{"TwoSigns", "--1", 0, false},
+        ParseCase{"Tab", "\t1", 0, false},
+        ParseCase{"NulByte", std::string("1\0", 2), 0, false},
+        ParseCase{"ExponentOf500ThenDigit", "1E5000", 0, false},
+        ParseCase{"ExtendedOverflow", "1E4999", 0, false},
+        ParseCase{"ExtendedOverflowByMantissa", "2E4932", 0, false},
+        ParseCase{"PowerBeyondExtended", "1E-4999", 0, false},
+        ParseCase{"SecondExponent", "1E5E5", 0, false}),
+    RowName());
+
+TEST_F(DecimalComma, MinusZeroKeepsItsSign)
+{
+    EXPECT_TRUE(std::signbit(parseNumber("-0")));
+    EXPECT_TRUE(std::signbit(parseNumber("-,")));
+}
+
+TEST_F(DecimalComma, TinyValuesReadBelowTheDoubleRange)
+{
+    for (const auto& [text, expected] : {std::pair{"1E-400", 1e-400L}, std::pair{"1E-4930", 1e-4930L}}) {
+        const long double value = parseNumber(text);
+        EXPECT_NEAR(value / expected, 1.0L, 1e-18L) << text;
+        EXPECT_EQ(static_cast<double>(value), 0.0) << text;
+    }
+}
+
+TEST_F(DecimalComma, ErrorMessageQuotesTheText)
+{
+    const auto messageFor = [](const std::string& text) {
+        try {
+            parseNumber(text);
+        } catch (const EConvertError& e) {
+            return e.message();
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_EQ(messageFor("abc"), "'abc' is not a valid floating point value");
+    EXPECT_EQ(messageFor(""), "'' is not a valid floating point value");
+    EXPECT_EQ(messageFor("1.5"), "'1.5' is not a valid floating point value");
+}
+
+TEST_F(DecimalComma, LongDigitStringsReadOrFailCleanly)
+{
+    EXPECT_EQ(parseNumber(std::string(1'000'000, '0')), 0);
+    EXPECT_EQ(parseNumber("1" + std::string(27, '0') + "E-27"), 1);
+    EXPECT_NEAR(parseNumber("1" + std::string(400, '0') + "E-400"), 1, 1e-15L);
+    EXPECT_THROW(parseNumber(std::string(1'000'000, '9')), EConvertError);
+}
+
+TEST(PointSeparator, IsTheDefaultAndSwitchesBothWays)
+{
+    EXPECT_EQ(calc::decimalSeparator(), '.');
+    EXPECT_EQ(parseNumber("1.5"), 1.5L);
+    EXPECT_THROW(parseNumber("1,5"), EConvertError);
+    EXPECT_EQ(formatGeneral(157.0681, 4), "157.1");
+}
+
+struct FormatCase {
+    const char* name;
+    long double value;
+    int digits;
+    const char* expected;
+};
+
+class FormatGeneral : public DecimalCommaWithParam<FormatCase> {};
+
+TEST_P(FormatGeneral, GivesTheShownText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatGeneral(c.value, c.digits), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatGeneral,
+    ::testing::Values(
+        FormatCase{"RoundsToFourDigits", 157.06806282722513L, 4, "157,1"},
+        FormatCase{"WholeNumber", 1500, 4, "1500"},
+        FormatCase{"BeyondDigitsGoesScientific", 15000, 4, "1,5E4"},
+        FormatCase{"RoundsDown", 9999.4L, 4, "9999"},
+        FormatCase{"CarryIntoScientific", 9999.5L, 4, "1E4"},
+        FormatCase{"SmallestPlain", 0.0001L, 4, "0,0001"},
+        FormatCase{"SmallGoesScientific", 0.00001234L, 4, "1,234E-5"},
+        FormatCase{"Negative", -0.5L, 4, "-0,5"},
+        FormatCase{"Slip", 0.04L / 1.5L, 4, "0,02667"},
+        FormatCase{"FiveDigitsScientific", 123456, 5, "1,2346E5"},
+        FormatCase{"NegativeZero", -0.0L, 4, "0"},
+        FormatCase{"One", 1, 4, "1"},
+        FormatCase{"FiveHundredths", 0.05L, 5, "0,05"},
+        FormatCase{"CarryIntoPlain", 0.000099996L, 4, "0,0001"},
+        FormatCase{"CarryToNextDecade", 0.00099996L, 4, "0,001"},
+        FormatCase{"NegativeScientific", -15000, 4, "-1,5E4"},
+        FormatCase{"LargeExponent", 1e20L, 4, "1E20"},
+        FormatCase{"NegativeExponentScientific", 1.5e-10L, 4, "1,5E-10"},
+        FormatCase{"ExactTieRoundsUp", 0.125L, 2, "0,13"},
+        FormatCase{"BinaryBelowTie", 1.005, 3, "1"},
+        FormatCase{"DigitsClampedToTwo", 1234.5678L, 1, "1,2E3"},
+        FormatCase{"DigitsClampedToEighteen", 0.1L, 30, "0,1"},
+        FormatCase{"FiveDigitsOfFourteenHundred", 1425, 5, "1425"},
+        FormatCase{"HalfWayHeldBelow", 157.1 - 157.1 * 0.05L, 5, "149,24"}),
+    RowName());
+
+} // namespace
