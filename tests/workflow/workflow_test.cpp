@@ -1,0 +1,400 @@
+#include "calc/motor.h"
+#include "workflow/workflow_state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace workflow;
+
+namespace {
+
+// Records every pause instead of waiting, and may run something inside it,
+// as the windows do with the user's clicks during a pause.
+class RecordingPacer : public RevealPacer {
+public:
+    void revealPause(int milliseconds) override
+    {
+        pauses.push_back(milliseconds);
+        snapshots.push_back(workflow ? workflow->state() : WorkflowState{});
+        if (duringPause)
+            duringPause(static_cast<int>(pauses.size()));
+    }
+
+    const Workflow* workflow = nullptr;
+    std::vector<int> pauses;
+    std::vector<WorkflowState> snapshots;
+    std::function<void(int pauseNumber)> duringPause;
+};
+
+class WorkflowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc::setDecimalSeparator(',');
+        pacer.workflow = &flow;
+    }
+    void TearDown() override { calc::setDecimalSeparator('.'); }
+
+    MainWindowState& main() { return flow.state().mainWindow; }
+    TableWindowState& table() { return flow.state().tableWindow; }
+    SummarySheetState& sheet() { return flow.state().summarySheet; }
+    std::vector<SeriesPoint>& series() { return flow.state().chartWindow.Series1; }
+
+    void type(std::string MainWindowState::*field, const std::string& text)
+    {
+        main().*field = text;
+        flow.inputChanged();
+    }
+    void enterRatings(const char* power, const char* speed, const char* sync, const char* torque)
+    {
+        type(&MainWindowState::Edit1, power);
+        type(&MainWindowState::Edit2, speed);
+        type(&MainWindowState::Edit3, sync);
+        type(&MainWindowState::Edit4, torque);
+    }
+    void clearRecords()
+    {
+        pacer.pauses.clear();
+        pacer.snapshots.clear();
+    }
+    // A course up to a filled table for the 15 kW motor.
+    void calculateThe15kWMotor()
+    {
+        enterRatings("15", "1460", "1500", "220");
+        flow.enterParameters();
+        flow.calculateTable();
+        clearRecords();
+    }
+
+    RecordingPacer pacer;
+    Workflow flow{pacer};
+};
+
+std::vector<std::string> parameterTexts(const MainWindowState& m)
+{
+    return {m.StaticText1.text, m.StaticText2.text, m.StaticText3.text, m.StaticText4.text, m.StaticText5.text};
+}
+
+std::vector<CellShade> parameterShades(const MainWindowState& m)
+{
+    return {m.StaticText1.shade, m.StaticText2.shade, m.StaticText3.shade, m.StaticText4.shade,
+            m.StaticText5.shade};
+}
+
+std::vector<bool> menuFlags(const MainWindowState& m) { return {m.N4, m.N5, m.N7, m.N10, m.N11}; }
+
+const std::vector<bool> allOn(5, true), allOff(5, false);
+const std::vector<std::string> noTexts(5, "");
+
+bool allCells(const TableWindowState& t, const std::string& text, CellShade shade)
+{
+    for (const ShadedText& c : t.cells)
+        if (c.text != text || c.shade != shade)
+            return false;
+    return true;
+}
+
+TEST(CellNames, FollowThePanelNumbersOfTheTwoBlocks)
+{
+    EXPECT_EQ(cellName(0), "Panel18");
+    EXPECT_EQ(cellName(cellIndex(1, Quantity::M)), "Panel20");
+    EXPECT_EQ(cellName(cellIndex(10, Quantity::M)), "Panel47");
+    EXPECT_EQ(cellName(cellIndex(11, Quantity::W)), "Panel62");
+    EXPECT_EQ(cellName(cellIndex(20, Quantity::M)), "Panel91");
+}
+
+TEST_F(WorkflowTest, StartsWithOnlyTheAlwaysAvailableCommands)
+{
+    EXPECT_EQ(main().Edit1, "0");
+    EXPECT_FALSE(main().Button1);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_EQ(menuFlags(main()), allOff);
+    EXPECT_TRUE(table().Button1);
+    EXPECT_FALSE(table().Button2);
+    EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Initial));
+    EXPECT_TRUE(allCells(table(), "", CellShade::Initial));
+}
+
+TEST_F(WorkflowTest, EnterBecomesAvailableOnlyWhenAllFourInputsAreNonZero)
+{
+    type(&MainWindowState::Edit1, "1");
+    EXPECT_FALSE(main().Button1);
+    type(&MainWindowState::Edit2, "2");
+    type(&MainWindowState::Edit3, "3");
+    EXPECT_FALSE(main().Button1);
+    type(&MainWindowState::Edit4, "4");
+    EXPECT_TRUE(main().Button1);
+    type(&MainWindowState::Edit3, "0");
+    EXPECT_FALSE(main().Button1);
+    // Values are compared without being stored: no overflow here.
+    type(&MainWindowState::Edit3, "1E500");
+    EXPECT_TRUE(main().Button1);
+    EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Cleared));
+    EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
+}
+
+TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
+{
+    enterRatings("15", "1460", "1500", "220");
+    ASSERT_TRUE(main().Button1);
+
+    flow.enterParameters();
+    const std::vector<std::string> parameters = {"152,9", "157,1", "98,116", "0,02667", "0,1133"};
+    EXPECT_EQ(pacer.pauses, std::vector<int>(5, 200));
+    for (std::size_t p = 0; p < pacer.snapshots.size(); ++p) {
+        // Before pause p + 1, the first p parameters are shown and white.
+        const MainWindowState& shown = pacer.snapshots[p].mainWindow;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(parameterTexts(shown)[i], i < p ? parameters[i] : "") << p << ' ' << i;
+            EXPECT_EQ(parameterShades(shown)[i], i < p ? CellShade::Filled : CellShade::Cleared);
+        }
+        EXPECT_EQ(pacer.snapshots[p].summarySheet.StaticText1, "15");
+    }
+    EXPECT_EQ(parameterTexts(main()), parameters);
+    EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Filled));
+    EXPECT_EQ(sheet().StaticText4, "220");
+    EXPECT_EQ(sheet().StaticText5, "152,9");
+    EXPECT_EQ(sheet().StaticText9, "0,1133");
+    EXPECT_TRUE(main().Button2);
+    EXPECT_TRUE(table().Button1);
+    EXPECT_FALSE(table().Button2);
+    EXPECT_EQ(menuFlags(main()), allOff);
+
+    clearRecords();
+    flow.calculateTable();
+    EXPECT_EQ(pacer.pauses, std::vector<int>(20, 100));
+    for (std::size_t p = 0; p < pacer.snapshots.size(); ++p) {
+        const auto& cells = pacer.snapshots[p].tableWindow.cells;
+        for (std::size_t row = 1; row <= tableRows; ++row)
+            EXPECT_EQ(cells.at(row, Quantity::M).shade, row <= p ? CellShade::Filled : CellShade::Cleared);
+        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button2);
+    }
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        const auto expected = calc::characteristicRow(calc::SlipGrid[row - 1], 1500, 220, 157.1, 0.1133);
+        EXPECT_EQ(table().cells.at(row, Quantity::W), (ShadedText{expected.omegaText, CellShade::Filled}));
+        EXPECT_EQ(table().cells.at(row, Quantity::n), (ShadedText{expected.speedText, CellShade::Filled}));
+        EXPECT_EQ(table().cells.at(row, Quantity::M), (ShadedText{expected.torqueText, CellShade::Filled}));
+        EXPECT_EQ(sheet().cells.at(row, Quantity::M), expected.torqueText);
+    }
+    EXPECT_EQ(table().cells.at(1, Quantity::W).text, "149,24");
+    EXPECT_EQ(table().cells.at(20, Quantity::M).text, "49,22");
+    EXPECT_TRUE(table().Button2);
+    EXPECT_EQ(menuFlags(main()), allOn);
+
+    flow.plotChart();
+    flow.plotChart();
+    ASSERT_EQ(series().size(), 42u);
+    for (std::size_t i = 1; i < series().size(); ++i)
+        EXPECT_LE(series()[i - 1].x, series()[i].x);
+    const auto points = calc::chartSeriesPoints(220, 0.1133);
+    for (const calc::ChartPoint& p : points) {
+        const SeriesPoint expected{p.x, p.y, silver};
+        EXPECT_EQ(std::count(series().begin(), series().end(), expected), 2);
+    }
+
+    flow.resetParameters();
+    EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
+    EXPECT_EQ(parameterTexts(main()), noTexts);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_FALSE(table().Button1);
+    EXPECT_FALSE(table().Button2);
+    EXPECT_TRUE(series().empty());
+    EXPECT_EQ(menuFlags(main()), allOff);
+    EXPECT_EQ(sheet(), SummarySheetState{});
+    EXPECT_EQ(main().Edit4, "220");
+    EXPECT_TRUE(main().Button1);
+
+    flow.enterParameters();
+    EXPECT_EQ(parameterTexts(main()), parameters);
+}
+
+TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)
+{
+    calculateThe15kWMotor();
+    flow.plotChart();
+    const SummarySheetState sheetBefore = sheet();
+    type(&MainWindowState::Edit1, "4");
+    EXPECT_EQ(parameterTexts(main()), noTexts);
+    EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
+    EXPECT_EQ(menuFlags(main()), allOn);
+    EXPECT_EQ(sheet(), sheetBefore);
+    EXPECT_EQ(series().size(), 21u);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_FALSE(table().Button1);
+    EXPECT_FALSE(table().Button2);
+}
+
+// Runs `event` and returns its error message, "" when it raised none.
+std::string errorOf(const std::function<void()>& event)
+{
+    try {
+        event();
+    } catch (const calc::CalcError& e) {
+        return e.message();
+    }
+    return "";
+}
+
+TEST_F(WorkflowTest, UnreadableInputKeepsEnterAndTheShownTexts)
+{
+    calculateThe15kWMotor();
+    const WorkflowState before = flow.state();
+    main().Edit2 = "";
+    EXPECT_EQ(errorOf([&] { flow.inputChanged(); }), "'' is not a valid floating point value");
+    WorkflowState expected = before;
+    expected.mainWindow.Edit2 = "";
+    EXPECT_EQ(flow.state(), expected);
+
+    // Reading stops at the first zero, so a later unreadable field is not read.
+    main().Edit1 = "0";
+    EXPECT_EQ(errorOf([&] { flow.inputChanged(); }), "");
+    EXPECT_FALSE(main().Button1);
+}
+
+TEST_F(WorkflowTest, EnterFailures)
+{
+    enterRatings("15", "1460", "1500", "50");
+    EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "Invalid floating point operation");
+    EXPECT_EQ(sheet().StaticText4, "50") << "the inputs were copied before the fault";
+    EXPECT_EQ(parameterTexts(main()), noTexts);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_TRUE(pacer.pauses.empty());
+
+    const WorkflowState before = flow.state();
+    main().Edit1 = "abc";
+    EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "'abc' is not a valid floating point value");
+    main().Edit1 = "1E500";
+    EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "Floating point overflow");
+    main().Edit1 = "15";
+    EXPECT_EQ(flow.state(), before);
+}
+
+TEST_F(WorkflowTest, CalculateFailures)
+{
+    enterRatings("15", "1500", "1500", "220");
+    flow.enterParameters();
+    ASSERT_EQ(main().StaticText5.text, "0");
+    clearRecords();
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "Floating point division by zero");
+    EXPECT_EQ(table().cells.at(1, Quantity::W), (ShadedText{"149,24", CellShade::Cleared}));
+    EXPECT_EQ(table().cells.at(1, Quantity::n), (ShadedText{"1425", CellShade::Cleared}));
+    EXPECT_EQ(table().cells.at(1, Quantity::M), (ShadedText{"", CellShade::Cleared}));
+    EXPECT_EQ(pacer.pauses, std::vector<int>{100});
+    EXPECT_FALSE(table().Button2);
+
+    type(&MainWindowState::Edit1, "4");
+    const WorkflowState before = flow.state();
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'' is not a valid floating point value");
+    EXPECT_EQ(flow.state(), before);
+}
+
+TEST_F(WorkflowTest, CalculateStoresOnlyTheFourValuesItUses)
+{
+    calculateThe15kWMotor();
+    main().Edit1 = "1E500"; // read, never stored
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "");
+    main().Edit3 = "1E500";
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "Floating point overflow");
+}
+
+TEST_F(WorkflowTest, PlotFailures)
+{
+    enterRatings("15", "1500", "1500", "220");
+    flow.enterParameters();
+    EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "Floating point division by zero");
+    EXPECT_EQ(series(), (std::vector<SeriesPoint>{{0, 0, silver}}));
+
+    type(&MainWindowState::Edit2, "1460");
+    EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "'' is not a valid floating point value");
+    EXPECT_EQ(series().size(), 1u);
+}
+
+TEST_F(WorkflowTest, ResetDuringTheFillLeavesItsRowsEmptyOnTheSheet)
+{
+    enterRatings("15", "1460", "1500", "220");
+    flow.enterParameters();
+    clearRecords();
+    // Pause 6 comes after row 5.
+    pacer.duringPause = [&](int pause) {
+        if (pause == 6)
+            flow.resetParameters();
+    };
+    flow.calculateTable();
+
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        const bool cleared = row <= 5;
+        for (Quantity q : {Quantity::W, Quantity::n, Quantity::M}) {
+            EXPECT_EQ(table().cells.at(row, q).shade, cleared ? CellShade::Cleared : CellShade::Filled);
+            EXPECT_EQ(table().cells.at(row, q).text.empty(), cleared) << row;
+            EXPECT_EQ(sheet().cells.at(row, q), table().cells.at(row, q).text);
+        }
+    }
+    // The outer event sets its own flags at its end.
+    EXPECT_TRUE(table().Button2);
+    EXPECT_EQ(menuFlags(main()), allOn);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_FALSE(table().Button1);
+    EXPECT_EQ(parameterTexts(main()), noTexts);
+}
+
+TEST_F(WorkflowTest, CalculateClickedTwiceFillsTheTableOnce)
+{
+    enterRatings("15", "1460", "1500", "220");
+    flow.enterParameters();
+    clearRecords();
+    bool nested = false;
+    pacer.duringPause = [&](int pause) {
+        if (pause == 3 && !nested) {
+            nested = true;
+            flow.calculateTable();
+        }
+    };
+    flow.calculateTable();
+    EXPECT_EQ(pacer.pauses.size(), 40u);
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        EXPECT_EQ(table().cells[i].shade, CellShade::Filled);
+        EXPECT_EQ(sheet().cells[i], table().cells[i].text);
+    }
+    EXPECT_EQ(table().cells.at(20, Quantity::M).text, "49,22");
+}
+
+TEST_F(WorkflowTest, ErrorInANestedEventEndsOnlyThatEvent)
+{
+    type(&MainWindowState::Edit1, "15");
+    type(&MainWindowState::Edit2, "1460");
+    type(&MainWindowState::Edit3, "1500");
+    type(&MainWindowState::Edit4, "220");
+    std::string nestedError;
+    pacer.duringPause = [&](int pause) {
+        if (pause == 1)
+            nestedError = errorOf([&] { flow.plotChart(); }); // the critical slip is still ""
+    };
+    flow.enterParameters();
+    EXPECT_EQ(nestedError, "'' is not a valid floating point value");
+    EXPECT_EQ(main().StaticText5.text, "0,1133");
+    EXPECT_EQ(sheet().StaticText9, "0,1133");
+}
+
+TEST_F(WorkflowTest, InputChangedDuringEnterClearsOnlyWhatWasAlreadyShown)
+{
+    enterRatings("15", "1460", "1500", "220");
+    pacer.duringPause = [&](int pause) {
+        if (pause == 3) {
+            main().Edit1 = "4";
+            flow.inputChanged();
+        }
+    };
+    flow.enterParameters();
+    // The outer event goes on with the values it read at its start; the two
+    // fields shown before the change stay cleared, and the sheet copies that.
+    EXPECT_EQ(parameterTexts(main()), (std::vector<std::string>{"", "", "98,116", "0,02667", "0,1133"}));
+    EXPECT_EQ(sheet().StaticText1, "15");
+    EXPECT_EQ(sheet().StaticText5, "");
+    EXPECT_EQ(sheet().StaticText7, "98,116");
+    EXPECT_TRUE(main().Button2);
+}
+
+} // namespace

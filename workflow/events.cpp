@@ -1,0 +1,166 @@
+#include "workflow/events.h"
+
+#include "calc/motor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace workflow {
+namespace {
+
+constexpr std::array inputFields = {&MainWindowState::Edit1, &MainWindowState::Edit2,
+                                    &MainWindowState::Edit3, &MainWindowState::Edit4};
+constexpr std::array parameterFields = {&MainWindowState::StaticText1, &MainWindowState::StaticText2,
+                                        &MainWindowState::StaticText3, &MainWindowState::StaticText4,
+                                        &MainWindowState::StaticText5};
+constexpr std::array menuCommands = {&MainWindowState::N4, &MainWindowState::N5, &MainWindowState::N7,
+                                     &MainWindowState::N10, &MainWindowState::N11};
+constexpr std::array sheetInputFields = {&SummarySheetState::StaticText1, &SummarySheetState::StaticText2,
+                                         &SummarySheetState::StaticText3, &SummarySheetState::StaticText4};
+constexpr std::array sheetParameterFields = {&SummarySheetState::StaticText5, &SummarySheetState::StaticText6,
+                                             &SummarySheetState::StaticText7, &SummarySheetState::StaticText8,
+                                             &SummarySheetState::StaticText9};
+
+constexpr int parameterPauseMs = 200;
+constexpr int columnPauseMs = 100;
+
+double readStored(const std::string& text) { return calc::storeDouble(calc::parseNumber(text)); }
+
+// The series keeps its points sorted by x; an equal x goes after the others.
+void addPoint(std::vector<SeriesPoint>& series, const SeriesPoint& point)
+{
+    const auto after = std::upper_bound(series.begin(), series.end(), point,
+                                        [](const SeriesPoint& a, const SeriesPoint& b) { return a.x < b.x; });
+    series.insert(after, point);
+}
+
+} // namespace
+
+void Workflow::inputChanged()
+{
+    MainWindowState& main = m_state.mainWindow;
+    // Values are compared, not stored, so a text beyond the double range
+    // raises nothing here; reading stops at the first zero.
+    const bool anyZero = std::any_of(inputFields.begin(), inputFields.end(),
+                                     [&](auto field) { return calc::parseNumber(main.*field) == 0; });
+    main.Button1 = !anyZero;
+    clearParameters();
+    withdrawTableCommands();
+    clearTable();
+}
+
+void Workflow::enterParameters()
+{
+    MainWindowState& main = m_state.mainWindow;
+    calc::MotorRatings ratings;
+    ratings.ratedPowerKw = readStored(main.Edit1);
+    ratings.ratedSpeedRpm = readStored(main.Edit2);
+    ratings.syncSpeedRpm = readStored(main.Edit3);
+    ratings.maxTorqueNm = readStored(main.Edit4);
+
+    for (std::size_t i = 0; i < inputFields.size(); ++i)
+        m_state.summarySheet.*sheetInputFields[i] = main.*inputFields[i];
+
+    const auto texts = calc::ratedPointTexts(calc::computeRatedPoint(ratings));
+    m_pacer.revealPause(parameterPauseMs);
+    for (std::size_t i = 0; i < parameterFields.size(); ++i) {
+        main.*parameterFields[i] = {texts[i], CellShade::Filled};
+        if (i + 1 < parameterFields.size())
+            m_pacer.revealPause(parameterPauseMs);
+    }
+
+    // Copies what is shown now, including anything an event run during the
+    // pauses wrote.
+    for (std::size_t i = 0; i < parameterFields.size(); ++i)
+        m_state.summarySheet.*sheetParameterFields[i] = (main.*parameterFields[i]).text;
+    main.Button2 = true;
+    m_state.tableWindow.Button1 = true;
+}
+
+void Workflow::calculateTable()
+{
+    const MainWindowState& main = m_state.mainWindow;
+    // All nine texts are read, in this order; four of them are used.
+    calc::parseNumber(main.Edit1);
+    calc::parseNumber(main.Edit2);
+    const double syncSpeedRpm = readStored(main.Edit3);
+    const double maxTorqueNm = readStored(main.Edit4);
+    calc::parseNumber(main.StaticText1.text);
+    const double omegaSyncShown = readStored(main.StaticText2.text);
+    calc::parseNumber(main.StaticText3.text);
+    calc::parseNumber(main.StaticText4.text);
+    const double slipCriticalShown = readStored(main.StaticText5.text);
+
+    auto& cells = m_state.tableWindow.cells;
+    m_pacer.revealPause(columnPauseMs);
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        const long double slip = calc::SlipGrid[row - 1];
+        cells.at(row, Quantity::W).text = calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5);
+        cells.at(row, Quantity::n).text = calc::formatGeneral(calc::speedAt(slip, syncSpeedRpm), 5);
+        cells.at(row, Quantity::M).text =
+            calc::formatGeneral(calc::torqueAt(slip, maxTorqueNm, slipCriticalShown), 5);
+        for (Quantity q : {Quantity::W, Quantity::n, Quantity::M})
+            cells.at(row, q).shade = CellShade::Filled;
+        if (row < tableRows)
+            m_pacer.revealPause(columnPauseMs);
+    }
+
+    m_state.tableWindow.Button2 = true;
+    setMenuCommands(true);
+    for (std::size_t i = 0; i < cellCount; ++i)
+        m_state.summarySheet.cells[i] = cells[i].text;
+}
+
+void Workflow::resetParameters()
+{
+    clearTable();
+    clearParameters();
+    withdrawTableCommands();
+    m_state.chartWindow.Series1.clear();
+    setMenuCommands(false);
+    SummarySheetState& sheet = m_state.summarySheet;
+    for (std::string& cell : sheet.cells)
+        cell.clear();
+    for (auto field : sheetInputFields)
+        (sheet.*field).clear();
+    for (auto field : sheetParameterFields)
+        (sheet.*field).clear();
+}
+
+void Workflow::plotChart()
+{
+    const double maxTorqueNm = readStored(m_state.mainWindow.Edit4);
+    const double slipCriticalShown = readStored(m_state.mainWindow.StaticText5.text);
+    calc::emitChartSeriesPoints(maxTorqueNm, slipCriticalShown, [this](const calc::ChartPoint& p) {
+        addPoint(m_state.chartWindow.Series1, {p.x, p.y, silver});
+    });
+}
+
+void Workflow::clearParameters()
+{
+    for (auto field : parameterFields)
+        m_state.mainWindow.*field = {"", CellShade::Cleared};
+}
+
+void Workflow::withdrawTableCommands()
+{
+    m_state.mainWindow.Button2 = false;
+    m_state.tableWindow.Button1 = false;
+    m_state.tableWindow.Button2 = false;
+}
+
+void Workflow::clearTable()
+{
+    for (ShadedText& cell : m_state.tableWindow.cells)
+        cell.text.clear();
+    for (ShadedText& cell : m_state.tableWindow.cells)
+        cell.shade = CellShade::Cleared;
+}
+
+void Workflow::setMenuCommands(bool available)
+{
+    for (auto command : menuCommands)
+        m_state.mainWindow.*command = available;
+}
+
+} // namespace workflow

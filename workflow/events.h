@@ -1,0 +1,41 @@
+#pragma once
+
+#include "workflow/state.h"
+
+namespace workflow {
+
+// The pause between revealed results: the windows let pending window events
+// run (which may start another event inside this one) and then wait.
+class RevealPacer {
+public:
+    virtual ~RevealPacer() = default;
+    virtual void revealPause(int milliseconds) = 0;
+};
+
+// The five events. Each reads the texts it computes from first, then writes
+// its results in a fixed order, pacing some of them. An error (calc::CalcError)
+// ends the event where it arises; what was written before it stays.
+class Workflow {
+public:
+    explicit Workflow(RevealPacer& pacer) : m_pacer(pacer) {}
+
+    WorkflowState& state() { return m_state; }
+    const WorkflowState& state() const { return m_state; }
+
+    void inputChanged();    // an input text changed
+    void enterParameters(); // "Ввести параметри двигуна"
+    void calculateTable();  // "Розрахувати параметри механічної характеристики"
+    void resetParameters(); // "Зброс параметрів"
+    void plotChart();       // the chart window became active
+
+private:
+    void clearParameters();
+    void withdrawTableCommands();
+    void clearTable();
+    void setMenuCommands(bool available);
+
+    WorkflowState m_state;
+    RevealPacer& m_pacer;
+};
+
+} // namespace workflow

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace workflow {
+
+// The background of an output field: the window's design colour until the
+// first clearing, silver when cleared, white when filled.
+enum class CellShade { Initial, Cleared, Filled };
+
+struct ShadedText {
+    std::string text;
+    CellShade shade = CellShade::Initial;
+    bool operator==(const ShadedText&) const = default;
+};
+
+using Rgb = std::uint32_t; // 0xRRGGBB
+inline constexpr Rgb silver = 0xC0C0C0;
+
+struct SeriesPoint {
+    double x = 0; // torque, N·m
+    double y = 0; // slip
+    Rgb colour = silver;
+    bool operator==(const SeriesPoint&) const = default;
+};
+
+// The characteristic table: twenty slips, each with its W, n and M cell.
+// "The cells in order" means rows 1 to 20 and W, n, M within a row; the
+// windows name them Panel18 ... Panel47 (rows 1-10), Panel62 ... Panel91.
+inline constexpr std::size_t tableRows = 20;
+inline constexpr std::size_t cellCount = 3 * tableRows;
+enum class Quantity : std::size_t { W = 0, n = 1, M = 2 };
+
+constexpr std::size_t cellIndex(std::size_t row, Quantity quantity) // row 1 ... 20
+{
+    return 3 * (row - 1) + static_cast<std::size_t>(quantity);
+}
+int cellPanelNumber(std::size_t index); // 0 -> 18, 29 -> 47, 30 -> 62, 59 -> 91
+std::string cellName(std::size_t index); // 0 -> "Panel18"
+
+template <typename Cell>
+class CharacteristicCells {
+public:
+    Cell& operator[](std::size_t index) { return m_cells.at(index); }
+    const Cell& operator[](std::size_t index) const { return m_cells.at(index); }
+    Cell& at(std::size_t row, Quantity quantity) { return m_cells.at(cellIndex(row, quantity)); }
+    const Cell& at(std::size_t row, Quantity quantity) const { return m_cells.at(cellIndex(row, quantity)); }
+    auto begin() { return m_cells.begin(); }
+    auto end() { return m_cells.end(); }
+    auto begin() const { return m_cells.begin(); }
+    auto end() const { return m_cells.end(); }
+    bool operator==(const CharacteristicCells&) const = default;
+
+private:
+    std::array<Cell, cellCount> m_cells{};
+};
+
+// TForm1. The events never write the four inputs: the user does.
+struct MainWindowState {
+    std::string Edit1 = "0"; // rated power, kW
+    std::string Edit2 = "0"; // rated speed, rev/min
+    std::string Edit3 = "0"; // synchronous speed, rev/min
+    std::string Edit4 = "0"; // maximum torque, N·m
+    ShadedText StaticText1;  // rated angular speed
+    ShadedText StaticText2;  // synchronous angular speed
+    ShadedText StaticText3;  // rated torque
+    ShadedText StaticText4;  // rated slip
+    ShadedText StaticText5;  // critical slip
+    bool Button1 = false;    // "Ввести параметри двигуна"
+    bool Button2 = false;    // "Показати таблицю"
+    bool N4 = false;         // "Зберігти"
+    bool N5 = false;         // "Зберігти як ..."
+    bool N7 = false;         // "Друкувати"
+    bool N10 = false;        // "Показати графік"
+    bool N11 = false;        // "Копіювати графік"
+    bool operator==(const MainWindowState&) const = default;
+};
+
+// TForm2.
+struct TableWindowState {
+    CharacteristicCells<ShadedText> cells;
+    bool Button1 = true;  // Calculate
+    bool Button2 = false; // Show chart
+    bool operator==(const TableWindowState&) const = default;
+};
+
+// TForm3: the points of Series1, kept sorted by x as they are added.
+struct ChartWindowState {
+    std::vector<SeriesPoint> Series1;
+    bool operator==(const ChartWindowState&) const = default;
+};
+
+// TForm6: copies of what the other windows showed.
+struct SummarySheetState {
+    std::string StaticText1, StaticText2, StaticText3, StaticText4; // the inputs
+    std::string StaticText5, StaticText6, StaticText7, StaticText8, StaticText9; // the parameters
+    CharacteristicCells<std::string> cells;
+    bool operator==(const SummarySheetState&) const = default;
+};
+
+// Everything the windows show and every command's availability.
+struct WorkflowState {
+    MainWindowState mainWindow;
+    TableWindowState tableWindow;
+    ChartWindowState chartWindow;
+    SummarySheetState summarySheet;
+    bool operator==(const WorkflowState&) const = default;
+};
+
+} // namespace workflow
