@@ -1,0 +1,49 @@
+#include "ui/about_window.h"
+
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TForm4::TForm4()
+{
+    setObjectName(QStringLiteral("Form4"));
+    ui::makeFixedWindow(this, QStringLiteral("Інформація"), {390, 163});
+    // A dialog border: the close box only, and no icon in the title bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(ui::sansSerif(11));
+
+    Panel1 = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+    Image1->setGeometry(8, 8, 147, 142);
+
+    // Drawn after the picture, so they stand over it where they overlap.
+    Label1 = makeCentredLabel(Panel1, QStringLiteral("Label1"),
+                              QStringLiteral("Учбова програма розрахунку механічної характеристики асинхронного двигуна"),
+                              {144, 8, 241, 33});
+    Label2 = makeCentredLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("Відкрита навчальна програма"),
+                              {160, 40, 225, 33});
+    Label3 = makeCentredLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("для курсу електричних машин і електроприводу"),
+                              {168, 72, 214, 33});
+    Label4 = makeCentredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("C++20, Qt 6, QCustomPlot"),
+                              {152, 104, 230, 17});
+    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Грудень 2026 р."), {144, 120, 230, 17});
+    Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Автори: команда розробників програми"),
+                              {152, 136, 230, 17});
+}

@@ -1,0 +1,198 @@
+#include "ui/application.h"
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "ui/about_window.h"
+#include "ui/chart_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/summary_sheet.h"
+#include "ui/table_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+// The pictures are linked into the ui library, which must register them.
+static void registerPictures() { Q_INIT_RESOURCE(resources); }
+
+namespace ui {
+namespace {
+
+// Tooltips come up half a second after the pointer stops over a control.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void showMessageBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+QString applicationTitle(const QString& executablePath)
+{
+    const QString fileName = executablePath.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString errorBoxText(const std::string& message)
+{
+    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += QLatin1Char('.');
+    return text;
+}
+
+char regionalDecimalSeparator()
+{
+    const QString separator = QLocale::system().decimalPoint();
+    if (separator.size() != 1 || separator[0].unicode() > 127 || separator[0].isDigit() || separator[0].isSpace())
+        return '.';
+    return static_cast<char>(separator[0].unicode());
+}
+
+MotorApplication::MotorApplication() : m_reportError(showMessageBox)
+{
+    registerPictures();
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setStyle(new ProgramStyle);
+    calc::setDecimalSeparator(regionalDecimalSeparator());
+
+    m_form1 = std::make_unique<TForm1>(*this);
+    m_form2 = std::make_unique<TForm2>(*this);
+    m_form3 = std::make_unique<TForm3>();
+    m_form4 = std::make_unique<TForm4>();
+    m_form5 = std::make_unique<TForm5>();
+    m_form6 = std::make_unique<TForm6>();
+
+    for (QWidget* form : {static_cast<QWidget*>(m_form1.get()), static_cast<QWidget*>(m_form2.get()),
+                          static_cast<QWidget*>(m_form3.get()), static_cast<QWidget*>(m_form4.get()),
+                          static_cast<QWidget*>(m_form5.get()), static_cast<QWidget*>(m_form6.get())}) {
+        // Only the main window's closing ends the program.
+        form->setAttribute(Qt::WA_QuitOnClose, form == m_form1.get());
+        form->installEventFilter(this);
+        if (form != m_form6.get())
+            centreOnScreen(*form);
+    }
+    refresh();
+}
+
+MotorApplication::~MotorApplication() = default;
+
+int MotorApplication::run()
+{
+    m_form1->show();
+    m_form1->Edit1->setFocus(Qt::TabFocusReason);
+    m_form1->Edit1->selectAll();
+    return QApplication::exec();
+}
+
+void MotorApplication::raise(void (workflow::Workflow::*event)())
+{
+    runCommand([&] { (m_workflow.*event)(); });
+    refresh();
+}
+
+void MotorApplication::runCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const calc::CalcError& error) {
+        refresh();
+        reportError(error.message());
+    } catch (const std::exception& error) {
+        refresh();
+        reportError(error.what());
+    }
+}
+
+void MotorApplication::showWindow(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void MotorApplication::refresh()
+{
+    const workflow::WorkflowState& state = m_workflow.state();
+    m_form1->showState(state.mainWindow);
+    m_form2->showState(state.tableWindow);
+    m_form3->showState(state.chartWindow);
+    m_form6->showState(state.summarySheet);
+}
+
+void MotorApplication::revealPause(int milliseconds)
+{
+    refresh();
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Window events keep running while the pause lasts; the timer only
+    // wakes the wait when nothing else happens.
+    for (qint64 left = milliseconds - clock.elapsed(); left > 0; left = milliseconds - clock.elapsed()) {
+        QTimer wake;
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.setSingleShot(true);
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+bool MotorApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        windowActivated(static_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::LocaleChange && watched == m_form1.get())
+        calc::setDecimalSeparator(regionalDecimalSeparator());
+    return QObject::eventFilter(watched, event);
+}
+
+// Only a change of active window within the program counts as an
+// activation: not coming back from another program, nor an error box closing.
+void MotorApplication::windowActivated(QWidget* window)
+{
+    if (window == m_activeForm)
+        return;
+    m_activeForm = window;
+    if (window == m_form2.get())
+        m_form2->focusFirstAvailableCommand();
+    if (window == m_form3.get())
+        QTimer::singleShot(0, this, [this] { raise(&workflow::Workflow::plotChart); });
+}
+
+void MotorApplication::reportError(const std::string& message)
+{
+    m_reportError(applicationTitle(QCoreApplication::applicationFilePath()), errorBoxText(message));
+}
+
+} // namespace ui

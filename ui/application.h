@@ -1,0 +1,98 @@
+#pragma once
+
+// The program's windows and how they meet the workflow. Start-up creates the
+// six windows in order (only the main one is shown) and one Workflow whose
+// state they all draw. A user action raises a workflow event through
+// raise(); its pauses let the window events run, so the user can act while
+// results are revealed; after every pause and every event the windows are
+// drawn anew from the state. An error ends its event and is reported in the
+// error box; the program goes on.
+
+#include "workflow/workflow_state.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+namespace ui {
+
+// The title of the error box: the executable's file name up to its first
+// full stop, every character after the first in lower case.
+// "/usr/bin/motorchar" -> "motorchar", "C:\\Tools\\MOTOR.EXE" -> "Motor"
+QString applicationTitle(const QString& executablePath);
+
+// The error box text: a full stop is added to a message whose last
+// character sorts after ".".
+// "Cannot open clipboard" -> "Cannot open clipboard.", "Done." -> "Done."
+QString errorBoxText(const std::string& message);
+
+// The decimal separator of the regional settings: "." when they give none
+// that the number texts can use.
+char regionalDecimalSeparator();
+
+class MotorApplication : public QObject, public workflow::RevealPacer {
+public:
+    // Shows an error: the title and the text of the error box.
+    using ErrorReporter = std::function<void(const QString& title, const QString& text)>;
+
+    MotorApplication();
+    ~MotorApplication() override;
+
+    // Shows the main window and runs until it is closed.
+    int run();
+
+    TForm1& form1() { return *m_form1; }
+    TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
+    TForm4& form4() { return *m_form4; }
+    TForm5& form5() { return *m_form5; }
+    TForm6& form6() { return *m_form6; }
+    workflow::Workflow& workflow() { return m_workflow; }
+
+    // Runs a workflow event, reports its error, and draws the state it left.
+    void raise(void (workflow::Workflow::*event)());
+    // Runs any other command, reporting its error.
+    void runCommand(const std::function<void()>& command);
+
+    // Makes a window visible and brings it to the front.
+    void showWindow(QWidget& window);
+
+    // Draws the workflow state on every window.
+    void refresh();
+
+    void revealPause(int milliseconds) override;
+
+    // Tests replace the message box.
+    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reportError(const std::string& message);
+    void windowActivated(QWidget* window);
+
+    workflow::Workflow m_workflow{*this};
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TForm6> m_form6;
+    QWidget* m_activeForm = nullptr; // the last of the six windows to become active
+    ErrorReporter m_reportError;
+};
+
+} // namespace ui

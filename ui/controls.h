@@ -1,0 +1,59 @@
+#pragma once
+
+// What the six windows share: the fixed colours and fonts of their layouts,
+// and builders for the kinds of control they are drawn with, each placed at
+// its designer position and named with its designer name.
+
+#include "workflow/state.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+inline const QColor navy{0, 0, 128};
+inline const QColor purple{128, 0, 128};
+inline const QColor red{255, 0, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor green{0, 128, 0};
+inline const QColor silver{192, 192, 192};
+// The desktop's active window border, behind the main window's group boxes.
+inline const QColor activeBorder{180, 180, 180};
+
+// The layouts were drawn for "MS Sans Serif" at character heights in pixels;
+// the application maps that family to a metric-compatible one.
+QFont sansSerif(int pixelHeight, bool bold = false);
+
+enum class Bevel { Lowered, Raised, DoubleLowered };
+
+// A plain panel with a bevel.
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, Bevel bevel);
+
+// A label sized to its text, at its designer position.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+                  const QFont& font, const QColor& colour);
+
+// A panel showing centred text: the table entries.
+QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                      const QFont& font, const QColor& textColour, const QColor& background);
+
+// A push button with the hand cursor and the windows' 13-pixel text.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+
+// Paints a control's background; a no-op when it already has that colour.
+void setBackground(QWidget* widget, const QColor& colour);
+
+// The colour of an output field in a shade; `initial` is the window's design colour.
+QColor shadeColour(workflow::CellShade shade, const QColor& initial);
+
+// Fixed-size top-level window with only the system menu and the close box.
+void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize);
+
+} // namespace ui

@@ -1,0 +1,87 @@
+#include "ui/help_window.h"
+
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Lines 3, 5, 7, 9, 11, 14, 16, 18 and 20 end with a space.
+const char* const helpText =
+    "                             Інструкція по користуванню програмою:\n"
+    "  1.) Ввести параметри асинхронного двигуна, які вказані у полях введення\n"
+    "     (Звернути увагу на те, що синхронна частота асинхронного двигуна може \n"
+    " бути такою: 600, 750, 1000, 1500 і 3000 обертів за хвилину);\n"
+    "  2.) Для визначення \"ПАРАМЕТРІВ ДЛЯ РОЗРАХУНКУ\" натиснути на кнопку \n"
+    " \"ВВЕСТИ ПАРАМЕТРИ\";\n"
+    "  3.) Для визначення параметрів механічної характеристики необхідно перейти \n"
+    " до таблиці - натиснути на кнопку \"ПОКАЗАТИ ТАБЛИЦЮ\";\n"
+    "  4.) Після появи таблиці натиснути на кнопку \"РОЗРАХУВАТИ ПАРАМЕТРИ \n"
+    " МЕХАНІЧНОЇ ХАРАКТЕРИСТИКИ\";\n"
+    "  5.) Після того, як таблиця буде заповнена розрахованими даними, можна \n"
+    " подивитися графік, для цього натиснути кнопку \"ПОКАЗАТИ ГРАФІК\";\n"
+    "  6.) Графік закрити користуючись системним меню;\n"
+    "  7.) При необхідності збросу розрахованих параметрів асинхронного двигуна \n"
+    " натискають на кнопку \"ЗБРОС ПАРАМЕТРІВ\";\n"
+    "  8.) Для повернення до головної панелі програми натиснути на кнопку \n"
+    " \"ЗАКРИТИ\";\n"
+    "  9.) Графік можна скопіювати у буфер CLIPBOARD, а потім розкрити його у \n"
+    " графічному редакторі PAINT і вставити у текстовий редактор WORD;\n"
+    " 10.) Додатково можна користуватися МЕНЮ ... ";
+
+} // namespace
+
+TForm5::TForm5()
+{
+    setObjectName(QStringLiteral("Form5"));
+    ui::makeFixedWindow(this, QStringLiteral("Довідкова інформація"), {536, 348});
+    setWindowIcon(QIcon(QStringLiteral(":/images/help.png")));
+
+    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, 536, 348);
+    Memo1->setReadOnly(true);
+    // The keyboard moves through the text and selects; the mouse does not.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFont(ui::sansSerif(13));
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    palette.setColor(QPalette::Text, ui::green);
+    Memo1->setPalette(palette);
+    Memo1->viewport()->installEventFilter(this);
+    setFocusProxy(Memo1);
+}
+
+// A left press starts dragging the text box, which no window accepts: the
+// no-drop cursor shows until the button is released, and the caret stays.
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo1->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (mouse->button() == Qt::LeftButton) {
+                Memo1->setFocus(Qt::MouseFocusReason);
+                Memo1->viewport()->setCursor(Qt::ForbiddenCursor);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() == Qt::LeftButton) {
+                Memo1->viewport()->setCursor(Qt::IBeamCursor);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,245 @@
+#include "ui/main_window.h"
+
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/chart_window.h"
+#include "ui/controls.h"
+#include "ui/help_window.h"
+#include "ui/summary_sheet.h"
+#include "ui/table_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+
+using workflow::MainWindowState;
+
+namespace {
+
+QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& title, const QRect& geometry)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setFont(ui::sansSerif(16));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    box->setPalette(palette);
+    ui::setBackground(box, ui::activeBorder);
+    return box;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int y)
+{
+    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(384, y, 113, 28);
+    edit->setFont(ui::sansSerif(16, true));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, ui::navy);
+    edit->setPalette(palette);
+    return edit;
+}
+
+QLabel* makeParameterField(QWidget* parent, const QString& name, int y)
+{
+    auto* field = new QLabel(parent);
+    field->setObjectName(name);
+    field->setGeometry(376, y, 113, 24);
+    field->setFrameShape(QFrame::Panel);
+    field->setFrameShadow(QFrame::Sunken);
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field->setFont(ui::sansSerif(16, true));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::WindowText, ui::purple);
+    field->setPalette(palette);
+    return field;
+}
+
+struct Row {
+    const char* label;
+    const char* unit; // nullptr: none
+};
+
+// Labels keep their inner runs of spaces: they line up the "=" signs.
+constexpr std::array<Row, 4> inputRows = {{
+    {"Номінальна потужність двигуна         Рн = ", "кВт"},
+    {"Номінальна частота обертання   n ном. =", "об/хв"},
+    {"Синхронна частота обертання  n синхр. =", "об/хв"},
+    {"Момент максимальний                   М max. =", "Н м"},
+}};
+constexpr std::array<Row, 5> parameterRows = {{
+    {"Кутова номінальна частота         W ном. =", "1/с"},
+    {"Кутова синхронна частота        W синхр. =", "1/с"},
+    {"Момент номінальний                      М ном. =", "Н м"},
+    {"Ковзання номінальне                     S ном. =", nullptr},
+    {"Ковзання критичне                            S кр. =", nullptr},
+}};
+constexpr std::array<int, 5> rowY = {25, 60, 95, 130, 165};
+constexpr std::array<int, 4> editY = {22, 56, 90, 125};
+constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
+
+// Designer names of the labels: one run of numbers over both group boxes.
+void addRowLabels(QWidget* box, const Row& row, int y, int& labelNumber)
+{
+    const QFont font = ui::sansSerif(16);
+    ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label), {40, y}, font,
+                  ui::navy);
+    if (row.unit)
+        ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.unit), {512, y}, font,
+                      ui::navy);
+}
+
+QAction* addEntry(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* addSeparator(QMenu* menu, const QString& name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+void showShaded(QLabel* field, const workflow::ShadedText& value)
+{
+    field->setText(QString::fromStdString(value.text));
+    ui::setBackground(field, ui::shadeColour(value.shade, ui::activeBorder));
+}
+
+} // namespace
+
+TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/motor.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(ui::sansSerif(11));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(601, 459);
+    setCentralWidget(client);
+
+    Panel1 = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
+    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("  Ввести параметри двигуна:  "),
+                             {16, 8, 569, 161});
+    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("  Параметри для розрахунку:  "),
+                             {16, 180, 569, 205});
+    int labelNumber = 1;
+    for (std::size_t i = 0; i < inputRows.size(); ++i)
+        addRowLabels(GroupBox1, inputRows[i], rowY[i], labelNumber);
+    for (std::size_t i = 0; i < parameterRows.size(); ++i)
+        addRowLabels(GroupBox2, parameterRows[i], rowY[i], labelNumber);
+
+    Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), editY[0]);
+    Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), editY[1]);
+    Edit3 = makeEdit(GroupBox1, QStringLiteral("Edit3"), editY[2]);
+    Edit4 = makeEdit(GroupBox1, QStringLiteral("Edit4"), editY[3]);
+    StaticText1 = makeParameterField(GroupBox2, QStringLiteral("StaticText1"), fieldY[0]);
+    StaticText2 = makeParameterField(GroupBox2, QStringLiteral("StaticText2"), fieldY[1]);
+    StaticText3 = makeParameterField(GroupBox2, QStringLiteral("StaticText3"), fieldY[2]);
+    StaticText4 = makeParameterField(GroupBox2, QStringLiteral("StaticText4"), fieldY[3]);
+    StaticText5 = makeParameterField(GroupBox2, QStringLiteral("StaticText5"), fieldY[4]);
+
+    Panel2 = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
+    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Ввести параметри двигуна"),
+                             {8, 10, 201, 35});
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати таблицю"),
+                             {224, 10, 185, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Вихід"), {464, 10, 129, 35});
+
+    N1 = addMenu(menuBar(), QStringLiteral("N1"), QStringLiteral("Файл"));
+    N4 = addEntry(N1, QStringLiteral("N4"), QStringLiteral("Зберігти"));
+    N5 = addEntry(N1, QStringLiteral("N5"), QStringLiteral("Зберігти як ..."));
+    N6 = addSeparator(N1, QStringLiteral("N6"));
+    N7 = addEntry(N1, QStringLiteral("N7"), QStringLiteral("Друкувати"));
+    N8 = addSeparator(N1, QStringLiteral("N8"));
+    N9 = addEntry(N1, QStringLiteral("N9"), QStringLiteral("Вихід"));
+    N2 = addMenu(menuBar(), QStringLiteral("N2"), QStringLiteral("Графік"));
+    N10 = addEntry(N2, QStringLiteral("N10"), QStringLiteral("Показати графік"));
+    N11 = addEntry(N2, QStringLiteral("N11"), QStringLiteral("Копіювати графік"));
+    N3 = addMenu(menuBar(), QStringLiteral("N3"), QStringLiteral("Довідка"));
+    N12 = addEntry(N3, QStringLiteral("N12"), QStringLiteral("Допомога"));
+    N13 = addEntry(N3, QStringLiteral("N13"), QStringLiteral("Про програму"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(N9, &QAction::triggered, this, &TForm1::Button3Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+    connect(N11, &QAction::triggered, this, &TForm1::N11Click);
+    connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+    connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::showState(const MainWindowState& state)
+{
+    showShaded(StaticText1, state.StaticText1);
+    showShaded(StaticText2, state.StaticText2);
+    showShaded(StaticText3, state.StaticText3);
+    showShaded(StaticText4, state.StaticText4);
+    showShaded(StaticText5, state.StaticText5);
+    Button1->setEnabled(state.Button1);
+    Button2->setEnabled(state.Button2);
+    N4->setEnabled(state.N4);
+    N5->setEnabled(state.N5);
+    N7->setEnabled(state.N7);
+    N10->setEnabled(state.N10);
+    N11->setEnabled(state.N11);
+}
+
+void TForm1::Edit1Change() { inputChange(&MainWindowState::Edit1, Edit1); }
+void TForm1::Edit2Change() { inputChange(&MainWindowState::Edit2, Edit2); }
+void TForm1::Edit3Change() { inputChange(&MainWindowState::Edit3, Edit3); }
+void TForm1::Edit4Change() { inputChange(&MainWindowState::Edit4, Edit4); }
+
+void TForm1::inputChange(std::string MainWindowState::*field, const QLineEdit* edit)
+{
+    m_application.workflow().state().mainWindow.*field = edit->text().toStdString();
+    m_application.raise(&workflow::Workflow::inputChanged);
+}
+
+void TForm1::Button1Click() { m_application.raise(&workflow::Workflow::enterParameters); }
+void TForm1::Button2Click() { m_application.showWindow(m_application.form2()); }
+void TForm1::Button3Click() { close(); }
+void TForm1::N4Click() { m_application.showWindow(m_application.form6()); }
+void TForm1::N10Click() { m_application.showWindow(m_application.form3()); }
+void TForm1::N11Click()
+{
+    m_application.runCommand([this] { m_application.form3().copyToClipboard(); });
+}
+void TForm1::N12Click() { m_application.showWindow(m_application.form5()); }
+void TForm1::N13Click() { m_application.showWindow(m_application.form4()); }

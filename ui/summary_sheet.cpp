@@ -1,0 +1,111 @@
+#include "ui/summary_sheet.h"
+
+#include "ui/controls.h"
+#include "ui/table_blocks.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+QFont sheetFont() { return ui::sansSerif(16); }
+
+QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
+{
+    auto* field = new QLabel(parent);
+    field->setObjectName(name);
+    field->setFrameShape(QFrame::Panel);
+    field->setFrameShadow(QFrame::Sunken);
+    field->setFont(sheetFont());
+    field->setIndent(0);
+    field->setGeometry(position.x(), position.y(), 4, 4);
+    ui::setBackground(field, Qt::white);
+    return field;
+}
+
+// A value field is as large as its text plus its border; empty, a small square.
+void showValue(QLabel* field, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    field->setText(value);
+    const QFontMetrics metrics(field->font());
+    field->resize(value.isEmpty() ? QSize(4, 4)
+                                  : QSize(metrics.horizontalAdvance(value) + 4, metrics.height() + 4));
+}
+
+void addLabel(QWidget* parent, int& number, const char* text, QPoint position)
+{
+    ui::makeLabel(parent, QStringLiteral("Label%1").arg(number++), QString::fromUtf8(text), position, sheetFont(),
+                  Qt::black);
+}
+
+} // namespace
+
+TForm6::TForm6()
+{
+    setObjectName(QStringLiteral("Form6"));
+    ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
+                        {736, 415});
+    setWindowIcon(QIcon(QStringLiteral(":/images/motor.png")));
+    move(41, 66);
+    setFont(sheetFont());
+    ui::setBackground(this, Qt::white);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("       Параметри двигуна:          "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 735, 179);
+    // The style's own group box is shaded; the sheet is white throughout.
+    GroupBox1->setStyleSheet(QStringLiteral(
+        "QGroupBox { background: white; border: 1px solid #a0a0a0; margin-top: 9px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+
+    StaticText1 = makeValueField(GroupBox1, QStringLiteral("StaticText1"), {96, 24});
+    StaticText2 = makeValueField(GroupBox1, QStringLiteral("StaticText2"), {96, 52});
+    StaticText3 = makeValueField(GroupBox1, QStringLiteral("StaticText3"), {96, 80});
+    StaticText4 = makeValueField(GroupBox1, QStringLiteral("StaticText4"), {96, 108});
+    StaticText5 = makeValueField(GroupBox1, QStringLiteral("StaticText5"), {384, 24});
+    StaticText6 = makeValueField(GroupBox1, QStringLiteral("StaticText6"), {384, 52});
+    StaticText7 = makeValueField(GroupBox1, QStringLiteral("StaticText7"), {384, 80});
+    StaticText8 = makeValueField(GroupBox1, QStringLiteral("StaticText8"), {384, 108});
+    StaticText9 = makeValueField(GroupBox1, QStringLiteral("StaticText9"), {384, 136});
+
+    int label = 1;
+    addLabel(GroupBox1, label, "Рн           = ", {16, 25});
+    addLabel(GroupBox1, label, "кВт", {200, 26});
+    addLabel(GroupBox1, label, "n ном.    =", {16, 53});
+    addLabel(GroupBox1, label, "об/хв", {200, 53});
+    addLabel(GroupBox1, label, "n синхр. =", {16, 81});
+    addLabel(GroupBox1, label, "об/хв", {200, 82});
+    addLabel(GroupBox1, label, "М max.   =", {16, 109});
+    addLabel(GroupBox1, label, "Н м", {200, 110});
+    addLabel(GroupBox1, label, "W ном.    =", {296, 25});
+    addLabel(GroupBox1, label, "1/с", {496, 25});
+    addLabel(GroupBox1, label, "W синхр. =", {296, 53});
+    addLabel(GroupBox1, label, "1/с", {496, 53});
+    addLabel(GroupBox1, label, "М ном.     =", {296, 82});
+    addLabel(GroupBox1, label, "Н м", {496, 82});
+    addLabel(GroupBox1, label, "S ном.     =", {296, 109});
+    addLabel(GroupBox1, label, "S кр.        =", {296, 137});
+
+    const ui::TableBlockStyle style{735, 118, {9, 34, 59, 84}, 9, 25, 66, 66, sheetFont(), Qt::black, Qt::black,
+                                    Qt::white};
+    const ui::TableBlocks blocks = ui::makeTableBlocks(this, 178, 296, style);
+    Panel1 = blocks.Panel1;
+    Panel3 = blocks.Panel3;
+    cells = blocks.cells;
+}
+
+void TForm6::showState(const workflow::SummarySheetState& state)
+{
+    showValue(StaticText1, state.StaticText1);
+    showValue(StaticText2, state.StaticText2);
+    showValue(StaticText3, state.StaticText3);
+    showValue(StaticText4, state.StaticText4);
+    showValue(StaticText5, state.StaticText5);
+    showValue(StaticText6, state.StaticText6);
+    showValue(StaticText7, state.StaticText7);
+    showValue(StaticText8, state.StaticText8);
+    showValue(StaticText9, state.StaticText9);
+    for (std::size_t i = 0; i < workflow::cellCount; ++i)
+        cells[i]->setText(QString::fromStdString(state.cells[i]));
+}

@@ -1,0 +1,70 @@
+#include "ui/table_blocks.h"
+
+#include "ui/controls.h"
+
+#include <QLabel>
+
+namespace ui {
+namespace {
+
+constexpr int headerX = 8, headerWidth = 57, cellWidth = 65, columnsPerBlock = 10;
+constexpr int toolTipMs = 2500;
+
+struct RowHeader {
+    const char* text;
+    const char* toolTip;
+};
+constexpr std::array<RowHeader, 4> rowHeaders = {{
+    {"S", "Ковзання"},
+    {"W", "Кутова частота (1/с)"},
+    {"n", "Оберти за хвилину"},
+    {"M", "Момент (Нм)"},
+}};
+
+QString panelName(int number) { return QStringLiteral("Panel%1").arg(number); }
+
+// One block; its controls are numbered from `firstPanel`: four row headers,
+// ten slip headers, then thirty cells column by column.
+QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, int firstSlipHundredths,
+                  const TableBlockStyle& style, QLabel** cells)
+{
+    QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
+    setBackground(block, style.background);
+    int number = firstPanel;
+    for (std::size_t r = 0; r < rowHeaders.size(); ++r) {
+        QLabel* header = makeTextPanel(block, panelName(number++), QString::fromUtf8(rowHeaders[r].text),
+                                       {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.font,
+                                       style.rowHeaderText, style.background);
+        header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
+        header->setToolTipDuration(toolTipMs);
+    }
+    for (int j = 0; j < columnsPerBlock; ++j) {
+        const int hundredths = firstSlipHundredths + 5 * j;
+        const QString slip = QStringLiteral("%1,%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        makeTextPanel(block, panelName(number++), slip,
+                      {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
+                      style.font, style.slipHeaderText, style.background);
+    }
+    for (int j = 0; j < columnsPerBlock; ++j) {
+        for (int q = 0; q < 3; ++q) {
+            *cells++ = makeTextPanel(block, panelName(number++), QString(),
+                                     {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
+                                      style.rowHeight},
+                                     style.font, block->palette().color(QPalette::WindowText), style.background);
+        }
+    }
+    return block;
+}
+
+} // namespace
+
+TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
+{
+    TableBlocks blocks{};
+    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 4, 5, style, blocks.cells.data());
+    blocks.Panel3 =
+        makeBlock(parent, panelName(3), secondBlockY, 48, 55, style, blocks.cells.data() + workflow::cellCount / 2);
+    return blocks;
+}
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+// The characteristic table as the table window and the summary sheet both
+// draw it: two blocks of ten slips, one above the other, each with row
+// headers S, W, n, M and a column per slip. The two windows differ only in
+// sizes and colours.
+
+#include "workflow/state.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+struct TableBlockStyle {
+    int blockWidth;
+    int blockHeight;
+    std::array<int, 4> rowY; // S, W, n, M
+    int headerRowY;          // the slip headers
+    int rowHeight;
+    int firstColumnX;
+    int columnStep;
+    QFont font;
+    QColor rowHeaderText;
+    QColor slipHeaderText;
+    QColor background;
+};
+
+struct TableBlocks {
+    QFrame* Panel1; // slips 0.05 ... 0.50
+    QFrame* Panel3; // slips 0.55 ... 1.00
+    std::array<QLabel*, workflow::cellCount> cells; // the cells in order
+};
+
+TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style);
+
+} // namespace ui

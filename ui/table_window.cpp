@@ -1,0 +1,68 @@
+#include "ui/table_window.h"
+
+#include "ui/application.h"
+#include "ui/chart_window.h"
+#include "ui/controls.h"
+#include "ui/table_blocks.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
+{
+    setObjectName(QStringLiteral("Form2"));
+    ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
+                        {793, 486});
+    setWindowIcon(QIcon(QStringLiteral(":/images/table.png")));
+
+    const QColor face = palette().color(QPalette::Window);
+    const ui::TableBlockStyle style{793, 217, {16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
+                                    ui::red, ui::blue, face};
+    const ui::TableBlocks blocks = ui::makeTableBlocks(this, 0, 217, style);
+    Panel1 = blocks.Panel1;
+    Panel3 = blocks.Panel3;
+    cells = blocks.cells;
+
+    Panel2 = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
+    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"),
+                             QStringLiteral("Розрахувати параметри механічної характеристики"), {8, 7, 361, 35});
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати графік"), {384, 7, 137, 35});
+    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Зброс параметрів"), {536, 7, 145, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Закрити"), {696, 7, 89, 35});
+    Button2->setEnabled(false);
+    // The keyboard order is the designer's: Close comes before Reset.
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+}
+
+void TForm2::showState(const workflow::TableWindowState& state)
+{
+    const QColor face = palette().color(QPalette::Window);
+    for (std::size_t i = 0; i < workflow::cellCount; ++i) {
+        cells[i]->setText(QString::fromStdString(state.cells[i].text));
+        ui::setBackground(cells[i], ui::shadeColour(state.cells[i].shade, face));
+    }
+    Button1->setEnabled(state.Button1);
+    Button2->setEnabled(state.Button2);
+}
+
+void TForm2::focusFirstAvailableCommand()
+{
+    for (QPushButton* button : {Button1, Button2, Button3, Button4}) {
+        if (button->isEnabled()) {
+            button->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm2::Button1Click() { m_application.raise(&workflow::Workflow::calculateTable); }
+void TForm2::Button2Click() { m_application.showWindow(m_application.form3()); }
+void TForm2::Button3Click() { hide(); }
+void TForm2::Button4Click() { m_application.raise(&workflow::Workflow::resetParameters); }
