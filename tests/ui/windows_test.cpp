@@ -1,0 +1,416 @@
+// The windows driven as a user drives them: typing, clicking, activating,
+// with the pauses running for real.
+
+#include "calc/number_text.h"
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/chart_window.h"
+#include "ui/controls.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/summary_sheet.h"
+#include "ui/table_window.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <qcustomplot.h>
+
+#include <memory>
+
+using ui::MotorApplication;
+
+namespace {
+
+struct Report {
+    QString title;
+    QString text;
+};
+
+QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MotorApplication> program;
+    QList<Report> reports;
+
+    TForm1& main() { return program->form1(); }
+    TForm2& table() { return program->form2(); }
+    TForm3& chart() { return program->form3(); }
+    TForm6& sheet() { return program->form6(); }
+
+    void overtype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    void typeRatings(const QString& power, const QString& speed, const QString& sync, const QString& torque)
+    {
+        overtype(main().Edit1, power);
+        overtype(main().Edit2, speed);
+        overtype(main().Edit3, sync);
+        overtype(main().Edit4, torque);
+    }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Activates a window and lets the events it queued run.
+    void activate(QWidget& window)
+    {
+        program->showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(20);
+    }
+    int chartPoints() { return chart().Series1->dataCount(); }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<MotorApplication>();
+        calc::setDecimalSeparator(',');
+        reports.clear();
+        program->setErrorReporter([this](const QString& title, const QString& text) { reports.append({title, text}); });
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        calc::setDecimalSeparator('.');
+    }
+
+    void startsWithOnlyExitAndHelpAvailable()
+    {
+        QVERIFY(!main().Button1->isEnabled());
+        QVERIFY(!main().Button2->isEnabled());
+        QVERIFY(main().Button3->isEnabled());
+        for (QAction* entry : {main().N4, main().N5, main().N7, main().N10, main().N11})
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
+        for (QAction* entry : {main().N9, main().N12, main().N13})
+            QVERIFY(entry->isEnabled());
+        QCOMPARE(main().Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(background(main().StaticText1), ui::activeBorder);
+        QVERIFY(!table().isVisible());
+        QCOMPARE(main().windowTitle(), QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
+        QCOMPARE(main().centralWidget()->size(), QSize(601, 459));
+    }
+
+    void typicalCourseThroughTheWindows()
+    {
+        overtype(main().Edit1, QStringLiteral("15"));
+        overtype(main().Edit2, QStringLiteral("1460"));
+        overtype(main().Edit3, QStringLiteral("1500"));
+        QVERIFY(!main().Button1->isEnabled());
+        overtype(main().Edit4, QStringLiteral("220"));
+        QVERIFY(main().Button1->isEnabled());
+        QCOMPARE(background(main().StaticText1), ui::silver);
+
+        // Half-way through the reveal the first fields are in and the last is not.
+        QString firstDuring, lastDuring;
+        QTimer::singleShot(500, this, [&] {
+            firstDuring = main().StaticText1->text();
+            lastDuring = main().StaticText5->text();
+        });
+        click(main().Button1);
+        QCOMPARE(firstDuring, QStringLiteral("152,9"));
+        QCOMPARE(lastDuring, QString());
+        const QStringList parameters = {main().StaticText1->text(), main().StaticText2->text(),
+                                        main().StaticText3->text(), main().StaticText4->text(),
+                                        main().StaticText5->text()};
+        QCOMPARE(parameters, (QStringList{"152,9", "157,1", "98,116", "0,02667", "0,1133"}));
+        QCOMPARE(background(main().StaticText5), QColor(Qt::white));
+        QVERIFY(main().Button2->isEnabled());
+
+        click(main().Button2);
+        QVERIFY(table().isVisible());
+        click(table().Button1);
+        QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QStringLiteral("149,24"));
+        QCOMPARE(table().findChild<QLabel*>("Panel19")->text(), QStringLiteral("1425"));
+        QCOMPARE(table().findChild<QLabel*>("Panel20")->text(), QStringLiteral("162,52"));
+        QCOMPARE(table().findChild<QLabel*>("Panel89")->text(), QStringLiteral("0"));
+        QCOMPARE(table().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
+        QCOMPARE(background(table().findChild<QLabel*>("Panel91")), QColor(Qt::white));
+        QCOMPARE(table().findChild<QLabel*>("Panel61")->text(), QStringLiteral("1,00"));
+        QVERIFY(table().Button2->isEnabled());
+        for (QAction* entry : {main().N4, main().N5, main().N7, main().N10, main().N11})
+            QVERIFY(entry->isEnabled());
+
+        click(table().Button2);
+        QVERIFY(QTest::qWaitForWindowActive(&chart()));
+        QTRY_COMPARE(chartPoints(), 21);
+        activate(main());
+        activate(chart());
+        QCOMPARE(chartPoints(), 42);
+
+        main().N4->trigger();
+        QVERIFY(sheet().isVisible());
+        QCOMPARE(sheet().StaticText1->text(), QStringLiteral("15"));
+        QCOMPARE(sheet().StaticText9->text(), QStringLiteral("0,1133"));
+        QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
+
+        click(table().Button4);
+        QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QString());
+        QCOMPARE(background(table().findChild<QLabel*>("Panel18")), ui::silver);
+        QCOMPARE(main().StaticText1->text(), QString());
+        QCOMPARE(chartPoints(), 0);
+        QCOMPARE(sheet().StaticText1->text(), QString());
+        QCOMPARE(sheet().StaticText1->size(), QSize(4, 4));
+        QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QString());
+        QVERIFY(main().Button1->isEnabled());
+        QVERIFY(!main().Button2->isEnabled());
+        QVERIFY(!main().N11->isEnabled());
+        QVERIFY(reports.isEmpty());
+    }
+
+    void errorBox_data()
+    {
+        QTest::addColumn<QStringList>("ratings");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("emptied first field") << QStringList{"", "0", "0", "0"} << "" << "'' is not a valid floating point value.";
+        QTest::newRow("letter in a field") << QStringList{"15", "14a", "0", "0"} << "" << "'14a' is not a valid floating point value.";
+        QTest::newRow("maximum below rated torque") << QStringList{"15", "1460", "1500", "50"} << "Button1"
+                                                    << "Invalid floating point operation.";
+        QTest::newRow("rating beyond a double") << QStringList{"1E500", "1460", "1500", "220"} << "Button1"
+                                                << "Floating point overflow.";
+    }
+
+    void errorBox()
+    {
+        QFETCH(QStringList, ratings);
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        typeRatings(ratings[0], ratings[1], ratings[2], ratings[3]);
+        if (!command.isEmpty())
+            click(main().findChild<QPushButton*>(command));
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last().text, text);
+        QCOMPARE(reports.last().title, ui::applicationTitle(QCoreApplication::applicationFilePath()));
+    }
+
+    void failedEnterKeepsTheSheetCopiesOfTheInputs()
+    {
+        typeRatings("15", "1460", "1500", "50");
+        click(main().Button1);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(sheet().StaticText4->text(), QStringLiteral("50"));
+        QCOMPARE(main().StaticText1->text(), QString());
+        QVERIFY(!main().Button2->isEnabled());
+    }
+
+    void resetDuringCalculateEmptiesTheRowsAlreadyFilled()
+    {
+        typeRatings("15", "1460", "1500", "220");
+        click(main().Button1);
+        click(main().Button2);
+        QTimer::singleShot(650, this, [&] { click(table().Button4); });
+        click(table().Button1);
+        // Reset cleared the first columns; the fill went on to the last one.
+        QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QString());
+        QCOMPARE(background(table().findChild<QLabel*>("Panel18")), ui::silver);
+        QCOMPARE(table().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
+        QCOMPARE(sheet().findChild<QLabel*>("Panel18")->text(), QString());
+        QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
+        QVERIFY(table().Button2->isEnabled());
+        QVERIFY(!table().Button1->isEnabled());
+        QCOMPARE(main().StaticText5->text(), QString());
+    }
+
+    void closingTheMainWindowDuringThePauseLetsTheEventFinish()
+    {
+        typeRatings("15", "1460", "1500", "220");
+        QTimer::singleShot(300, this, [&] { main().Button3->click(); });
+        click(main().Button1);
+        QVERIFY(!main().isVisible());
+        QCOMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
+        QCOMPARE(sheet().StaticText9->text(), QStringLiteral("0,1133"));
+    }
+
+    void onlyTheMainWindowEndsTheProgram()
+    {
+        QVERIFY(main().testAttribute(Qt::WA_QuitOnClose));
+        for (QWidget* other : std::initializer_list<QWidget*>{&table(), &chart(), &program->form4(),
+                                                              &program->form5(), &sheet()})
+            QVERIFY2(!other->testAttribute(Qt::WA_QuitOnClose), qPrintable(other->objectName()));
+    }
+
+    void hidingKeepsTheContents()
+    {
+        typeRatings("15", "1460", "1500", "220");
+        click(main().Button1);
+        click(main().Button2);
+        click(table().Button1);
+        click(table().Button3);
+        QVERIFY(!table().isVisible());
+        click(main().Button2);
+        QVERIFY(table().isVisible());
+        QCOMPARE(table().findChild<QLabel*>("Panel47")->text(), QStringLiteral("94,834"));
+    }
+
+    void chartPlotsOncePerActivationAndReportsOnce()
+    {
+        typeRatings("15", "1460", "1500", "220");
+        click(main().Button1);
+        activate(chart());
+        QCOMPARE(chartPoints(), 21);
+        activate(chart());
+        QCOMPARE(chartPoints(), 21); // already the active window
+        activate(main());
+        overtype(main().Edit1, QStringLiteral("4"));
+        activate(chart());
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.last().text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(chartPoints(), 21);
+    }
+
+    void tableFocusGoesToTheFirstAvailableCommand()
+    {
+        activate(table());
+        QVERIFY(!table().Button1->isEnabled() || table().focusWidget() == table().Button1);
+        typeRatings("15", "1460", "1500", "220"); // withdraws Calculate and Show chart
+        activate(main());
+        activate(table());
+        QCOMPARE(table().focusWidget(), table().Button3);
+        QTest::keyClick(&table(), Qt::Key_Tab);
+        QCOMPARE(table().focusWidget(), table().Button4);
+    }
+
+    void copyPlacesTheWholeChartOnTheClipboard()
+    {
+        main().N11->setEnabled(true);
+        main().N11->trigger(); // the chart window was never shown
+        QVERIFY(reports.isEmpty());
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(788, 496));
+        QCOMPARE(copied, chart().picture().convertToFormat(copied.format()));
+    }
+
+    void axisLabels_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("0.05") << 0.05 << "0,05";
+        QTest::newRow("0.1") << 0.1 << "0,1";
+        QTest::newRow("0.15000000000000002") << 0.15000000000000002 << "0,15";
+        QTest::newRow("1") << 1.0 << "1";
+        QTest::newRow("-0.25") << -0.25 << "-0,25";
+        QTest::newRow("0.0004") << 0.0004 << "0";
+        QTest::newRow("0.0005") << 0.0005 << "0,001";
+        QTest::newRow("1234.5") << 1234.5 << "1 234,5";
+        QTest::newRow("1000000") << 1e6 << "1 000 000";
+    }
+
+    void axisLabels()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        QCOMPARE(ui::axisLabel(value, QLatin1Char(','), QStringLiteral(" ")), label);
+    }
+
+    void slipAxisIsFixedReversedAndLabelledEveryTwentieth()
+    {
+        QCPAxis* slips = chart().Chart1->yAxis;
+        QCOMPARE(slips->range(), QCPRange(0, 1));
+        QVERIFY(slips->rangeReversed());
+        QCOMPARE(slips->label(), QStringLiteral("S - ковзання"));
+        QCOMPARE(chart().Chart1->xAxis->label(), QStringLiteral("М - момент  (Нм)"));
+        QVector<double> ticks, subTicks;
+        QVector<QString> labels;
+        slips->ticker()->generate(QCPRange(0, 1), QLocale::c(), QLatin1Char('g'), 6, ticks, &subTicks, &labels);
+        QCOMPARE(labels.size(), 21);
+        QCOMPARE(labels.first(), QStringLiteral("0"));
+        QCOMPARE(labels[1], QStringLiteral("0,05"));
+        QCOMPARE(labels[2], QStringLiteral("0,1"));
+        QCOMPARE(labels[3], QStringLiteral("0,15"));
+        QCOMPARE(labels.last(), QStringLiteral("1"));
+        QCOMPARE(subTicks.size(), 20 * 5);
+        QCOMPARE(slips->tickLengthOut(), 5);
+        QCOMPARE(slips->subTickLengthOut(), 3);
+        const QCPScatterStyle markers = chart().Series1->scatterStyle();
+        QCOMPARE(markers.shape(), QCPScatterStyle::ssCircle);
+        QCOMPARE(markers.brush().color(), QColor(255, 128, 128));
+        QCOMPARE(chart().Series1->lineStyle(), QCPGraph::lsNone);
+    }
+
+    void helpTextIsFixedAndTheMouseDoesNotMoveTheCaret()
+    {
+        TForm5& help = program->form5();
+        program->showWindow(help);
+        const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 20);
+        QVERIFY(lines[0].startsWith(QString(29, QLatin1Char(' ')) + QStringLiteral("Інструкція")));
+        for (int line : {3, 5, 7, 9, 11, 14, 16, 18, 20})
+            QVERIFY2(lines[line - 1].endsWith(QLatin1Char(' ')), qPrintable(QString::number(line)));
+        QVERIFY(!lines[0].endsWith(QLatin1Char(' ')));
+        QVERIFY(help.Memo1->isReadOnly());
+        QTest::mouseClick(help.Memo1->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+        QCOMPARE(help.Memo1->textCursor().position(), 0);
+        QTest::keyClick(help.Memo1, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(help.Memo1->textCursor().hasSelection());
+        QTest::keyClicks(help.Memo1, QStringLiteral("x"));
+        QVERIFY(!help.Memo1->toPlainText().contains(QLatin1Char('x')));
+    }
+
+    void controlsCarryTheirDesignerNames()
+    {
+        for (const char* name : {"Panel1", "GroupBox1", "GroupBox2", "Edit4", "StaticText5", "Panel2", "Button3"})
+            QVERIFY2(main().findChild<QWidget*>(name), name);
+        for (const char* name : {"N1", "N2", "N3"})
+            QVERIFY2(main().findChild<QMenu*>(name), name);
+        for (const char* name : {"N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11", "N12", "N13"})
+            QVERIFY2(main().findChild<QAction*>(name), name);
+        for (std::size_t i = 0; i < workflow::cellCount; ++i) {
+            const QString name = QString::fromStdString(workflow::cellName(i));
+            QCOMPARE(table().cells[i]->objectName(), name);
+            QCOMPARE(sheet().cells[i]->objectName(), name);
+        }
+        QCOMPARE(table().findChild<QLabel*>("Panel4")->text(), QStringLiteral("S"));
+        QCOMPARE(table().findChild<QLabel*>("Panel4")->toolTip(), QStringLiteral("Ковзання"));
+        QCOMPARE(table().findChild<QLabel*>("Panel51")->toolTip(), QStringLiteral("Момент (Нм)"));
+        QCOMPARE(table().findChild<QLabel*>("Panel8")->text(), QStringLiteral("0,05"));
+        QCOMPARE(program->form4().findChild<QLabel*>("Image1")->pixmap().size(), QSize(147, 142));
+        QCOMPARE(chart().findChild<QCustomPlot*>("Chart1"), chart().Chart1);
+        QCOMPARE(sheet().pos(), QPoint(41, 66));
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("linux") << "/usr/bin/motorchar" << "motorchar";
+        QTest::newRow("windows") << "C:\\Tools\\MOTOR.EXE" << "Motor";
+        QTest::newRow("two dots") << "/opt/Kloss.Calc.bin" << "Kloss";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ui::applicationTitle(path), title);
+    }
+
+    void errorBoxText()
+    {
+        QCOMPARE(ui::errorBoxText("Cannot open clipboard"), QStringLiteral("Cannot open clipboard."));
+        QCOMPARE(ui::errorBoxText("Done."), QStringLiteral("Done."));
+        QCOMPARE(ui::errorBoxText("Odd!"), QStringLiteral("Odd!"));
+        QCOMPARE(ui::errorBoxText(""), QString());
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
