@@ -62,26 +62,17 @@ TForm5::TForm5()
 // no-drop cursor shows until the button is released, and the caret stays.
 bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Memo1->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (mouse->button() == Qt::LeftButton) {
-                Memo1->setFocus(Qt::MouseFocusReason);
-                Memo1->viewport()->setCursor(Qt::ForbiddenCursor);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) {
-                Memo1->viewport()->setCursor(Qt::IBeamCursor);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
+    const QEvent::Type type = event->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+        || type == QEvent::MouseButtonRelease;
+    if (watched != Memo1->viewport() || !mouseButton
+        || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonRelease) {
+        Memo1->viewport()->setCursor(Qt::IBeamCursor);
+    } else {
+        Memo1->setFocus(Qt::MouseFocusReason);
+        Memo1->viewport()->setCursor(Qt::ForbiddenCursor);
     }
-    return QWidget::eventFilter(watched, event);
+    return true;
 }
