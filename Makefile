@@ -15,7 +15,7 @@ endif
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean bench
 
 run: build
 	$(BUILD_DIR)/motorchar
@@ -39,3 +39,8 @@ deps:
 
 clean:
 	rm -rf build build-sanitize
+
+# Start-up time and peak memory against the yardstick program (bench/).
+bench: build
+	@command -v /usr/bin/time >/dev/null || { $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q time; }
+	bench/startup.sh $(BUILD_DIR)

@@ -42,7 +42,7 @@ namespace {
 
 QFont arial8()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     return font;
 }

@@ -7,7 +7,7 @@ namespace ui {
 
 QFont sansSerif(int pixelHeight, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -24,22 +24,27 @@ QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, B
     return panel;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(position);
-    label->adjustSize();
+    setTextColour(label, colour);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
     return label;
 }
 
 QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                      const QFont& font, const QColor& textColour, const QColor& background)
+                      std::optional<QColor> textColour)
 {
     auto* panel = new QLabel(text, parent);
     panel->setObjectName(name);
@@ -47,11 +52,8 @@ QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text,
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(font);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::WindowText, textColour);
-    panel->setPalette(palette);
-    setBackground(panel, background);
+    if (textColour)
+        setTextColour(panel, *textColour);
     return panel;
 }
 
@@ -75,17 +77,19 @@ void setBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QColor shadeColour(workflow::CellShade shade, const QColor& initial)
+void showShade(QWidget* field, workflow::CellShade shade)
 {
     switch (shade) {
-    case workflow::CellShade::Cleared:
-        return silver;
-    case workflow::CellShade::Filled:
-        return Qt::white;
     case workflow::CellShade::Initial:
+        field->setAutoFillBackground(false);
+        break;
+    case workflow::CellShade::Cleared:
+        setBackground(field, silver);
+        break;
+    case workflow::CellShade::Filled:
+        setBackground(field, Qt::white);
         break;
     }
-    return initial;
 }
 
 void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize)

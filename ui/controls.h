@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -36,13 +38,15 @@ enum class Bevel { Lowered, Raised, DoubleLowered };
 // A plain panel with a bevel.
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, Bevel bevel);
 
-// A label sized to its text, at its designer position.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+// A label at its designer position, given room for its text rather than
+// measured: measuring every label of the hidden windows slows the start.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& colour);
 
-// A panel showing centred text: the table entries.
+// A raised panel showing centred text: the table entries. It takes its font
+// and background from its parent; `textColour` overrides the parent's.
 QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                      const QFont& font, const QColor& textColour, const QColor& background);
+                      std::optional<QColor> textColour = std::nullopt);
 
 // A push button with the hand cursor and the windows' 13-pixel text.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
@@ -50,8 +54,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // Paints a control's background; a no-op when it already has that colour.
 void setBackground(QWidget* widget, const QColor& colour);
 
-// The colour of an output field in a shade; `initial` is the window's design colour.
-QColor shadeColour(workflow::CellShade shade, const QColor& initial);
+// Shades an output field; in its initial shade it shows its parent's design colour.
+void showShade(QWidget* field, workflow::CellShade shade);
 
 // Fixed-size top-level window with only the system menu and the close box.
 void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize);

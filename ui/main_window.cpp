@@ -89,11 +89,11 @@ constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
 void addRowLabels(QWidget* box, const Row& row, int y, int& labelNumber)
 {
     const QFont font = ui::sansSerif(16);
-    ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label), {40, y}, font,
-                  ui::navy);
+    ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label), {40, y, 336, 20},
+                  font, ui::navy);
     if (row.unit)
-        ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.unit), {512, y}, font,
-                      ui::navy);
+        ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.unit),
+                      {512, y, 52, 20}, font, ui::navy);
 }
 
 QAction* addEntry(QMenu* menu, const QString& name, const QString& caption)
@@ -120,7 +120,7 @@ QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
 void showShaded(QLabel* field, const workflow::ShadedText& value)
 {
     field->setText(QString::fromStdString(value.text));
-    ui::setBackground(field, ui::shadeColour(value.shade, ui::activeBorder));
+    ui::showShade(field, value.shade);
 }
 
 } // namespace

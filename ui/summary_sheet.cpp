@@ -19,7 +19,6 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
     field->setFont(sheetFont());
     field->setIndent(0);
     field->setGeometry(position.x(), position.y(), 4, 4);
-    ui::setBackground(field, Qt::white);
     return field;
 }
 
@@ -27,16 +26,22 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
 void showValue(QLabel* field, const std::string& text)
 {
     const QString value = QString::fromStdString(text);
+    if (value == field->text())
+        return;
     field->setText(value);
+    if (value.isEmpty()) {
+        field->resize(4, 4);
+        return;
+    }
     const QFontMetrics metrics(field->font());
-    field->resize(value.isEmpty() ? QSize(4, 4)
-                                  : QSize(metrics.horizontalAdvance(value) + 4, metrics.height() + 4));
+    field->resize(metrics.horizontalAdvance(value) + 4, metrics.height() + 4);
 }
 
-void addLabel(QWidget* parent, int& number, const char* text, QPoint position)
+// Each label has the room up to the next field or unit.
+void addLabel(QWidget* parent, int& number, const char* text, QPoint position, int width)
 {
-    ui::makeLabel(parent, QStringLiteral("Label%1").arg(number++), QString::fromUtf8(text), position, sheetFont(),
-                  Qt::black);
+    ui::makeLabel(parent, QStringLiteral("Label%1").arg(number++), QString::fromUtf8(text),
+                  {position, QSize(width, 20)}, sheetFont(), Qt::black);
 }
 
 } // namespace
@@ -70,25 +75,25 @@ TForm6::TForm6()
     StaticText9 = makeValueField(GroupBox1, QStringLiteral("StaticText9"), {384, 136});
 
     int label = 1;
-    addLabel(GroupBox1, label, "Рн           = ", {16, 25});
-    addLabel(GroupBox1, label, "кВт", {200, 26});
-    addLabel(GroupBox1, label, "n ном.    =", {16, 53});
-    addLabel(GroupBox1, label, "об/хв", {200, 53});
-    addLabel(GroupBox1, label, "n синхр. =", {16, 81});
-    addLabel(GroupBox1, label, "об/хв", {200, 82});
-    addLabel(GroupBox1, label, "М max.   =", {16, 109});
-    addLabel(GroupBox1, label, "Н м", {200, 110});
-    addLabel(GroupBox1, label, "W ном.    =", {296, 25});
-    addLabel(GroupBox1, label, "1/с", {496, 25});
-    addLabel(GroupBox1, label, "W синхр. =", {296, 53});
-    addLabel(GroupBox1, label, "1/с", {496, 53});
-    addLabel(GroupBox1, label, "М ном.     =", {296, 82});
-    addLabel(GroupBox1, label, "Н м", {496, 82});
-    addLabel(GroupBox1, label, "S ном.     =", {296, 109});
-    addLabel(GroupBox1, label, "S кр.        =", {296, 137});
+    addLabel(GroupBox1, label, "Рн           = ", {16, 25}, 78);
+    addLabel(GroupBox1, label, "кВт", {200, 26}, 90);
+    addLabel(GroupBox1, label, "n ном.    =", {16, 53}, 78);
+    addLabel(GroupBox1, label, "об/хв", {200, 53}, 90);
+    addLabel(GroupBox1, label, "n синхр. =", {16, 81}, 78);
+    addLabel(GroupBox1, label, "об/хв", {200, 82}, 90);
+    addLabel(GroupBox1, label, "М max.   =", {16, 109}, 78);
+    addLabel(GroupBox1, label, "Н м", {200, 110}, 90);
+    addLabel(GroupBox1, label, "W ном.    =", {296, 25}, 86);
+    addLabel(GroupBox1, label, "1/с", {496, 25}, 90);
+    addLabel(GroupBox1, label, "W синхр. =", {296, 53}, 86);
+    addLabel(GroupBox1, label, "1/с", {496, 53}, 90);
+    addLabel(GroupBox1, label, "М ном.     =", {296, 82}, 86);
+    addLabel(GroupBox1, label, "Н м", {496, 82}, 90);
+    addLabel(GroupBox1, label, "S ном.     =", {296, 109}, 86);
+    addLabel(GroupBox1, label, "S кр.        =", {296, 137}, 86);
 
     const ui::TableBlockStyle style{735, 118, {9, 34, 59, 84}, 9, 25, 66, 66, sheetFont(), Qt::black, Qt::black,
-                                    Qt::white};
+                                    QColor(Qt::white)};
     const ui::TableBlocks blocks = ui::makeTableBlocks(this, 178, 296, style);
     Panel1 = blocks.Panel1;
     Panel3 = blocks.Panel3;

@@ -29,12 +29,13 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, i
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
-    setBackground(block, style.background);
+    block->setFont(style.font);
+    if (style.background)
+        setBackground(block, *style.background);
     int number = firstPanel;
     for (std::size_t r = 0; r < rowHeaders.size(); ++r) {
         QLabel* header = makeTextPanel(block, panelName(number++), QString::fromUtf8(rowHeaders[r].text),
-                                       {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.font,
-                                       style.rowHeaderText, style.background);
+                                       {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.rowHeaderText);
         header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
         header->setToolTipDuration(toolTipMs);
     }
@@ -43,14 +44,13 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, i
         const QString slip = QStringLiteral("%1,%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         makeTextPanel(block, panelName(number++), slip,
                       {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
-                      style.font, style.slipHeaderText, style.background);
+                      style.slipHeaderText);
     }
     for (int j = 0; j < columnsPerBlock; ++j) {
         for (int q = 0; q < 3; ++q) {
             *cells++ = makeTextPanel(block, panelName(number++), QString(),
                                      {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
-                                      style.rowHeight},
-                                     style.font, block->palette().color(QPalette::WindowText), style.background);
+                                      style.rowHeight});
         }
     }
     return block;

@@ -11,6 +11,7 @@
 #include <QFont>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -29,7 +30,7 @@ struct TableBlockStyle {
     QFont font;
     QColor rowHeaderText;
     QColor slipHeaderText;
-    QColor background;
+    std::optional<QColor> background; // none: the window's own
 };
 
 struct TableBlocks {

@@ -15,9 +15,8 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
                         {793, 486});
     setWindowIcon(QIcon(QStringLiteral(":/images/table.png")));
 
-    const QColor face = palette().color(QPalette::Window);
     const ui::TableBlockStyle style{793, 217, {16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
-                                    ui::red, ui::blue, face};
+                                    ui::red, ui::blue, std::nullopt};
     const ui::TableBlocks blocks = ui::makeTableBlocks(this, 0, 217, style);
     Panel1 = blocks.Panel1;
     Panel3 = blocks.Panel3;
@@ -43,10 +42,9 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
 
 void TForm2::showState(const workflow::TableWindowState& state)
 {
-    const QColor face = palette().color(QPalette::Window);
     for (std::size_t i = 0; i < workflow::cellCount; ++i) {
         cells[i]->setText(QString::fromStdString(state.cells[i].text));
-        ui::setBackground(cells[i], ui::shadeColour(state.cells[i].shade, face));
+        ui::showShade(cells[i], state.cells[i].shade);
     }
     Button1->setEnabled(state.Button1);
     Button2->setEnabled(state.Button2);
