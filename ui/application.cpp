@@ -73,7 +73,7 @@ QString errorBoxText(const std::string& message)
 
 char regionalDecimalSeparator()
 {
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = QLocale().decimalPoint();
     if (separator.size() != 1 || separator[0].unicode() > 127 || separator[0].isDigit() || separator[0].isSpace())
         return '.';
     return static_cast<char>(separator[0].unicode());
@@ -82,8 +82,6 @@ char regionalDecimalSeparator()
 MotorApplication::MotorApplication() : m_reportError(showMessageBox)
 {
     registerPictures();
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new ProgramStyle);
     calc::setDecimalSeparator(regionalDecimalSeparator());
 

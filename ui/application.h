@@ -38,7 +38,8 @@ QString applicationTitle(const QString& executablePath);
 // "Cannot open clipboard" -> "Cannot open clipboard.", "Done." -> "Done."
 QString errorBoxText(const std::string& message);
 
-// The decimal separator of the regional settings: "." when they give none
+// The decimal separator of the regional settings (the default locale, which
+// is the system's unless the program sets another): "." when they give none
 // that the number texts can use.
 char regionalDecimalSeparator();
 

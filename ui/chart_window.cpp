@@ -42,7 +42,7 @@ namespace {
 
 QFont arial8()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(ui::layoutFontFamily);
     font.setPointSize(8);
     return font;
 }
@@ -53,7 +53,7 @@ class PatternTicker : public Ticker {
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
-        return ui::axisLabel(tick, QLatin1Char(calc::decimalSeparator()), QLocale::system().groupSeparator());
+        return ui::axisLabel(tick, QLatin1Char(calc::decimalSeparator()), QLocale().groupSeparator());
     }
 };
 

@@ -7,7 +7,7 @@ namespace ui {
 
 QFont sansSerif(int pixelHeight, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(layoutFontFamily);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

@@ -29,8 +29,14 @@ inline const QColor silver{192, 192, 192};
 // The desktop's active window border, behind the main window's group boxes.
 inline const QColor activeBorder{180, 180, 180};
 
-// The layouts were drawn for "MS Sans Serif" at character heights in pixels;
-// the application maps that family to a metric-compatible one.
+// The layouts were drawn for "MS Sans Serif" and "Arial". Liberation Sans
+// stands for both: it is metric-compatible with Arial and has Cyrillic (the
+// usual fallback, DejaVu Sans, is too wide for these layouts). Naming it
+// directly, rather than substituting it for the names drawn, spares a failed
+// font lookup for every font at start.
+inline const QString layoutFontFamily = QStringLiteral("Liberation Sans");
+
+// The layouts' sans serif at a character height in pixels.
 QFont sansSerif(int pixelHeight, bool bold = false);
 
 enum class Bevel { Lowered, Raised, DoubleLowered };

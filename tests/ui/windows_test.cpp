@@ -403,6 +403,19 @@ private slots:
         QCOMPARE(ui::applicationTitle(path), title);
     }
 
+    void decimalSeparatorFollowsTheRegionalSettings()
+    {
+        const QLocale system;
+        QEvent change(QEvent::LocaleChange);
+        QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+        QCoreApplication::sendEvent(&main(), &change);
+        QCOMPARE(calc::decimalSeparator(), ',');
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCoreApplication::sendEvent(&main(), &change);
+        QCOMPARE(calc::decimalSeparator(), '.');
+        QLocale::setDefault(system);
+    }
+
     void errorBoxText()
     {
         QCOMPARE(ui::errorBoxText("Cannot open clipboard"), QStringLiteral("Cannot open clipboard."));
