@@ -1,0 +1,65 @@
+// On a real X server, another program reads the chart from the clipboard.
+
+#include "calc/number_text.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+class X11ClipboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Reads the clipboard as another program does, while this one serves it.
+    static QByteArray readClipboardPng()
+    {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
+        if (!xclip.waitForStarted(5000))
+            return {};
+        // This program answers xclip's request from its event loop.
+        if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000))
+            return {};
+        return xclip.readAllStandardOutput();
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    void anotherProgramReadsTheChartAsPng()
+    {
+        ui::MotorApplication program;
+        calc::setDecimalSeparator(',');
+        TForm1& main = program.form1();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+        main.N11->setEnabled(true);
+        main.N11->trigger(); // no points yet: title and axes only
+        QImage empty = QImage::fromData(readClipboardPng(), "PNG");
+        QCOMPARE(empty.size(), QSize(788, 496));
+
+        main.Edit1->setText(QStringLiteral("15"));
+        main.Edit2->setText(QStringLiteral("1460"));
+        main.Edit3->setText(QStringLiteral("1500"));
+        main.Edit4->setText(QStringLiteral("220"));
+        main.Button1->click();
+        program.workflow().plotChart();
+        program.refresh();
+        main.N11->setEnabled(true);
+        main.N11->trigger();
+        const QImage plotted = QImage::fromData(readClipboardPng(), "PNG");
+        QCOMPARE(plotted.size(), QSize(788, 496));
+        QCOMPARE(program.workflow().state().chartWindow.Series1.size(), 21u);
+        QVERIFY(plotted != empty);
+        calc::setDecimalSeparator('.');
+    }
+};
+
+QTEST_MAIN(X11ClipboardTest)
+#include "x11_clipboard_test.moc"
