@@ -346,6 +346,31 @@ private slots:
         QCOMPARE(chart().Series1->lineStyle(), QCPGraph::lsNone);
     }
 
+    void zoomAndScrollWithTheMouse()
+    {
+        typeRatings("15", "1460", "1500", "220");
+        click(main().Button1);
+        activate(chart());
+        QCustomPlot* plot = chart().Chart1;
+        const QCPRange wholeTorque = plot->xAxis->range();
+        QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseMove(plot, QPoint(300, 250));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(400, 300));
+        QTRY_VERIFY(plot->xAxis->range().size() < wholeTorque.size() / 2);
+        QTRY_VERIFY(plot->yAxis->range().size() < 0.5);
+        QTest::mouseDClick(plot, Qt::LeftButton, {}, QPoint(300, 200));
+        QTRY_COMPARE(plot->xAxis->range(), wholeTorque);
+        QTRY_COMPARE(plot->yAxis->range(), QCPRange(0, 1));
+
+        // The right button drags the plot.
+        QTest::mousePress(plot, Qt::RightButton, {}, QPoint(300, 200));
+        QTest::mouseMove(plot, QPoint(350, 250));
+        QTest::mouseRelease(plot, Qt::RightButton, {}, QPoint(350, 250));
+        QVERIFY(plot->xAxis->range().lower < wholeTorque.lower);
+        QVERIFY(plot->yAxis->range().lower < 0);
+        QCOMPARE(plot->yAxis->range().size(), 1.0);
+    }
+
     void helpTextIsFixedAndTheMouseDoesNotMoveTheCaret()
     {
         TForm5& help = program->form5();
@@ -381,6 +406,8 @@ private slots:
         QCOMPARE(table().findChild<QLabel*>("Panel4")->text(), QStringLiteral("S"));
         QCOMPARE(table().findChild<QLabel*>("Panel4")->toolTip(), QStringLiteral("Ковзання"));
         QCOMPARE(table().findChild<QLabel*>("Panel51")->toolTip(), QStringLiteral("Момент (Нм)"));
+        QCOMPARE(table().findChild<QLabel*>("Panel51")->toolTipDuration(), 2500);
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
         QCOMPARE(table().findChild<QLabel*>("Panel8")->text(), QStringLiteral("0,05"));
         QCOMPARE(program->form4().findChild<QLabel*>("Image1")->pixmap().size(), QSize(147, 142));
         QCOMPARE(chart().findChild<QCustomPlot*>("Chart1"), chart().Chart1);
