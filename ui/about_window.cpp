@@ -30,7 +30,6 @@ TForm4::TForm4()
     Panel1 = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
     Image1->setGeometry(8, 8, 147, 142);
 
     // Drawn after the picture, so they stand over it where they overlap.
@@ -46,4 +45,13 @@ TForm4::TForm4()
     Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Грудень 2026 р."), {144, 120, 230, 17});
     Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Автори: команда розробників програми"),
                               {152, 136, 230, 17});
+}
+
+// The emblem is decoded when the window is first shown: reading a PNG makes
+// Qt look for image plugins, which would slow every start.
+void TForm4::showEvent(QShowEvent* event)
+{
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+    QWidget::showEvent(event);
 }

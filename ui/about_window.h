@@ -18,4 +18,7 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

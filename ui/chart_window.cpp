@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "ui/controls.h"
+#include "ui/window_icons.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -218,7 +219,7 @@ TForm3::TForm3()
 {
     setObjectName(QStringLiteral("Form3"));
     ui::makeFixedWindow(this, QStringLiteral("Графік механічної характеристики асинхронного двигуна"), {788, 496});
-    setWindowIcon(QIcon(QStringLiteral(":/images/chart.png")));
+    setWindowIcon(ui::chartIcon());
 
     Chart1 = new FramedPlot(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

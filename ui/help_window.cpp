@@ -1,6 +1,7 @@
 #include "ui/help_window.h"
 
 #include "ui/controls.h"
+#include "ui/window_icons.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -38,9 +39,9 @@ TForm5::TForm5()
 {
     setObjectName(QStringLiteral("Form5"));
     ui::makeFixedWindow(this, QStringLiteral("Довідкова інформація"), {536, 348});
-    setWindowIcon(QIcon(QStringLiteral(":/images/help.png")));
+    setWindowIcon(ui::helpIcon());
 
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
+    Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 536, 348);
     Memo1->setReadOnly(true);
@@ -54,6 +55,8 @@ TForm5::TForm5()
     palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     palette.setColor(QPalette::Text, ui::green);
     Memo1->setPalette(palette);
+    // The text comes last, laid out once in its final font and width.
+    Memo1->setPlainText(QString::fromUtf8(helpText));
     Memo1->viewport()->installEventFilter(this);
     setFocusProxy(Memo1);
 }

@@ -7,6 +7,7 @@
 #include "ui/help_window.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
+#include "ui/window_icons.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -129,7 +130,7 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/motor.png")));
+    setWindowIcon(ui::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(ui::sansSerif(11));

@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/table_blocks.h"
+#include "ui/window_icons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ TForm6::TForm6()
     setObjectName(QStringLiteral("Form6"));
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
                         {736, 415});
-    setWindowIcon(QIcon(QStringLiteral(":/images/motor.png")));
+    setWindowIcon(ui::programIcon());
     move(41, 66);
     setFont(sheetFont());
     ui::setBackground(this, Qt::white);

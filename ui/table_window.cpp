@@ -4,6 +4,7 @@
 #include "ui/chart_window.h"
 #include "ui/controls.h"
 #include "ui/table_blocks.h"
+#include "ui/window_icons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,7 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
     setObjectName(QStringLiteral("Form2"));
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
                         {793, 486});
-    setWindowIcon(QIcon(QStringLiteral(":/images/table.png")));
+    setWindowIcon(ui::tableIcon());
 
     const ui::TableBlockStyle style{793, 217, {16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
                                     ui::red, ui::blue, std::nullopt};

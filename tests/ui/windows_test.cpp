@@ -409,6 +409,7 @@ private slots:
         QCOMPARE(table().findChild<QLabel*>("Panel51")->toolTipDuration(), 2500);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
         QCOMPARE(table().findChild<QLabel*>("Panel8")->text(), QStringLiteral("0,05"));
+        program->showWindow(program->form4());
         QCOMPARE(program->form4().findChild<QLabel*>("Image1")->pixmap().size(), QSize(147, 142));
         QCOMPARE(chart().findChild<QCustomPlot*>("Chart1"), chart().Chart1);
         QCOMPARE(sheet().pos(), QPoint(41, 66));
