@@ -42,6 +42,8 @@ constexpr std::size_t cellIndex(std::size_t row, Quantity quantity) // row 1 ...
 }
 int cellPanelNumber(std::size_t index); // 0 -> 18, 29 -> 47, 30 -> 62, 59 -> 91
 std::string cellName(std::size_t index); // 0 -> "Panel18"
+// The inverse of cellPanelNumber; a number that names no cell throws std::out_of_range.
+std::size_t cellIndexOfPanel(int panelNumber); // 18 -> 0, 62 -> 30
 
 template <typename Cell>
 class CharacteristicCells {
@@ -50,6 +52,9 @@ public:
     const Cell& operator[](std::size_t index) const { return m_cells.at(index); }
     Cell& at(std::size_t row, Quantity quantity) { return m_cells.at(cellIndex(row, quantity)); }
     const Cell& at(std::size_t row, Quantity quantity) const { return m_cells.at(cellIndex(row, quantity)); }
+    // By the designer's number: panel(18) is Panel18, the W cell of slip 0.05.
+    Cell& panel(int number) { return m_cells[cellIndexOfPanel(number)]; }
+    const Cell& panel(int number) const { return m_cells[cellIndexOfPanel(number)]; }
     auto begin() { return m_cells.begin(); }
     auto end() { return m_cells.end(); }
     auto begin() const { return m_cells.begin(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ TEST(CellNames, FollowThePanelNumbersOfTheTwoBlocks)
     EXPECT_EQ(cellName(cellIndex(10, Quantity::M)), "Panel47");
     EXPECT_EQ(cellName(cellIndex(11, Quantity::W)), "Panel62");
     EXPECT_EQ(cellName(cellIndex(20, Quantity::M)), "Panel91");
+    for (std::size_t i = 0; i < cellCount; ++i)
+        EXPECT_EQ(cellIndexOfPanel(cellPanelNumber(i)), i);
+    for (int notACell : {17, 48, 61, 92})
+        EXPECT_THROW(cellIndexOfPanel(notACell), std::out_of_range) << notACell;
 }
 
 TEST_F(WorkflowTest, StartsWithOnlyTheAlwaysAvailableCommands)
@@ -179,8 +184,9 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         EXPECT_EQ(table().cells.at(row, Quantity::M), (ShadedText{expected.torqueText, CellShade::Filled}));
         EXPECT_EQ(sheet().cells.at(row, Quantity::M), expected.torqueText);
     }
-    EXPECT_EQ(table().cells.at(1, Quantity::W).text, "149,24");
-    EXPECT_EQ(table().cells.at(20, Quantity::M).text, "49,22");
+    EXPECT_EQ(table().cells.panel(18).text, "149,24");
+    EXPECT_EQ(table().cells.panel(91).text, "49,22");
+    EXPECT_EQ(sheet().cells.panel(62), "70,695");
     EXPECT_TRUE(table().Button2);
     EXPECT_EQ(menuFlags(main()), allOn);
 
