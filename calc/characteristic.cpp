@@ -23,21 +23,26 @@ long double torqueAt(long double slip, double maxTorqueNm, double slipCriticalSh
 }
 
 CharacteristicRow characteristicRow(long double slip, double syncSpeedRpm, double maxTorqueNm,
-                                    double omegaSyncShown, double slipCriticalShown)
+                                    double omegaSyncShown, double slipCriticalShown, const RowTextSink& show)
 {
+    const auto shown = [&](Quantity quantity, const std::string& text) {
+        if (show)
+            show(quantity, text);
+        return text;
+    };
     CharacteristicRow row;
     row.slip = slip;
     row.omega = angularSpeedAt(slip, omegaSyncShown);
+    row.omegaText = shown(Quantity::W, formatGeneral(row.omega, 5));
     row.speed = speedAt(slip, syncSpeedRpm);
+    row.speedText = shown(Quantity::n, formatGeneral(row.speed, 5));
     row.torque = torqueAt(slip, maxTorqueNm, slipCriticalShown);
-    row.omegaText = formatGeneral(row.omega, 5);
-    row.speedText = formatGeneral(row.speed, 5);
-    row.torqueText = formatGeneral(row.torque, 5);
+    row.torqueText = shown(Quantity::M, formatGeneral(row.torque, 5));
     return row;
 }
 
-void emitChartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
-                           const std::function<void(const ChartPoint&)>& sink)
+void chartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
+                       const std::function<void(const ChartPoint&)>& sink)
 {
     sink({0, 0});
     double slip = 0.05;
@@ -45,13 +50,6 @@ void emitChartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
         sink({storeDouble(torqueAt(slip, maxTorqueNm, slipCriticalShown)), slip});
         slip = storeDouble(slip + SlipGrid[0]);
     }
-}
-
-std::vector<ChartPoint> chartSeriesPoints(double maxTorqueNm, double slipCriticalShown)
-{
-    std::vector<ChartPoint> points;
-    emitChartSeriesPoints(maxTorqueNm, slipCriticalShown, [&](const ChartPoint& p) { points.push_back(p); });
-    return points;
 }
 
 } // namespace calc

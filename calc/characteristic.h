@@ -5,8 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace calc {
 
@@ -15,6 +15,9 @@ namespace calc {
 inline constexpr std::array<long double, 20> SlipGrid = {
     0.05L, 0.10L, 0.15L, 0.20L, 0.25L, 0.30L, 0.35L, 0.40L, 0.45L, 0.50L,
     0.55L, 0.60L, 0.65L, 0.70L, 0.75L, 0.80L, 0.85L, 0.90L, 0.95L, 1.00L};
+
+// The three quantities of a table column, in the order the table shows them.
+enum class Quantity : std::size_t { W = 0, n = 1, M = 2 };
 
 // One column of the table: the values in extended precision and their texts
 // with five significant digits.
@@ -28,18 +31,23 @@ struct CharacteristicRow {
     std::string torqueText;
 };
 
-// The three quantities one at a time, since the table shows the angular
-// speed and the speed of a row before its torque can fail.
+// The three quantities one at a time.
 long double angularSpeedAt(long double slip, double omegaSyncShown);
 long double speedAt(long double slip, double syncSpeedRpm);
 // Raises EZeroDivide for a zero critical slip.
 long double torqueAt(long double slip, double maxTorqueNm, double slipCriticalShown);
 
+// Receives each text of a column as soon as it is made.
+using RowTextSink = std::function<void(Quantity, const std::string&)>;
+
+// The column for one slip. Its texts go to `show` in the order W, n, M as
+// they are made, since the table shows the angular speed and the speed of a
+// column before its torque can fail.
 // With 1500 rev/min, 220 N·m, 157.1 1/s and 0.1133 shown:
 //   s = 0.05 -> "149,24", "1425", "162,52"    s = 0.10 -> "141,39", "1350", "218,3"
 //   s = 1.00 -> "0", "0", "49,22"
 CharacteristicRow characteristicRow(long double slip, double syncSpeedRpm, double maxTorqueNm,
-                                    double omegaSyncShown, double slipCriticalShown);
+                                    double omegaSyncShown, double slipCriticalShown, const RowTextSink& show = {});
 
 // A chart point: x is the torque in N·m, y the slip.
 struct ChartPoint {
@@ -52,8 +60,7 @@ struct ChartPoint {
 // double (so they drift: the last is one unit in the last place above 1).
 // Each point goes to `sink` as soon as it is made, so a consumer has (0, 0)
 // before a zero critical slip raises EZeroDivide.
-void emitChartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
-                           const std::function<void(const ChartPoint&)>& sink);
-std::vector<ChartPoint> chartSeriesPoints(double maxTorqueNm, double slipCriticalShown);
+void chartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
+                       const std::function<void(const ChartPoint&)>& sink);
 
 } // namespace calc

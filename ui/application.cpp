@@ -6,14 +6,16 @@
 #include "ui/chart_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/regional_settings.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
+#include "ui/user_error.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QRegularExpression>
@@ -41,8 +43,12 @@ public:
     }
 };
 
+// Centred by its final size: a window whose layout fixes its size has it
+// only once the layout has run.
 void centreOnScreen(QWidget& window)
 {
+    if (QLayout* layout = window.layout())
+        layout->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
 }
@@ -53,6 +59,41 @@ void showMessageBox(const QString& title, const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+void stopOrLog(const QString& message)
+{
+#ifdef QT_DEBUG
+    qFatal("Internal error: %s", qUtf8Printable(message));
+#else
+    qCritical("Internal error: %s", qUtf8Printable(message));
+#endif
+}
+
+// Starts building the other windows once the main window has been painted:
+// the user sees it sooner, and nothing the user does can reach a window
+// before the accessors have built it.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, m_action);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -71,40 +112,75 @@ QString errorBoxText(const std::string& message)
     return text;
 }
 
-char regionalDecimalSeparator()
-{
-    const QString separator = QLocale().decimalPoint();
-    if (separator.size() != 1 || separator[0].unicode() > 127 || separator[0].isDigit() || separator[0].isSpace())
-        return '.';
-    return static_cast<char>(separator[0].unicode());
-}
-
-MotorApplication::MotorApplication() : m_reportError(showMessageBox)
+MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internalError(stopOrLog)
 {
     registerPictures();
     QApplication::setStyle(new ProgramStyle);
-    calc::setDecimalSeparator(regionalDecimalSeparator());
+    useNumberSeparators(regionalSeparators());
 
     m_form1 = std::make_unique<TForm1>(*this);
+    adoptWindow(*m_form1);
+    new AfterFirstPaint(*m_form1, [this] { createOtherWindows(); });
+    refresh();
+}
+
+MotorApplication::~MotorApplication() = default;
+
+TForm2& MotorApplication::form2()
+{
+    createOtherWindows();
+    return *m_form2;
+}
+
+TForm3& MotorApplication::form3()
+{
+    createOtherWindows();
+    return *m_form3;
+}
+
+TForm4& MotorApplication::form4()
+{
+    createOtherWindows();
+    return *m_form4;
+}
+
+TForm5& MotorApplication::form5()
+{
+    createOtherWindows();
+    return *m_form5;
+}
+
+TForm6& MotorApplication::form6()
+{
+    createOtherWindows();
+    return *m_form6;
+}
+
+void MotorApplication::createOtherWindows()
+{
+    if (m_form2)
+        return;
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>();
     m_form4 = std::make_unique<TForm4>();
     m_form5 = std::make_unique<TForm5>();
     m_form6 = std::make_unique<TForm6>();
-
-    for (QWidget* form : {static_cast<QWidget*>(m_form1.get()), static_cast<QWidget*>(m_form2.get()),
-                          static_cast<QWidget*>(m_form3.get()), static_cast<QWidget*>(m_form4.get()),
-                          static_cast<QWidget*>(m_form5.get()), static_cast<QWidget*>(m_form6.get())}) {
-        // Only the main window's closing ends the program.
-        form->setAttribute(Qt::WA_QuitOnClose, form == m_form1.get());
-        form->installEventFilter(this);
-        if (form != m_form6.get())
-            centreOnScreen(*form);
-    }
+    for (QWidget* form : {static_cast<QWidget*>(m_form2.get()), static_cast<QWidget*>(m_form3.get()),
+                          static_cast<QWidget*>(m_form4.get()), static_cast<QWidget*>(m_form5.get()),
+                          static_cast<QWidget*>(m_form6.get())})
+        adoptWindow(*form);
     refresh();
 }
 
-MotorApplication::~MotorApplication() = default;
+void MotorApplication::adoptWindow(QWidget& window)
+{
+    // Only the main window's closing ends the program.
+    window.setAttribute(Qt::WA_QuitOnClose, &window == m_form1.get());
+    window.installEventFilter(this);
+    // The summary sheet keeps its designer position.
+    if (&window != m_form6.get())
+        centreOnScreen(window);
+}
 
 int MotorApplication::run()
 {
@@ -114,9 +190,9 @@ int MotorApplication::run()
     return QApplication::exec();
 }
 
-void MotorApplication::raise(void (workflow::Workflow::*event)())
+void MotorApplication::raise(const std::function<void(workflow::Workflow&)>& event)
 {
-    runCommand([&] { (m_workflow.*event)(); });
+    runCommand([&] { event(m_workflow); });
     refresh();
 }
 
@@ -127,8 +203,14 @@ void MotorApplication::runCommand(const std::function<void()>& command)
     } catch (const calc::CalcError& error) {
         refresh();
         reportError(error.message());
-    } catch (const std::exception& error) {
+    } catch (const UserError& error) {
         refresh();
+        reportError(error.what());
+    } catch (const std::exception& error) {
+        // A fault of the program: the user still gets the error box and can
+        // go on, but a debug build or a test must not pass over it.
+        refresh();
+        m_internalError(QString::fromUtf8(error.what()));
         reportError(error.what());
     }
 }
@@ -144,6 +226,8 @@ void MotorApplication::refresh()
 {
     const workflow::WorkflowState& state = m_workflow.state();
     m_form1->showState(state.mainWindow);
+    if (!m_form2)
+        return;
     m_form2->showState(state.tableWindow);
     m_form3->showState(state.chartWindow);
     m_form6->showState(state.summarySheet);
@@ -171,7 +255,7 @@ bool MotorApplication::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         windowActivated(static_cast<QWidget*>(watched));
     else if (event->type() == QEvent::LocaleChange && watched == m_form1.get())
-        calc::setDecimalSeparator(regionalDecimalSeparator());
+        useNumberSeparators(regionalSeparators());
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's windows and how they meet the workflow. Start-up creates the
-// six windows in order (only the main one is shown) and one Workflow whose
-// state they all draw. A user action raises a workflow event through
+// main window and shows it; the other five follow in order as soon as it has
+// been painted, or at once when anything reaches for one of them first. One
+// Workflow holds the state they all draw. A user action raises a workflow event through
 // raise(); its pauses let the window events run, so the user can act while
 // results are revealed; after every pause and every event the windows are
 // drawn anew from the state. An error ends its event and is reported in the
@@ -38,15 +39,12 @@ QString applicationTitle(const QString& executablePath);
 // "Cannot open clipboard" -> "Cannot open clipboard.", "Done." -> "Done."
 QString errorBoxText(const std::string& message);
 
-// The decimal separator of the regional settings (the default locale, which
-// is the system's unless the program sets another): "." when they give none
-// that the number texts can use.
-char regionalDecimalSeparator();
-
 class MotorApplication : public QObject, public workflow::RevealPacer {
 public:
     // Shows an error: the title and the text of the error box.
     using ErrorReporter = std::function<void(const QString& title, const QString& text)>;
+    // Meets a fault of the program itself (an exception that is no user error).
+    using InternalErrorHandler = std::function<void(const QString& message)>;
 
     MotorApplication();
     ~MotorApplication() override;
@@ -55,16 +53,19 @@ public:
     int run();
 
     TForm1& form1() { return *m_form1; }
-    TForm2& form2() { return *m_form2; }
-    TForm3& form3() { return *m_form3; }
-    TForm4& form4() { return *m_form4; }
-    TForm5& form5() { return *m_form5; }
-    TForm6& form6() { return *m_form6; }
-    workflow::Workflow& workflow() { return m_workflow; }
+    TForm2& form2();
+    TForm3& form3();
+    TForm4& form4();
+    TForm5& form5();
+    TForm6& form6();
+    const workflow::Workflow& workflow() const { return m_workflow; }
 
     // Runs a workflow event, reports its error, and draws the state it left.
-    void raise(void (workflow::Workflow::*event)());
-    // Runs any other command, reporting its error.
+    void raise(const std::function<void(workflow::Workflow&)>& event);
+    // Runs any other command, reporting its error. A user's error (a
+    // calculation fault, a failed clipboard or file) goes to the error box;
+    // any other exception is a fault of the program and goes to the
+    // internal-error handler as well.
     void runCommand(const std::function<void()>& command);
 
     // Makes a window visible and brings it to the front.
@@ -77,6 +78,9 @@ public:
 
     // Tests replace the message box.
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    // By default a debug build stops at an internal error and a release build
+    // logs it; tests make it a failure.
+    void setInternalErrorHandler(InternalErrorHandler handler) { m_internalError = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +88,9 @@ protected:
 private:
     void reportError(const std::string& message);
     void windowActivated(QWidget* window);
+    // Creates the five windows after the main one, once.
+    void createOtherWindows();
+    void adoptWindow(QWidget& window);
 
     workflow::Workflow m_workflow{*this};
     std::unique_ptr<TForm1> m_form1;
@@ -94,6 +101,7 @@ private:
     std::unique_ptr<TForm6> m_form6;
     QWidget* m_activeForm = nullptr; // the last of the six windows to become active
     ErrorReporter m_reportError;
+    InternalErrorHandler m_internalError;
 };
 
 } // namespace ui

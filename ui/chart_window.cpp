@@ -1,12 +1,11 @@
 #include "ui/chart_window.h"
 
-#include "calc/number_text.h"
 #include "ui/controls.h"
+#include "ui/regional_settings.h"
 #include "ui/window_icons.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
@@ -54,7 +53,8 @@ class PatternTicker : public Ticker {
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
-        return ui::axisLabel(tick, QLatin1Char(calc::decimalSeparator()), QLocale().groupSeparator());
+        const ui::NumberSeparators separators = ui::numberSeparators();
+        return ui::axisLabel(tick, QLatin1Char(separators.decimal), separators.group);
     }
 };
 

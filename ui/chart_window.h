@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/user_error.h"
 #include "workflow/state.h"
 
 #include <QString>
 #include <QWidget>
-
-#include <stdexcept>
 
 class QCPGraph;
 class QCustomPlot;
@@ -13,9 +12,9 @@ class QCustomPlot;
 namespace ui {
 
 // The chart could not be placed on the clipboard.
-class ClipboardError : public std::runtime_error {
+class ClipboardError : public UserError {
 public:
-    ClipboardError() : std::runtime_error("Cannot open clipboard") {}
+    ClipboardError() : UserError("Cannot open clipboard") {}
 };
 
 // An axis label in the pattern "#,##0.###": up to three decimals, trailing

@@ -222,15 +222,16 @@ void TForm1::showState(const MainWindowState& state)
     N11->setEnabled(state.N11);
 }
 
-void TForm1::Edit1Change() { inputChange(&MainWindowState::Edit1, Edit1); }
-void TForm1::Edit2Change() { inputChange(&MainWindowState::Edit2, Edit2); }
-void TForm1::Edit3Change() { inputChange(&MainWindowState::Edit3, Edit3); }
-void TForm1::Edit4Change() { inputChange(&MainWindowState::Edit4, Edit4); }
+void TForm1::Edit1Change() { inputChange(workflow::Input::Edit1, Edit1); }
+void TForm1::Edit2Change() { inputChange(workflow::Input::Edit2, Edit2); }
+void TForm1::Edit3Change() { inputChange(workflow::Input::Edit3, Edit3); }
+void TForm1::Edit4Change() { inputChange(workflow::Input::Edit4, Edit4); }
 
-void TForm1::inputChange(std::string MainWindowState::*field, const QLineEdit* edit)
+void TForm1::inputChange(workflow::Input field, const QLineEdit* edit)
 {
-    m_application.workflow().state().mainWindow.*field = edit->text().toStdString();
-    m_application.raise(&workflow::Workflow::inputChanged);
+    m_application.raise([field, text = edit->text().toStdString()](workflow::Workflow& flow) {
+        flow.inputChanged(field, text);
+    });
 }
 
 void TForm1::Button1Click() { m_application.raise(&workflow::Workflow::enterParameters); }

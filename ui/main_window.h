@@ -4,8 +4,6 @@
 
 #include <QMainWindow>
 
-#include <string>
-
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -61,7 +59,7 @@ private:
     void Edit2Change();
     void Edit3Change();
     void Edit4Change();
-    void inputChange(std::string workflow::MainWindowState::*field, const QLineEdit* edit);
+    void inputChange(workflow::Input field, const QLineEdit* edit);
     void Button1Click();
     void Button2Click();
     void Button3Click();

@@ -23,16 +23,20 @@ constexpr std::array<RowHeader, 4> rowHeaders = {{
 
 QString panelName(int number) { return QStringLiteral("Panel%1").arg(number); }
 
-// One block; its controls are numbered from `firstPanel`: four row headers,
-// ten slip headers, then thirty cells column by column.
-QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, int firstSlipHundredths,
+constexpr std::size_t cellsPerBlock = workflow::cellCount / 2;
+constexpr int headersPerBlock = static_cast<int>(rowHeaders.size()) + columnsPerBlock;
+
+// One block: four row headers and ten slip headers, numbered just before
+// the block's cells, then thirty cells column by column, from `firstCell`
+// in the cells' order.
+QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t firstCell, int firstSlipHundredths,
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
     block->setFont(style.font);
     if (style.background)
         setBackground(block, *style.background);
-    int number = firstPanel;
+    int number = workflow::cellPanelNumber(firstCell) - headersPerBlock;
     for (std::size_t r = 0; r < rowHeaders.size(); ++r) {
         QLabel* header = makeTextPanel(block, panelName(number++), QString::fromUtf8(rowHeaders[r].text),
                                        {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.rowHeaderText);
@@ -46,9 +50,10 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, i
                       {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
                       style.slipHeaderText);
     }
+    std::size_t cell = firstCell;
     for (int j = 0; j < columnsPerBlock; ++j) {
         for (int q = 0; q < 3; ++q) {
-            *cells++ = makeTextPanel(block, panelName(number++), QString(),
+            *cells++ = makeTextPanel(block, QString::fromStdString(workflow::cellName(cell++)), QString(),
                                      {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
                                       style.rowHeight});
         }
@@ -61,9 +66,9 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, int firstPanel, i
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
 {
     TableBlocks blocks{};
-    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 4, 5, style, blocks.cells.data());
+    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 0, 5, style, blocks.cells.data());
     blocks.Panel3 =
-        makeBlock(parent, panelName(3), secondBlockY, 48, 55, style, blocks.cells.data() + workflow::cellCount / 2);
+        makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, 55, style, blocks.cells.data() + cellsPerBlock);
     return blocks;
 }
 

@@ -36,9 +36,11 @@ void addPoint(std::vector<SeriesPoint>& series, const SeriesPoint& point)
 
 } // namespace
 
-void Workflow::inputChanged()
+void Workflow::inputChanged(Input field, std::string text)
 {
     MainWindowState& main = m_state.mainWindow;
+    // The field holds what was typed even when the checks below fail.
+    main.*inputFields[static_cast<std::size_t>(field)] = std::move(text);
     // Values are compared, not stored, so a text beyond the double range
     // raises nothing here; reading stops at the first zero.
     const bool anyZero = std::any_of(inputFields.begin(), inputFields.end(),
@@ -94,11 +96,9 @@ void Workflow::calculateTable()
     auto& cells = m_state.tableWindow.cells;
     m_pacer.revealPause(columnPauseMs);
     for (std::size_t row = 1; row <= tableRows; ++row) {
-        const long double slip = calc::SlipGrid[row - 1];
-        cells.at(row, Quantity::W).text = calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5);
-        cells.at(row, Quantity::n).text = calc::formatGeneral(calc::speedAt(slip, syncSpeedRpm), 5);
-        cells.at(row, Quantity::M).text =
-            calc::formatGeneral(calc::torqueAt(slip, maxTorqueNm, slipCriticalShown), 5);
+        calc::characteristicRow(calc::SlipGrid[row - 1], syncSpeedRpm, maxTorqueNm, omegaSyncShown,
+                                slipCriticalShown,
+                                [&](Quantity q, const std::string& text) { cells.at(row, q).text = text; });
         for (Quantity q : {Quantity::W, Quantity::n, Quantity::M})
             cells.at(row, q).shade = CellShade::Filled;
         if (row < tableRows)
@@ -131,8 +131,8 @@ void Workflow::plotChart()
 {
     const double maxTorqueNm = readStored(m_state.mainWindow.Edit4);
     const double slipCriticalShown = readStored(m_state.mainWindow.StaticText5.text);
-    calc::emitChartSeriesPoints(maxTorqueNm, slipCriticalShown, [this](const calc::ChartPoint& p) {
-        addPoint(m_state.chartWindow.Series1, {p.x, p.y, silver});
+    calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown, [this](const calc::ChartPoint& p) {
+        addPoint(m_state.chartWindow.Series1, {p.x, p.y});
     });
 }
 

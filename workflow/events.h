@@ -2,6 +2,8 @@
 
 #include "workflow/state.h"
 
+#include <string>
+
 namespace workflow {
 
 // The pause between revealed results: the windows let pending window events
@@ -19,10 +21,10 @@ class Workflow {
 public:
     explicit Workflow(RevealPacer& pacer) : m_pacer(pacer) {}
 
-    WorkflowState& state() { return m_state; }
+    // What the windows draw; only the events change it.
     const WorkflowState& state() const { return m_state; }
 
-    void inputChanged();    // an input text changed
+    void inputChanged(Input field, std::string text); // the user changed an input's text
     void enterParameters(); // "Ввести параметри двигуна"
     void calculateTable();  // "Розрахувати параметри механічної характеристики"
     void resetParameters(); // "Зброс параметрів"

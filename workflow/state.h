@@ -1,8 +1,9 @@
 #pragma once
 
+#include "calc/characteristic.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,10 @@ struct ShadedText {
     bool operator==(const ShadedText&) const = default;
 };
 
-using Rgb = std::uint32_t; // 0xRRGGBB
-inline constexpr Rgb silver = 0xC0C0C0;
-
+// A marker of the chart; every one is drawn in the same colour.
 struct SeriesPoint {
     double x = 0; // torque, N·m
     double y = 0; // slip
-    Rgb colour = silver;
     bool operator==(const SeriesPoint&) const = default;
 };
 
@@ -34,7 +32,7 @@ struct SeriesPoint {
 // windows name them Panel18 ... Panel47 (rows 1-10), Panel62 ... Panel91.
 inline constexpr std::size_t tableRows = 20;
 inline constexpr std::size_t cellCount = 3 * tableRows;
-enum class Quantity : std::size_t { W = 0, n = 1, M = 2 };
+using calc::Quantity;
 
 constexpr std::size_t cellIndex(std::size_t row, Quantity quantity) // row 1 ... 20
 {
@@ -65,7 +63,10 @@ private:
     std::array<Cell, cellCount> m_cells{};
 };
 
-// TForm1. The events never write the four inputs: the user does.
+// The four input fields of the main window.
+enum class Input : std::size_t { Edit1, Edit2, Edit3, Edit4 };
+
+// TForm1. Only the user changes the four inputs (Workflow::inputChanged).
 struct MainWindowState {
     std::string Edit1 = "0"; // rated power, kW
     std::string Edit2 = "0"; // rated speed, rev/min

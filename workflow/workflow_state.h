@@ -11,5 +11,4 @@
 //   chart activated   -> plotChart        (21 more points)
 //   Reset             -> resetParameters  (parameters, table, chart and sheet emptied)
 
-#include "workflow/events.h"
-#include "workflow/state.h"
+#include "workflow/events.h" // and with it workflow/state.h

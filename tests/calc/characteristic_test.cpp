@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using calc::characteristicRow;
 using calc::SlipGrid;
@@ -57,8 +59,9 @@ TEST(SlipGrid, HoldsTheExtendedValuesNearestTheDecimalSlips)
 
 TEST_F(DecimalComma, DoubleSlipConstantWouldChangeAText)
 {
-    const auto omega = calc::formatGeneral(calc::angularSpeedAt(0.35, omegaSyncShown), 5);
-    EXPECT_EQ(omega, "102,12");
+    const auto shown = [](long double slip) { return calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5); };
+    EXPECT_EQ(shown(SlipGrid[6]), "102,11");
+    EXPECT_EQ(shown(0.35), "102,12");
 }
 
 TEST(Characteristic, TorqueAtTheCriticalSlipIsTheMaximum)
@@ -72,17 +75,27 @@ TEST(Characteristic, NegativeCriticalSlipGivesNegativeTorques)
         EXPECT_LT(calc::torqueAt(s, 220, -0.1133), 0);
 }
 
-TEST(Characteristic, ZeroCriticalSlipFailsOnlyAtTheTorque)
+TEST_F(DecimalComma, ZeroCriticalSlipFailsAfterTheSpeedTextsAreShown)
 {
-    EXPECT_EQ(calc::angularSpeedAt(SlipGrid[0], 157.1), 157.1 - 157.1 * SlipGrid[0]);
-    EXPECT_EQ(calc::speedAt(SlipGrid[0], 1500), 1425);
-    EXPECT_THROW(calc::torqueAt(SlipGrid[0], 220, 0), calc::EZeroDivide);
-    EXPECT_THROW(characteristicRow(SlipGrid[0], 1500, 220, 157.1, 0), calc::EZeroDivide);
+    std::vector<std::pair<calc::Quantity, std::string>> shown;
+    EXPECT_THROW(characteristicRow(SlipGrid[0], 1500, 220, 157.1, 0,
+                                   [&](calc::Quantity q, const std::string& text) { shown.emplace_back(q, text); }),
+                 calc::EZeroDivide);
+    const std::vector<std::pair<calc::Quantity, std::string>> expected = {{calc::Quantity::W, "149,24"},
+                                                                         {calc::Quantity::n, "1425"}};
+    EXPECT_EQ(shown, expected);
+}
+
+std::vector<calc::ChartPoint> chartPoints(double maxTorqueNm, double slipCriticalShown)
+{
+    std::vector<calc::ChartPoint> points;
+    calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown, [&](const calc::ChartPoint& p) { points.push_back(p); });
+    return points;
 }
 
 TEST(ChartPoints, StartAtTheOriginAndFollowTheDriftingSlips)
 {
-    const auto points = calc::chartSeriesPoints(maxTorque, slipCriticalShown);
+    const auto points = chartPoints(maxTorque, slipCriticalShown);
     ASSERT_EQ(points.size(), 21u);
     EXPECT_EQ(points[0].x, 0);
     EXPECT_EQ(points[0].y, 0);
@@ -101,7 +114,7 @@ TEST(ChartPoints, StartAtTheOriginAndFollowTheDriftingSlips)
 TEST(ChartPoints, ZeroCriticalSlipFailsAfterTheOrigin)
 {
     int received = 0;
-    EXPECT_THROW(calc::emitChartSeriesPoints(220, 0, [&](const calc::ChartPoint&) { ++received; }),
+    EXPECT_THROW(calc::chartSeriesPoints(220, 0, [&](const calc::ChartPoint&) { ++received; }),
                  calc::EZeroDivide);
     EXPECT_EQ(received, 1);
 }

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NegativeValue", "-0,5", -0.5L, true},
         ParseCase{"LeadingZerosInExponent", "1E0000000000005", 1e5L, true},
         ParseCase{"ExponentBeyondDouble", "1E500", 1e500L, true},
+        // Exponent digits are taken while the exponent is below 500: a zero
+        // shows where reading stops without any overflow in the way.
+        ParseCase{"ExponentOf499ThenDigit", "0E4999", 0, true},
         ParseCase{"ExponentNearExtendedTop", "1E4932", 1e4932L, true},
         ParseCase{"ExactPowerOfTen27", "1E27", 1e27L, true},
         ParseCase{"Empty", "", 0, false},
@@ -67,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Tab", "\t1", 0, false},
         ParseCase{"NulByte", std::string("1\0", 2), 0, false},
         ParseCase{"ExponentOf500ThenDigit", "1E5000", 0, false},
+        ParseCase{"ZeroWithExponentOf500ThenDigit", "0E5000", 0, false},
         ParseCase{"ExtendedOverflow", "1E4999", 0, false},
         ParseCase{"ExtendedOverflowByMantissa", "2E4932", 0, false},
         ParseCase{"PowerBeyondExtended", "1E-4999", 0, false},

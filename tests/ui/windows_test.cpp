@@ -18,11 +18,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 using ui::MotorApplication;
 
@@ -43,6 +46,7 @@ class WindowsTest : public QObject {
 private:
     std::unique_ptr<MotorApplication> program;
     QList<Report> reports;
+    QStringList internalErrors;
 
     TForm1& main() { return program->form1(); }
     TForm2& table() { return program->form2(); }
@@ -81,13 +85,16 @@ private slots:
         program = std::make_unique<MotorApplication>();
         calc::setDecimalSeparator(',');
         reports.clear();
+        internalErrors.clear();
         program->setErrorReporter([this](const QString& title, const QString& text) { reports.append({title, text}); });
+        program->setInternalErrorHandler([this](const QString& message) { internalErrors.append(message); });
         main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
 
     void cleanup()
     {
+        QVERIFY2(internalErrors.isEmpty(), qPrintable(internalErrors.join(QLatin1Char('\n'))));
         program.reset();
         calc::setDecimalSeparator('.');
     }
@@ -279,7 +286,8 @@ private slots:
     void tableFocusGoesToTheFirstAvailableCommand()
     {
         activate(table());
-        QVERIFY(!table().Button1->isEnabled() || table().focusWidget() == table().Button1);
+        QVERIFY(table().Button1->isEnabled());
+        QCOMPARE(table().focusWidget(), table().Button1);
         typeRatings("15", "1460", "1500", "220"); // withdraws Calculate and Show chart
         activate(main());
         activate(table());
@@ -442,6 +450,31 @@ private slots:
         QCoreApplication::sendEvent(&main(), &change);
         QCOMPARE(calc::decimalSeparator(), '.');
         QLocale::setDefault(system);
+    }
+
+    void programmingErrorIsNotTakenForAUserError()
+    {
+        program->runCommand([] { throw std::out_of_range("Panel17 is not a table cell"); });
+        QCOMPARE(internalErrors, QStringList{QStringLiteral("Panel17 is not a table cell")});
+        QCOMPARE(reports.size(), 1); // the user is still told, and the program goes on
+        internalErrors.clear();
+        program->runCommand([] { throw ui::ClipboardError(); });
+        QVERIFY(internalErrors.isEmpty());
+        QCOMPARE(reports.last().text, QStringLiteral("Cannot open clipboard."));
+    }
+
+    void windowsAreCentredByTheirFinalSize()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* window : std::initializer_list<QWidget*>{&main(), &table(), &chart(), &program->form4(),
+                                                               &program->form5()}) {
+            const QPoint offCentre = QRect(window->pos(), window->size()).center() - screen.center();
+            QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+                     qPrintable(QStringLiteral("%1 off by %2, %3")
+                                    .arg(window->objectName())
+                                    .arg(offCentre.x())
+                                    .arg(offCentre.y())));
+        }
     }
 
     void errorBoxText()

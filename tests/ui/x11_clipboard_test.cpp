@@ -49,8 +49,7 @@ private slots:
         main.Edit3->setText(QStringLiteral("1500"));
         main.Edit4->setText(QStringLiteral("220"));
         main.Button1->click();
-        program.workflow().plotChart();
-        program.refresh();
+        program.raise(&workflow::Workflow::plotChart);
         main.N11->setEnabled(true);
         main.N11->trigger();
         const QImage plotted = QImage::fromData(readClipboardPng(), "PNG");

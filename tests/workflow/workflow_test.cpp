@@ -39,22 +39,18 @@ protected:
     }
     void TearDown() override { calc::setDecimalSeparator('.'); }
 
-    MainWindowState& main() { return flow.state().mainWindow; }
-    TableWindowState& table() { return flow.state().tableWindow; }
-    SummarySheetState& sheet() { return flow.state().summarySheet; }
-    std::vector<SeriesPoint>& series() { return flow.state().chartWindow.Series1; }
+    const MainWindowState& main() const { return flow.state().mainWindow; }
+    const TableWindowState& table() const { return flow.state().tableWindow; }
+    const SummarySheetState& sheet() const { return flow.state().summarySheet; }
+    const std::vector<SeriesPoint>& series() const { return flow.state().chartWindow.Series1; }
 
-    void type(std::string MainWindowState::*field, const std::string& text)
-    {
-        main().*field = text;
-        flow.inputChanged();
-    }
+    void type(Input field, const std::string& text) { flow.inputChanged(field, text); }
     void enterRatings(const char* power, const char* speed, const char* sync, const char* torque)
     {
-        type(&MainWindowState::Edit1, power);
-        type(&MainWindowState::Edit2, speed);
-        type(&MainWindowState::Edit3, sync);
-        type(&MainWindowState::Edit4, torque);
+        type(Input::Edit1, power);
+        type(Input::Edit2, speed);
+        type(Input::Edit3, sync);
+        type(Input::Edit4, torque);
     }
     void clearRecords()
     {
@@ -125,17 +121,17 @@ TEST_F(WorkflowTest, StartsWithOnlyTheAlwaysAvailableCommands)
 
 TEST_F(WorkflowTest, EnterBecomesAvailableOnlyWhenAllFourInputsAreNonZero)
 {
-    type(&MainWindowState::Edit1, "1");
+    type(Input::Edit1, "1");
     EXPECT_FALSE(main().Button1);
-    type(&MainWindowState::Edit2, "2");
-    type(&MainWindowState::Edit3, "3");
+    type(Input::Edit2, "2");
+    type(Input::Edit3, "3");
     EXPECT_FALSE(main().Button1);
-    type(&MainWindowState::Edit4, "4");
+    type(Input::Edit4, "4");
     EXPECT_TRUE(main().Button1);
-    type(&MainWindowState::Edit3, "0");
+    type(Input::Edit3, "0");
     EXPECT_FALSE(main().Button1);
     // Values are compared without being stored: no overflow here.
-    type(&MainWindowState::Edit3, "1E500");
+    type(Input::Edit3, "1E500");
     EXPECT_TRUE(main().Button1);
     EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Cleared));
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
@@ -157,6 +153,9 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
             EXPECT_EQ(parameterShades(shown)[i], i < p ? CellShade::Filled : CellShade::Cleared);
         }
         EXPECT_EQ(pacer.snapshots[p].summarySheet.StaticText1, "15");
+        // Nothing that needs the parameters is offered before all five are in.
+        EXPECT_FALSE(shown.Button2) << p;
+        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button1) << p;
     }
     EXPECT_EQ(parameterTexts(main()), parameters);
     EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Filled));
@@ -175,7 +174,9 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         const auto& cells = pacer.snapshots[p].tableWindow.cells;
         for (std::size_t row = 1; row <= tableRows; ++row)
             EXPECT_EQ(cells.at(row, Quantity::M).shade, row <= p ? CellShade::Filled : CellShade::Cleared);
-        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button2);
+        // Nothing that needs the table is offered before all twenty columns are in.
+        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button2) << p;
+        EXPECT_EQ(menuFlags(pacer.snapshots[p].mainWindow), allOff) << p;
     }
     for (std::size_t row = 1; row <= tableRows; ++row) {
         const auto expected = calc::characteristicRow(calc::SlipGrid[row - 1], 1500, 220, 157.1, 0.1133);
@@ -195,9 +196,11 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
     ASSERT_EQ(series().size(), 42u);
     for (std::size_t i = 1; i < series().size(); ++i)
         EXPECT_LE(series()[i - 1].x, series()[i].x);
-    const auto points = calc::chartSeriesPoints(220, 0.1133);
+    std::vector<calc::ChartPoint> points;
+    calc::chartSeriesPoints(220, 0.1133, [&](const calc::ChartPoint& p) { points.push_back(p); });
+    ASSERT_EQ(points.size(), 21u);
     for (const calc::ChartPoint& p : points) {
-        const SeriesPoint expected{p.x, p.y, silver};
+        const SeriesPoint expected{p.x, p.y};
         EXPECT_EQ(std::count(series().begin(), series().end(), expected), 2);
     }
 
@@ -222,7 +225,7 @@ TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)
     calculateThe15kWMotor();
     flow.plotChart();
     const SummarySheetState sheetBefore = sheet();
-    type(&MainWindowState::Edit1, "4");
+    type(Input::Edit1, "4");
     EXPECT_EQ(parameterTexts(main()), noTexts);
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
     EXPECT_EQ(menuFlags(main()), allOn);
@@ -248,15 +251,13 @@ TEST_F(WorkflowTest, UnreadableInputKeepsEnterAndTheShownTexts)
 {
     calculateThe15kWMotor();
     const WorkflowState before = flow.state();
-    main().Edit2 = "";
-    EXPECT_EQ(errorOf([&] { flow.inputChanged(); }), "'' is not a valid floating point value");
+    EXPECT_EQ(errorOf([&] { type(Input::Edit2, ""); }), "'' is not a valid floating point value");
     WorkflowState expected = before;
     expected.mainWindow.Edit2 = "";
     EXPECT_EQ(flow.state(), expected);
 
     // Reading stops at the first zero, so a later unreadable field is not read.
-    main().Edit1 = "0";
-    EXPECT_EQ(errorOf([&] { flow.inputChanged(); }), "");
+    EXPECT_EQ(errorOf([&] { type(Input::Edit1, "0"); }), "");
     EXPECT_FALSE(main().Button1);
 }
 
@@ -269,13 +270,13 @@ TEST_F(WorkflowTest, EnterFailures)
     EXPECT_FALSE(main().Button2);
     EXPECT_TRUE(pacer.pauses.empty());
 
-    const WorkflowState before = flow.state();
-    main().Edit1 = "abc";
-    EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "'abc' is not a valid floating point value");
-    main().Edit1 = "1E500";
-    EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "Floating point overflow");
-    main().Edit1 = "15";
-    EXPECT_EQ(flow.state(), before);
+    for (const auto& [text, message] : {std::pair{"abc", "'abc' is not a valid floating point value"},
+                                        std::pair{"1E500", "Floating point overflow"}}) {
+        errorOf([&] { type(Input::Edit1, text); });
+        const WorkflowState before = flow.state();
+        EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), message) << text;
+        EXPECT_EQ(flow.state(), before) << text;
+    }
 }
 
 TEST_F(WorkflowTest, CalculateFailures)
@@ -291,18 +292,39 @@ TEST_F(WorkflowTest, CalculateFailures)
     EXPECT_EQ(pacer.pauses, std::vector<int>{100});
     EXPECT_FALSE(table().Button2);
 
-    type(&MainWindowState::Edit1, "4");
+    type(Input::Edit1, "4");
     const WorkflowState before = flow.state();
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'' is not a valid floating point value");
     EXPECT_EQ(flow.state(), before);
 }
 
-TEST_F(WorkflowTest, CalculateStoresOnlyTheFourValuesItUses)
+// Typing a letter into a calculated motor's input raises the error before
+// anything is cleared, so Calculate is still available and reads it.
+class CalculateReadsEveryInput : public WorkflowTest, public ::testing::WithParamInterface<Input> {};
+
+TEST_P(CalculateReadsEveryInput, AndStopsAtOneThatIsNotANumber)
 {
     calculateThe15kWMotor();
-    main().Edit1 = "1E500"; // read, never stored
-    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "");
-    main().Edit3 = "1E500";
+    EXPECT_EQ(errorOf([&] { type(GetParam(), "abc"); }), "'abc' is not a valid floating point value");
+    ASSERT_TRUE(table().Button1);
+    const WorkflowState before = flow.state();
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'abc' is not a valid floating point value");
+    EXPECT_EQ(flow.state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CalculateReadsEveryInput,
+                         ::testing::Values(Input::Edit1, Input::Edit2, Input::Edit3, Input::Edit4),
+                         [](const auto& info) { return "Edit" + std::to_string(static_cast<int>(info.param) + 1); });
+
+TEST_F(WorkflowTest, CalculateStoresOnlyTheFourValuesItUses)
+{
+    // Edit1 is read before the cleared parameter texts but never stored, so
+    // the error is the empty text's, not an overflow.
+    calculateThe15kWMotor();
+    type(Input::Edit1, "1E500");
+    EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'' is not a valid floating point value");
+    type(Input::Edit1, "15");
+    type(Input::Edit3, "1E500");
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "Floating point overflow");
 }
 
@@ -311,9 +333,9 @@ TEST_F(WorkflowTest, PlotFailures)
     enterRatings("15", "1500", "1500", "220");
     flow.enterParameters();
     EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "Floating point division by zero");
-    EXPECT_EQ(series(), (std::vector<SeriesPoint>{{0, 0, silver}}));
+    EXPECT_EQ(series(), (std::vector<SeriesPoint>{{0, 0}}));
 
-    type(&MainWindowState::Edit2, "1460");
+    type(Input::Edit2, "1460");
     EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "'' is not a valid floating point value");
     EXPECT_EQ(series().size(), 1u);
 }
@@ -369,10 +391,10 @@ TEST_F(WorkflowTest, CalculateClickedTwiceFillsTheTableOnce)
 
 TEST_F(WorkflowTest, ErrorInANestedEventEndsOnlyThatEvent)
 {
-    type(&MainWindowState::Edit1, "15");
-    type(&MainWindowState::Edit2, "1460");
-    type(&MainWindowState::Edit3, "1500");
-    type(&MainWindowState::Edit4, "220");
+    type(Input::Edit1, "15");
+    type(Input::Edit2, "1460");
+    type(Input::Edit3, "1500");
+    type(Input::Edit4, "220");
     std::string nestedError;
     pacer.duringPause = [&](int pause) {
         if (pause == 1)
@@ -389,8 +411,7 @@ TEST_F(WorkflowTest, InputChangedDuringEnterClearsOnlyWhatWasAlreadyShown)
     enterRatings("15", "1460", "1500", "220");
     pacer.duringPause = [&](int pause) {
         if (pause == 3) {
-            main().Edit1 = "4";
-            flow.inputChanged();
+            type(Input::Edit1, "4");
         }
     };
     flow.enterParameters();
