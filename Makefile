@@ -15,7 +15,10 @@ endif
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean bench
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_SECONDS ?= 30
+
+.PHONY: run test build deps install-missing clean bench fuzz
 
 run: build
 	$(BUILD_DIR)/motorchar
@@ -28,7 +31,10 @@ build: deps
 	cmake --build $(BUILD_DIR)
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-missing WANTED="$(PACKAGES)"
+
+install-missing:
+	@missing=$$(for p in $(WANTED); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -38,7 +44,19 @@ deps:
 	fi
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
+
+# libFuzzer over parseNumber and formatGeneral, FUZZ_SECONDS each, from the
+# seed corpus in fuzz/corpus (new finds stay in build-fuzz/corpus).
+fuzz:
+	@$(MAKE) --no-print-directory install-missing WANTED="$(FUZZ_PACKAGES) cmake ninja-build"
+	CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja
+	cmake --build build-fuzz
+	for target in parse_number format_general; do \
+	    mkdir -p build-fuzz/corpus/$$target && \
+	    build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 # Start-up time and peak memory against the yardstick program (bench/).
 bench: build
