@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Start-up time (to the main window's first paint) and peak memory of the
-# program against the yardstick (bench/yardstick.cpp: the plainest program
-# showing the main window's content, with one hidden chart), both run in
-# turn under the offscreen platform and under a private Xvfb. The program
-# should stay within 1.15 times the yardstick on both. Times are the fastest
-# of the runs, since whatever else the machine does only ever adds to them;
-# memory is the median.
+# Start-up time (from launch to the main window's first paint) and peak memory of the
+# program against the yardstick (bench/yardstick.cpp: the barest program,
+# one empty window and one hidden chart), run in pairs, one right after the
+# other, under the offscreen platform and under a private Xvfb. Each pair
+# gives a ratio, so a slow moment of the machine weighs on both sides; the
+# report is the median of the paired ratios, with the median times and
+# memories. The program should stay within 1.15 times the yardstick.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -14,19 +14,17 @@ program=$build/bench/bench_first_paint
 yardstick=$build/bench/bench_yardstick
 [ -x "$program" ] && [ -x "$yardstick" ] || { echo "build first: make bench" >&2; exit 2; }
 
-# One run: "<microseconds> <peak RSS in KiB>".
+# One run: "<microseconds from launch to the first paint> <peak RSS in KiB>".
 measure() {
-    local out start end
+    local out start painted
     out=$(mktemp)
     start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$out" "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cat "$out")"
+    painted=$(/usr/bin/time -f '%M' -o "$out" "$1" 2>/dev/null)
+    echo "$(( (painted - start) / 1000 )) $(cat "$out")"
     rm -f "$out"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-fastest() { sort -n | head -1; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 compare() {
     local platform=$1 p y
@@ -36,16 +34,18 @@ compare() {
         measure "$program" >>"$p"
         measure "$yardstick" >>"$y"
     done
-    local pt yt pm ym
-    pt=$(cut -d' ' -f1 "$p" | fastest); yt=$(cut -d' ' -f1 "$y" | fastest)
+    local pt yt pm ym rt rm
+    pt=$(cut -d' ' -f1 "$p" | median); yt=$(cut -d' ' -f1 "$y" | median)
     pm=$(cut -d' ' -f2 "$p" | median); ym=$(cut -d' ' -f2 "$y" | median)
-    awk -v platform="$platform" -v pt="$pt" -v yt="$yt" -v pm="$pm" -v ym="$ym" 'BEGIN {
-        printf "%-9s first paint %6.1f ms vs %6.1f ms  ratio %.3f   peak memory %7d KiB vs %7d KiB  ratio %.3f\n",
-               platform, pt / 1000, yt / 1000, pt / yt, pm, ym, pm / ym }'
+    rt=$(paste -d' ' "$p" "$y" | awk '{ print $1 / $3 }' | median)
+    rm=$(paste -d' ' "$p" "$y" | awk '{ print $2 / $4 }' | median)
+    awk -v platform="$platform" -v pt="$pt" -v yt="$yt" -v pm="$pm" -v ym="$ym" -v rt="$rt" -v rm="$rm" 'BEGIN {
+        printf "%-9s first paint %6.1f ms vs %6.1f ms  paired ratio %.3f   peak memory %7d KiB vs %7d KiB  paired ratio %.3f\n",
+               platform, pt / 1000, yt / 1000, rt, pm, ym, rm }'
     rm -f "$p" "$y"
 }
 
-echo "program (six windows) vs yardstick (the main window's content in one window, one hidden chart); $runs runs each"
+echo "program vs yardstick (one empty window, one hidden chart): medians of $runs pairs"
 QT_QPA_PLATFORM=offscreen compare offscreen
 
 exec {displayfd}<> <(:)
