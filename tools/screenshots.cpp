@@ -28,8 +28,13 @@ int main(int argc, char* argv[])
     ui::MotorApplication program;
     calc::setDecimalSeparator(',');
 
+    bool allSaved = true;
     const auto save = [&](QWidget& window, const char* name) {
-        window.grab().save(folder.filePath(QString::fromLatin1(name)));
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!window.grab().save(path)) {
+            QTextStream(stderr) << "cannot save " << path << "\n";
+            allSaved = false;
+        }
     };
 
     TForm1& main = program.form1();
@@ -55,5 +60,5 @@ int main(int argc, char* argv[])
     save(program.form5(), "help_window.png");
     program.showWindow(program.form4());
     save(program.form4(), "about_window.png");
-    return 0;
+    return allSaved ? 0 : 1;
 }
