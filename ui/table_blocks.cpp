@@ -29,7 +29,7 @@ constexpr int headersPerBlock = static_cast<int>(rowHeaders.size()) + columnsPer
 // One block: four row headers and ten slip headers, numbered just before
 // the block's cells, then thirty cells column by column, from `firstCell`
 // in the cells' order.
-QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t firstCell, int firstSlipHundredths,
+QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t firstCell,
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
@@ -43,9 +43,9 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
         header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
         header->setToolTipDuration(toolTipMs);
     }
+    const std::size_t firstRow = firstCell / 3 + 1;
     for (int j = 0; j < columnsPerBlock; ++j) {
-        const int hundredths = firstSlipHundredths + 5 * j;
-        const QString slip = QStringLiteral("%1,%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        const QString slip = QString::fromStdString(workflow::slipHeader(firstRow + static_cast<std::size_t>(j)));
         makeTextPanel(block, panelName(number++), slip,
                       {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
                       style.slipHeaderText);
@@ -66,9 +66,9 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
 {
     TableBlocks blocks{};
-    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 0, 5, style, blocks.cells.data());
+    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 0, style, blocks.cells.data());
     blocks.Panel3 =
-        makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, 55, style, blocks.cells.data() + cellsPerBlock);
+        makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, style, blocks.cells.data() + cellsPerBlock);
     return blocks;
 }
 

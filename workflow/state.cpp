@@ -21,6 +21,14 @@ int cellPanelNumber(std::size_t index)
 
 std::string cellName(std::size_t index) { return "Panel" + std::to_string(cellPanelNumber(index)); }
 
+std::string slipHeader(std::size_t row)
+{
+    const std::size_t hundredths = 5 * row;
+    const char tens = static_cast<char>('0' + hundredths % 100 / 10);
+    const char units = static_cast<char>('0' + hundredths % 10);
+    return std::to_string(hundredths / 100) + ',' + tens + units;
+}
+
 std::size_t cellIndexOfPanel(int panelNumber)
 {
     if (panelNumber >= firstBlockPanel && panelNumber < firstBlockPanel + cellsPerBlock)

@@ -1,0 +1,155 @@
+#include "calc/number_text.h"
+#include "workflow/export.h"
+#include "workflow/workflow_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace workflow;
+
+namespace {
+
+class NoPause : public RevealPacer {
+public:
+    void revealPause(int) override {}
+};
+
+struct Motor {
+    const char* name;
+    const char* ratings[4];
+    char decimalSeparator;
+};
+
+// The motor calculated through the events, as the windows would show it.
+WorkflowState calculated(const Motor& motor)
+{
+    NoPause pacer;
+    Workflow flow(pacer);
+    calc::setDecimalSeparator(motor.decimalSeparator);
+    for (std::size_t i = 0; i < 4; ++i)
+        flow.inputChanged(static_cast<Input>(i), motor.ratings[i]);
+    flow.enterParameters();
+    flow.calculateTable();
+    calc::setDecimalSeparator('.');
+    return flow.state();
+}
+
+// Splits RFC 4180 text into records of fields.
+std::vector<std::vector<std::string>> readCsv(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else {
+            field += c;
+        }
+    }
+    if (records.back() == std::vector<std::string>(1))
+        records.pop_back();
+    return records;
+}
+
+std::vector<std::vector<std::string>> shownLines(const TableTexts& table)
+{
+    std::vector<std::vector<std::string>> lines = {{"S", "W (1/с)", "n (об/хв)", "M (Н м)"}};
+    for (std::size_t row = 1; row <= tableRows; ++row)
+        lines.push_back({slipHeader(row), table.at(row, Quantity::W), table.at(row, Quantity::n),
+                         table.at(row, Quantity::M)});
+    return lines;
+}
+
+class TableForms : public ::testing::TestWithParam<Motor> {};
+
+TEST_P(TableForms, CsvReadsBackAsTheShownTexts)
+{
+    const Motor& motor = GetParam();
+    const WorkflowState state = calculated(motor);
+    const TableTexts table = tableTexts(state.tableWindow);
+    const std::string csv = tableCsv(table, motor.decimalSeparator);
+
+    ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
+    const char separator = motor.decimalSeparator == ',' ? ';' : ',';
+    EXPECT_EQ(readCsv(csv.substr(3), separator), shownLines(table));
+    EXPECT_EQ(std::string(state.summarySheet.cells[0]), table[0]) << "the sheet holds the same table";
+}
+
+TEST_P(TableForms, TabSeparatedAndHtmlHoldTheSameLines)
+{
+    const WorkflowState state = calculated(GetParam());
+    const TableTexts table = tableTexts(state.tableWindow);
+    std::string expectedText, expectedRows;
+    for (const auto& line : shownLines(table)) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            expectedText += (i ? "\t" : "") + line[i];
+            expectedRows += (line[0] == "S" ? "<th>" : "<td>") + line[i] + (line[0] == "S" ? "</th>" : "</td>");
+        }
+        expectedText += '\n';
+    }
+    EXPECT_EQ(tableTabSeparated(table), expectedText);
+    std::string html = tableHtml(table);
+    ASSERT_EQ(html.rfind("<table", 0), 0u);
+    for (const std::string tag : {"<tr>", "</tr>\n", "</table>\n"})
+        for (std::size_t at; (at = html.find(tag)) != std::string::npos;)
+            html.erase(at, tag.size());
+    EXPECT_EQ(html.substr(html.find('>') + 2), expectedRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motors, TableForms,
+    ::testing::Values(Motor{"Typical15kWComma", {"15", "1460", "1500", "220"}, ','},
+                      Motor{"Typical15kWPoint", {"15", "1460", "1500", "220"}, '.'},
+                      Motor{"SmallMotor", {"0,55", "2780", "3000", "3,9"}, ','},
+                      Motor{"LargeMotorScientificTexts", {"1E4", "735", "750", "4E5"}, ','},
+                      Motor{"NegativeTorque", {"15", "1460", "1500", "-220"}, ','}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableForms, QuoteWhatHoldsTheSeparator)
+{
+    TableTexts table;
+    table.at(1, Quantity::W) = "a;b";
+    table.at(1, Quantity::n) = "say \"x\"";
+    const std::string semicolons = tableCsv(table, ',');
+    EXPECT_NE(semicolons.find("\r\n0,05;\"a;b\";\"say \"\"x\"\"\";\r\n"), std::string::npos) << semicolons;
+    const std::string commas = tableCsv(table, '.');
+    EXPECT_NE(commas.find("\r\n\"0,05\",a;b,\"say \"\"x\"\"\",\r\n"), std::string::npos) << commas;
+    const std::string html = tableHtml([] {
+        TableTexts t;
+        t[0] = "<1 & 2>";
+        return t;
+    }());
+    EXPECT_NE(html.find("<td>&lt;1 &amp; 2&gt;</td>"), std::string::npos);
+}
+
+TEST(MotorFileStem, TellsMotorsApartAndIsSafeAsAName)
+{
+    SummarySheetState sheet;
+    sheet.StaticText1 = "15";
+    sheet.StaticText2 = "1460";
+    sheet.StaticText3 = "1500";
+    sheet.StaticText4 = "220";
+    EXPECT_EQ(motorFileStem(sheet), "двигун_15кВт_1460-1500об-хв_220Нм");
+    sheet.StaticText1 = " 5,5";
+    sheet.StaticText4 = "1/2:*?\"<>|\\\t";
+    EXPECT_EQ(motorFileStem(sheet), "двигун__5,5кВт_1460-1500об-хв_1_2_________Нм");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "workflow/export.h"
+
+#include <array>
+#include <string_view>
+
+namespace workflow {
+namespace {
+
+constexpr std::array<std::string_view, 4> headerFields = {"S", "W (1/с)", "n (об/хв)", "M (Н м)"};
+
+std::array<std::string, 4> rowFields(const TableTexts& table, std::size_t row)
+{
+    return {slipHeader(row), table.at(row, Quantity::W), table.at(row, Quantity::n), table.at(row, Quantity::M)};
+}
+
+// The header line's fields, then each slip's: what every form lays out.
+template <typename EmitLine>
+void forEachLine(const TableTexts& table, EmitLine emitLine)
+{
+    emitLine(std::array<std::string, 4>{std::string(headerFields[0]), std::string(headerFields[1]),
+                                        std::string(headerFields[2]), std::string(headerFields[3])},
+             true);
+    for (std::size_t row = 1; row <= tableRows; ++row)
+        emitLine(rowFields(table, row), false);
+}
+
+std::string csvField(const std::string& text, char separator)
+{
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string htmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Characters that some file system refuses, and control characters.
+std::string fileNamePart(const std::string& text)
+{
+    std::string part;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        part += byte < 0x20 || std::string_view("/\\:*?\"<>| ").find(c) != std::string_view::npos ? '_' : c;
+    }
+    return part;
+}
+
+} // namespace
+
+TableTexts tableTexts(const TableWindowState& table)
+{
+    TableTexts texts;
+    for (std::size_t i = 0; i < cellCount; ++i)
+        texts[i] = table.cells[i].text;
+    return texts;
+}
+
+std::string tableCsv(const TableTexts& table, char decimalSeparator)
+{
+    const char separator = decimalSeparator == ',' ? ';' : ',';
+    std::string csv = "\xEF\xBB\xBF";
+    forEachLine(table, [&](const std::array<std::string, 4>& fields, bool) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                csv += separator;
+            csv += csvField(fields[i], separator);
+        }
+        csv += "\r\n";
+    });
+    return csv;
+}
+
+std::string tableTabSeparated(const TableTexts& table)
+{
+    std::string text;
+    forEachLine(table, [&](const std::array<std::string, 4>& fields, bool) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i > 0 ? "\t" : "") + fields[i];
+        text += '\n';
+    });
+    return text;
+}
+
+std::string tableHtml(const TableTexts& table)
+{
+    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+    forEachLine(table, [&](const std::array<std::string, 4>& fields, bool header) {
+        const std::string cell = header ? "th" : "td";
+        html += "<tr>";
+        for (const std::string& field : fields)
+            html += "<" + cell + ">" + htmlEscaped(field) + "</" + cell + ">";
+        html += "</tr>\n";
+    });
+    return html + "</table>\n";
+}
+
+std::string motorFileStem(const SummarySheetState& sheet)
+{
+    return "двигун_" + fileNamePart(sheet.StaticText1) + "кВт_" + fileNamePart(sheet.StaticText2) + "-"
+        + fileNamePart(sheet.StaticText3) + "об-хв_" + fileNamePart(sheet.StaticText4) + "Нм";
+}
+
+} // namespace workflow

@@ -1,0 +1,41 @@
+#pragma once
+
+// The results in the plain forms that leave the program: the characteristic
+// table as CSV (a file), as tab-separated text and as an HTML table (the
+// clipboard), and a file name for a motor. They are made from the texts the
+// windows show, character for character: nothing is recomputed.
+
+#include "workflow/state.h"
+
+#include <cstddef>
+#include <string>
+
+namespace workflow {
+
+// The texts of a characteristic table, in the cells' order.
+using TableTexts = CharacteristicCells<std::string>;
+
+TableTexts tableTexts(const TableWindowState& table);
+
+// The CSV of RFC 4180: a UTF-8 byte-order mark (spreadsheets read Cyrillic
+// then), a header line, one line per slip (the slip as its header shows it,
+// then W, n and M), CRLF line ends. Fields are separated by ";" where the
+// decimal separator is "," and by "," otherwise; a field that holds the
+// separator, a quote or a line end is quoted.
+// With ",": "\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n0,05;149,24;1425;162,52\r\n..."
+std::string tableCsv(const TableTexts& table, char decimalSeparator);
+
+// The same lines separated by tabs and ended by "\n", for pasting into a
+// spreadsheet or a word processor.
+std::string tableTabSeparated(const TableTexts& table);
+
+// The same lines as an HTML <table>, header cells <th>.
+std::string tableHtml(const TableTexts& table);
+
+// A file name without extension that tells motors apart, made from the
+// ratings as the summary sheet shows them, with spaces and the characters
+// that file systems refuse replaced by "_".
+// {"15", "1460", "1500", "220"} -> "двигун_15кВт_1460-1500об-хв_220Нм"
+std::string motorFileStem(const SummarySheetState& sheet);
+
+} // namespace workflow
