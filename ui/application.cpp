@@ -164,7 +164,7 @@ void MotorApplication::createOtherWindows()
     m_form3 = std::make_unique<TForm3>();
     m_form4 = std::make_unique<TForm4>();
     m_form5 = std::make_unique<TForm5>();
-    m_form6 = std::make_unique<TForm6>();
+    m_form6 = std::make_unique<TForm6>(*this);
     for (QWidget* form : {static_cast<QWidget*>(m_form2.get()), static_cast<QWidget*>(m_form3.get()),
                           static_cast<QWidget*>(m_form4.get()), static_cast<QWidget*>(m_form5.get()),
                           static_cast<QWidget*>(m_form6.get())})

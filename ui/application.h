@@ -9,6 +9,7 @@
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 
+#include "ui/results_output.h"
 #include "workflow/workflow_state.h"
 
 #include <QObject>
@@ -59,6 +60,7 @@ public:
     TForm5& form5();
     TForm6& form6();
     const workflow::Workflow& workflow() const { return m_workflow; }
+    ResultsOutput& results() { return m_results; }
 
     // Runs a workflow event, reports its error, and draws the state it left.
     void raise(const std::function<void(workflow::Workflow&)>& event);
@@ -93,6 +95,7 @@ private:
     void adoptWindow(QWidget& window);
 
     workflow::Workflow m_workflow{*this};
+    ResultsOutput m_results{*this};
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,6 +91,18 @@ void showShade(QWidget* field, workflow::CellShade shade)
         setBackground(field, Qt::white);
         break;
     }
+}
+
+QAction* addCopyTableCommand(QWidget* window)
+{
+    auto* action = new QAction(QStringLiteral("Копіювати таблицю"), window);
+    action->setObjectName(QStringLiteral("CopyTable"));
+    action->setShortcut(QKeySequence::Copy);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    window->addAction(action);
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
 }
 
 void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize)

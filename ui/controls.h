@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -62,6 +63,9 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // Shades an output field; in its initial shade it shows its parent's design colour.
 void showShade(QWidget* field, workflow::CellShade shade);
+
+// "Копіювати таблицю" in a window's right-click menu, with Ctrl+C.
+QAction* addCopyTableCommand(QWidget* window);
 
 // Fixed-size top-level window with only the system menu and the close box.
 void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize);

@@ -5,6 +5,7 @@
 #include "ui/chart_window.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
+#include "ui/motor_rows.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
 #include "ui/window_icons.h"
@@ -63,31 +64,12 @@ QLabel* makeParameterField(QWidget* parent, const QString& name, int y)
     return field;
 }
 
-struct Row {
-    const char* label;
-    const char* unit; // nullptr: none
-};
-
-// Labels keep their inner runs of spaces: they line up the "=" signs.
-constexpr std::array<Row, 4> inputRows = {{
-    {"Номінальна потужність двигуна         Рн = ", "кВт"},
-    {"Номінальна частота обертання   n ном. =", "об/хв"},
-    {"Синхронна частота обертання  n синхр. =", "об/хв"},
-    {"Момент максимальний                   М max. =", "Н м"},
-}};
-constexpr std::array<Row, 5> parameterRows = {{
-    {"Кутова номінальна частота         W ном. =", "1/с"},
-    {"Кутова синхронна частота        W синхр. =", "1/с"},
-    {"Момент номінальний                      М ном. =", "Н м"},
-    {"Ковзання номінальне                     S ном. =", nullptr},
-    {"Ковзання критичне                            S кр. =", nullptr},
-}};
 constexpr std::array<int, 5> rowY = {25, 60, 95, 130, 165};
 constexpr std::array<int, 4> editY = {22, 56, 90, 125};
 constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
 
 // Designer names of the labels: one run of numbers over both group boxes.
-void addRowLabels(QWidget* box, const Row& row, int y, int& labelNumber)
+void addRowLabels(QWidget* box, const ui::MotorRow& row, int y, int& labelNumber)
 {
     const QFont font = ui::sansSerif(16);
     ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label), {40, y, 336, 20},
@@ -140,15 +122,15 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     setCentralWidget(client);
 
     Panel1 = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
-    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QStringLiteral("  Ввести параметри двигуна:  "),
+    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QString::fromUtf8(ui::ratingsCaption),
                              {16, 8, 569, 161});
-    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QStringLiteral("  Параметри для розрахунку:  "),
+    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QString::fromUtf8(ui::parametersCaption),
                              {16, 180, 569, 205});
     int labelNumber = 1;
-    for (std::size_t i = 0; i < inputRows.size(); ++i)
-        addRowLabels(GroupBox1, inputRows[i], rowY[i], labelNumber);
-    for (std::size_t i = 0; i < parameterRows.size(); ++i)
-        addRowLabels(GroupBox2, parameterRows[i], rowY[i], labelNumber);
+    for (std::size_t i = 0; i < ui::ratingRows.size(); ++i)
+        addRowLabels(GroupBox1, ui::ratingRows[i], rowY[i], labelNumber);
+    for (std::size_t i = 0; i < ui::parameterRows.size(); ++i)
+        addRowLabels(GroupBox2, ui::parameterRows[i], rowY[i], labelNumber);
 
     Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), editY[0]);
     Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), editY[1]);
@@ -198,6 +180,8 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(N9, &QAction::triggered, this, &TForm1::Button3Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N10, &QAction::triggered, this, &TForm1::N10Click);
     connect(N11, &QAction::triggered, this, &TForm1::N11Click);
     connect(N12, &QAction::triggered, this, &TForm1::N12Click);
@@ -238,6 +222,14 @@ void TForm1::Button1Click() { m_application.raise(&workflow::Workflow::enterPara
 void TForm1::Button2Click() { m_application.showWindow(m_application.form2()); }
 void TForm1::Button3Click() { close(); }
 void TForm1::N4Click() { m_application.showWindow(m_application.form6()); }
+void TForm1::N5Click()
+{
+    m_application.runCommand([this] { m_application.results().saveAs(this); });
+}
+void TForm1::N7Click()
+{
+    m_application.runCommand([this] { m_application.results().print(this); });
+}
 void TForm1::N10Click() { m_application.showWindow(m_application.form3()); }
 void TForm1::N11Click()
 {

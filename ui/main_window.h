@@ -64,6 +64,8 @@ private:
     void Button2Click();
     void Button3Click();
     void N4Click();
+    void N5Click();
+    void N7Click();
     void N10Click();
     void N11Click();
     void N12Click();

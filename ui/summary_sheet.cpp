@@ -1,11 +1,16 @@
 #include "ui/summary_sheet.h"
 
+#include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/results_output.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +52,7 @@ void addLabel(QWidget* parent, int& number, const char* text, QPoint position, i
 
 } // namespace
 
-TForm6::TForm6()
+TForm6::TForm6(ui::MotorApplication& application) : m_application(application)
 {
     setObjectName(QStringLiteral("Form6"));
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
@@ -99,6 +104,9 @@ TForm6::TForm6()
     Panel1 = blocks.Panel1;
     Panel3 = blocks.Panel3;
     cells = blocks.cells;
+
+    CopyTable = ui::addCopyTableCommand(this);
+    connect(CopyTable, &QAction::triggered, this, &TForm6::CopyTableClick);
 }
 
 void TForm6::showState(const workflow::SummarySheetState& state)
@@ -114,4 +122,12 @@ void TForm6::showState(const workflow::SummarySheetState& state)
     showValue(StaticText9, state.StaticText9);
     for (std::size_t i = 0; i < workflow::cellCount; ++i)
         cells[i]->setText(QString::fromStdString(state.cells[i]));
+    CopyTable->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),
+                                      [](const std::string& cell) { return !cell.empty(); }));
+}
+
+void TForm6::CopyTableClick()
+{
+    m_application.runCommand(
+        [this] { ui::copyTableToClipboard(m_application.workflow().state().summarySheet.cells); });
 }

@@ -3,9 +3,11 @@
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/controls.h"
+#include "ui/results_output.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +37,9 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
 
+    CopyTable = ui::addCopyTableCommand(this);
+    connect(CopyTable, &QAction::triggered, this, &TForm2::CopyTableClick);
+
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -49,6 +54,8 @@ void TForm2::showState(const workflow::TableWindowState& state)
     }
     Button1->setEnabled(state.Button1);
     Button2->setEnabled(state.Button2);
+    // The table holds a whole calculation exactly while Show chart is on.
+    CopyTable->setEnabled(state.Button2);
 }
 
 void TForm2::focusFirstAvailableCommand()
@@ -65,3 +72,8 @@ void TForm2::Button1Click() { m_application.raise(&workflow::Workflow::calculate
 void TForm2::Button2Click() { m_application.showWindow(m_application.form3()); }
 void TForm2::Button3Click() { hide(); }
 void TForm2::Button4Click() { m_application.raise(&workflow::Workflow::resetParameters); }
+void TForm2::CopyTableClick()
+{
+    m_application.runCommand(
+        [this] { ui::copyTableToClipboard(workflow::tableTexts(m_application.workflow().state().tableWindow)); });
+}

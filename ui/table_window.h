@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -32,12 +33,14 @@ public:
     QPushButton* Button2;
     QPushButton* Button4;
     QPushButton* Button3;
+    QAction* CopyTable; // "Копіювати таблицю": Ctrl+C and the right-click menu
 
 private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void CopyTableClick();
 
     ui::MotorApplication& m_application;
 };

@@ -1,0 +1,148 @@
+#include "ui/report_page.h"
+
+#include "ui/controls.h"
+#include "ui/motor_rows.h"
+
+#include <QPageSize>
+#include <qcustomplot.h>
+
+#include <array>
+#include <string>
+
+namespace ui {
+namespace {
+
+constexpr int rowHeight = 18;
+constexpr int sectionGap = 14;
+constexpr int tableRowHeight = 19;
+constexpr int headerColumnWidth = 78;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+QFont reportFont(int pixelHeight, bool bold = false) { return sansSerif(pixelHeight, bold); }
+
+// Lays the page out from top to bottom.
+class PageWriter {
+public:
+    PageWriter(QCPPainter& painter, const QRect& area) : m_painter(painter), m_area(area), m_y(area.top()) {}
+
+    void title(const QString& line)
+    {
+        m_painter.setFont(reportFont(20, true));
+        m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), 28), Qt::AlignHCenter | Qt::AlignVCenter, line);
+        m_y += 28 + sectionGap;
+    }
+
+    void heading(const QString& line)
+    {
+        m_painter.setFont(reportFont(14, true));
+        m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                           line);
+        m_y += rowHeight + 4;
+    }
+
+    // "Label = value unit": the label simplified from the main window's,
+    // the value exactly as shown.
+    void valueRow(const MotorRow& row, const std::string& value)
+    {
+        m_painter.setFont(reportFont(13));
+        const int labelWidth = 330;
+        const QRect line(m_area.left() + 16, m_y, m_area.width() - 16, rowHeight);
+        m_painter.drawText(line.adjusted(0, 0, -(line.width() - labelWidth), 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           QString::fromUtf8(row.label).simplified());
+        QString shown = text(value);
+        if (row.unit)
+            shown += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+        m_painter.setFont(reportFont(13, true));
+        m_painter.drawText(line.adjusted(labelWidth + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        m_y += rowHeight;
+    }
+
+    void gap() { m_y += sectionGap; }
+
+    // One block of ten slips: the slip headers, then W, n and M, in a grid.
+    void tableBlock(const workflow::CharacteristicCells<std::string>& cells, std::size_t firstRow)
+    {
+        static const std::array<const char*, 4> rowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
+        constexpr int columns = 10;
+        const double columnWidth = double(m_area.width() - headerColumnWidth) / columns;
+        m_painter.setPen(QPen(Qt::black, 0.75));
+        for (int r = 0; r < 4; ++r) {
+            const int top = m_y + r * tableRowHeight;
+            m_painter.setFont(reportFont(12, true));
+            m_painter.drawRect(QRectF(m_area.left(), top, headerColumnWidth, tableRowHeight));
+            m_painter.drawText(QRectF(m_area.left() + 4, top, headerColumnWidth - 4, tableRowHeight),
+                               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(rowNames[r]));
+            m_painter.setFont(reportFont(12, r == 0));
+            for (int j = 0; j < columns; ++j) {
+                const std::size_t row = firstRow + static_cast<std::size_t>(j);
+                const QString value = r == 0 ? text(workflow::slipHeader(row))
+                                             : text(cells.at(row, static_cast<workflow::Quantity>(r - 1)));
+                const QRectF cell(m_area.left() + headerColumnWidth + j * columnWidth, top, columnWidth,
+                                  tableRowHeight);
+                m_painter.drawRect(cell);
+                m_painter.drawText(cell, Qt::AlignCenter, value);
+            }
+        }
+        m_y += 4 * tableRowHeight + 8;
+    }
+
+    // The chart scaled to the page's width, as vectors.
+    void chart(QCustomPlot& plot)
+    {
+        const QSize size = plot.size();
+        const double scale = double(m_area.width()) / size.width();
+        m_painter.save();
+        m_painter.translate(m_area.left(), m_y);
+        m_painter.scale(scale, scale);
+        m_painter.setMode(QCPPainter::pmVectorized);
+        m_painter.setMode(QCPPainter::pmNoCaching);
+        plot.toPainter(&m_painter, size.width(), size.height());
+        m_painter.restore();
+        m_painter.setPen(QPen(Qt::black, 0.75));
+        m_y += int(size.height() * scale) + sectionGap;
+    }
+
+private:
+    QCPPainter& m_painter;
+    QRect m_area;
+    int m_y;
+};
+
+} // namespace
+
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::SummarySheetState& sheet,
+                     QCustomPlot& chart)
+{
+    PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
+    page.title(QStringLiteral("Механічна характеристика асинхронного двигуна"));
+
+    page.heading(QStringLiteral("Параметри двигуна:"));
+    const std::array<const std::string*, 4> ratings = {&sheet.StaticText1, &sheet.StaticText2, &sheet.StaticText3,
+                                                       &sheet.StaticText4};
+    for (std::size_t i = 0; i < ratings.size(); ++i)
+        page.valueRow(ratingRows[i], *ratings[i]);
+    page.gap();
+
+    page.heading(QString::fromUtf8(parametersCaption).trimmed());
+    const std::array<const std::string*, 5> parameters = {&sheet.StaticText5, &sheet.StaticText6, &sheet.StaticText7,
+                                                          &sheet.StaticText8, &sheet.StaticText9};
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        page.valueRow(parameterRows[i], *parameters[i]);
+    page.gap();
+
+    page.heading(QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"));
+    page.tableBlock(sheet.cells, 1);
+    page.tableBlock(sheet.cells, workflow::tableRows / 2 + 1);
+    page.gap();
+
+    page.chart(chart);
+}
+
+} // namespace ui

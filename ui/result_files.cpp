@@ -1,0 +1,87 @@
+#include "ui/result_files.h"
+
+#include "ui/report_page.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <qcustomplot.h>
+
+namespace ui {
+namespace {
+
+QString quoted(const QString& path) { return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'); }
+
+// The reason the system gave, without the file name that QSaveFile may put
+// in front of it.
+QString reason(const QSaveFile& file)
+{
+    const QString text = file.errorString();
+    const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+    return colon < 0 ? text : text.mid(colon + 2);
+}
+
+void writeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file %1: %2").arg(quoted(path), reason(file)).toStdString());
+    if (!write(file) || !file.commit())
+        throw FileError(QStringLiteral("Cannot write file %1: %2").arg(quoted(path), reason(file)).toStdString());
+}
+
+bool writeReport(QIODevice& device, const Results& results)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(reportResolution);
+    writer.setPageLayout(reportPageLayout());
+    writer.setTitle(QStringLiteral("Механічна характеристика асинхронного двигуна"));
+    writer.setCreator(QStringLiteral("motorchar"));
+    QCPPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    paintReportPage(painter, writer.pageLayout(), results.sheet, results.chart);
+    return painter.end();
+}
+
+} // namespace
+
+std::optional<ResultFile> resultFileOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return ResultFile::Report;
+    if (suffix == QLatin1String("csv"))
+        return ResultFile::Table;
+    if (suffix == QLatin1String("png"))
+        return ResultFile::Chart;
+    return std::nullopt;
+}
+
+void writeResultFile(const QString& path, const Results& results)
+{
+    if (QFileInfo(path).isDir())
+        throw FileError(QStringLiteral("Cannot create file %1: Is a directory").arg(quoted(path)).toStdString());
+    const std::optional<ResultFile> kind = resultFileOf(path);
+    if (!kind)
+        throw FileError(QStringLiteral("Cannot save %1: unknown file type, choose a .pdf, .csv or .png name")
+                            .arg(quoted(path))
+                            .toStdString());
+    switch (*kind) {
+    case ResultFile::Report:
+        writeFile(path, [&](QIODevice& device) { return writeReport(device, results); });
+        break;
+    case ResultFile::Table:
+        writeFile(path, [&](QIODevice& device) {
+            const std::string csv = workflow::tableCsv(results.sheet.cells, results.decimalSeparator);
+            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
+        });
+        break;
+    case ResultFile::Chart:
+        writeFile(path, [&](QIODevice& device) { return results.chartPicture().save(&device, "PNG"); });
+        break;
+    }
+}
+
+} // namespace ui
