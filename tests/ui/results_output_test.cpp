@@ -1,0 +1,336 @@
+// Results leaving the program: the files of "Зберігти як ...", the printed
+// report and the table on the clipboard, read back the way other programs
+// read them, for a few motors; and every way a save can fail.
+
+#include "calc/number_text.h"
+#include "ui/application.h"
+#include "ui/chart_window.h"
+#include "ui/main_window.h"
+#include "ui/report_page.h"
+#include "ui/summary_sheet.h"
+#include "ui/table_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+
+using ui::MotorApplication;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("(%1 failed: %2)").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text as laid out on the page, line by line.
+QString pdfText(const QString& path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Files in a folder, temporary files of a failed save included.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+class ResultsOutputTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MotorApplication> program;
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList errors;
+    QStringList suggestions;
+
+    TForm1& main() { return program->form1(); }
+    TForm6& sheet() { return program->form6(); }
+
+    void calculate(const QStringList& ratings)
+    {
+        QLineEdit* edits[] = {main().Edit1, main().Edit2, main().Edit3, main().Edit4};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(ratings[i]);
+        main().Button1->click();
+        program->form2().Button1->click();
+        program->raise(&workflow::Workflow::plotChart);
+    }
+
+    // "Зберігти як ..." answered with `path`.
+    void saveAs(const QString& path)
+    {
+        program->results().setFileChooser([this, path](QWidget*, const QString& suggested) {
+            suggestions << suggested;
+            return path;
+        });
+        main().N5->trigger();
+    }
+
+    QString file(const QString& name) const { return folder->filePath(name); }
+
+    // What the summary sheet shows, in the order the report lays it out:
+    // ratings, parameters, then each block's slips and W, n, M rows.
+    QStringList shownTextsInReportOrder()
+    {
+        QStringList texts;
+        for (QLabel* field : {sheet().StaticText1, sheet().StaticText2, sheet().StaticText3, sheet().StaticText4,
+                              sheet().StaticText5, sheet().StaticText6, sheet().StaticText7, sheet().StaticText8,
+                              sheet().StaticText9})
+            texts << field->text();
+        for (std::size_t firstRow : {std::size_t{1}, std::size_t{11}})
+            for (int quantity = -1; quantity < 3; ++quantity)
+                for (std::size_t row = firstRow; row < firstRow + 10; ++row)
+                    texts << (quantity < 0 ? QString::fromStdString(workflow::slipHeader(row))
+                                           : sheet().cells[workflow::cellIndex(row, workflow::Quantity(quantity))]->text());
+        return texts;
+    }
+
+    // Tab-separated lines of the table a window shows.
+    static QString shownTableText(const std::array<QLabel*, workflow::cellCount>& cells)
+    {
+        QString text = QStringLiteral("S\tW (1/с)\tn (об/хв)\tM (Н м)\n");
+        for (std::size_t row = 1; row <= workflow::tableRows; ++row) {
+            text += QString::fromStdString(workflow::slipHeader(row));
+            for (auto q : {workflow::Quantity::W, workflow::Quantity::n, workflow::Quantity::M})
+                text += QLatin1Char('\t') + cells[workflow::cellIndex(row, q)]->text();
+            text += QLatin1Char('\n');
+        }
+        return text;
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<MotorApplication>();
+        calc::setDecimalSeparator(',');
+        folder = std::make_unique<QTemporaryDir>();
+        errors.clear();
+        suggestions.clear();
+        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
+        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
+        main().show();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        calc::setDecimalSeparator('.');
+    }
+
+    void filesHoldExactlyTheShownTexts_data()
+    {
+        QTest::addColumn<QStringList>("ratings");
+        QTest::newRow("15 kW") << QStringList{"15", "1460", "1500", "220"};
+        QTest::newRow("0,55 kW two-pole") << QStringList{"0,55", "2780", "3000", "3,9"};
+        QTest::newRow("large, texts in E form") << QStringList{"1E4", "735", "750", "4E5"};
+    }
+
+    void filesHoldExactlyTheShownTexts()
+    {
+        QFETCH(QStringList, ratings);
+        calculate(ratings);
+        saveAs(file(QStringLiteral("report.pdf")));
+        saveAs(file(QStringLiteral("table.CSV")));
+        saveAs(file(QStringLiteral("chart.png")));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+
+        // The report's text holds every shown text, in order.
+        const QString text = pdfText(file(QStringLiteral("report.pdf")));
+        qsizetype at = 0;
+        for (const QString& shown : shownTextsInReportOrder()) {
+            const qsizetype found = text.indexOf(shown, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" not after position %2").arg(shown).arg(at)));
+            at = found + shown.size();
+        }
+        const QString info = run(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        const QStringList fonts = run(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts)
+            QVERIFY2(font.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +(yes|no) "))), qPrintable(font));
+
+        // The CSV read back line by line is the shown table.
+        const QByteArray csv = contents(file(QStringLiteral("table.CSV")));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QString asTabs = QString::fromUtf8(csv.mid(3));
+        QVERIFY(asTabs.endsWith(QStringLiteral("\r\n")));
+        asTabs.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char(';'), QLatin1Char('\t'));
+        QCOMPARE(asTabs, shownTableText(sheet().cells));
+
+        // The PNG is the picture "Копіювати графік" copies.
+        const QImage png(file(QStringLiteral("chart.png")));
+        QCOMPARE(png.size(), QSize(788, 496));
+        QCOMPARE(png, program->form3().picture().convertToFormat(png.format()));
+    }
+
+    void printedPageHasTheReportsText()
+    {
+        calculate({"15", "1460", "1500", "220"});
+        saveAs(file(QStringLiteral("report.pdf")));
+        {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
+            printer.setPageLayout(ui::reportPageLayout());
+            program->results().printReport(printer);
+        } // the printer writes the file as it ends
+        QCOMPARE(pdfText(file(QStringLiteral("printed.pdf"))), pdfText(file(QStringLiteral("report.pdf"))));
+    }
+
+    void csvSeparatorFollowsTheDecimalSeparator()
+    {
+        calculate({"15", "1460", "1500", "220"});
+        calc::setDecimalSeparator('.');
+        saveAs(file(QStringLiteral("table.csv")));
+        const QList<QByteArray> lines = contents(file(QStringLiteral("table.csv"))).split('\n');
+        // The texts shown with "," are quoted, as the separator is "," now.
+        QCOMPARE(lines.value(1), QByteArray("\"0,05\",\"149,24\",1425,\"162,52\"\r"));
+    }
+
+    void defaultNameTellsMotorsApartAndTheFolderIsRemembered()
+    {
+        calculate({"15", "1460", "1500", "220"});
+        saveAs(QString()); // cancelled
+        QCOMPARE(suggestions.last(),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
+        QVERIFY(errors.isEmpty());
+        QVERIFY(filesIn(folder->path()).isEmpty());
+
+        saveAs(file(QStringLiteral("first.pdf")));
+        main().Edit4->setText(QStringLiteral("180")); // the sheet keeps the calculated motor
+        main().Button1->click();
+        saveAs(QString());
+        QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_15кВт_1460-1500об-хв_180Нм")));
+    }
+
+    void failuresReportAndLeaveTheFilesAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown extension") << "report.txt"
+                                           << "Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name.";
+        QTest::newRow("no extension") << "report" << "Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name.";
+        QTest::newRow("a folder") << "folder.pdf" << "Cannot create file \"%1\": Is a directory.";
+        QTest::newRow("missing folder") << "missing/report.pdf" << "Cannot create file \"%1\": No such file or directory.";
+    }
+
+    void failuresReportAndLeaveTheFilesAsTheyWere()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        calculate({"15", "1460", "1500", "220"});
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("folder.pdf")));
+        saveAs(file(name));
+        QCOMPARE(errors, QStringList{message.arg(file(name))});
+        QCOMPARE(filesIn(folder->path()), QStringList());
+        QVERIFY(main().isVisible());
+    }
+
+    void fullDiskLeavesTheOldFileWhole()
+    {
+        calculate({"15", "1460", "1500", "220"});
+        QFile old(file(QStringLiteral("report.pdf")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+        old.close();
+
+        // A file size limit fails the write as a full disk does.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        saveAs(file(QStringLiteral("report.pdf")));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write file \"%1\": ").arg(file(QStringLiteral("report.pdf")))),
+                 qPrintable(errors.first()));
+        QCOMPARE(contents(file(QStringLiteral("report.pdf"))), QByteArray("the old report"));
+        QCOMPARE(filesIn(folder->path()), QStringList{QStringLiteral("report.pdf")});
+    }
+
+    void folderWithoutWritePermission()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        calculate({"15", "1460", "1500", "220"});
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("locked")));
+        QFile::setPermissions(file(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+        saveAs(file(QStringLiteral("locked/report.pdf")));
+        QCOMPARE(errors, QStringList{QStringLiteral("Cannot create file \"%1\": Permission denied.")
+                                         .arg(file(QStringLiteral("locked/report.pdf")))});
+    }
+
+    void tableCopiesAsTextAndAsHtmlWhileItHoldsACalculation()
+    {
+        TForm2& table = program->form2();
+        QVERIFY(!table.CopyTable->isEnabled());
+        QVERIFY(!sheet().CopyTable->isEnabled());
+        calculate({"15", "1460", "1500", "220"});
+        QVERIFY(table.CopyTable->isEnabled());
+        QVERIFY(sheet().CopyTable->isEnabled());
+        QCOMPARE(table.CopyTable->text(), QStringLiteral("Копіювати таблицю"));
+        QCOMPARE(table.CopyTable->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(table.actions().contains(table.CopyTable));
+        QCOMPARE(table.contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        for (QWidget* window : std::initializer_list<QWidget*>{&table, &sheet()}) {
+            QGuiApplication::clipboard()->clear();
+            program->showWindow(*window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(copied);
+            QCOMPARE(copied->text(), shownTableText(table.cells));
+            QVERIFY(copied->html().startsWith(QStringLiteral("<table")));
+            QVERIFY(copied->html().contains(QStringLiteral("<td>0,05</td><td>149,24</td><td>1425</td><td>162,52</td>")));
+        }
+
+        // An input change empties the table but not the sheet.
+        main().Edit1->setText(QStringLiteral("4"));
+        QVERIFY(!table.CopyTable->isEnabled());
+        QVERIFY(sheet().CopyTable->isEnabled());
+        program->form2().Button4->click();
+        QVERIFY(!sheet().CopyTable->isEnabled());
+        QVERIFY(errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(ResultsOutputTest)
+#include "results_output_test.moc"
