@@ -58,7 +58,9 @@ fuzz:
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
-# Start-up time and peak memory against the yardstick program (bench/).
+# Start-up time and peak memory against the yardstick program, and the time
+# to write each kind of result file against QCustomPlot's own export (bench/).
 bench: build
-	@command -v /usr/bin/time >/dev/null || { $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q time; }
+	@$(MAKE) --no-print-directory install-missing WANTED="time"
 	bench/startup.sh $(BUILD_DIR)
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
