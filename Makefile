@@ -58,9 +58,11 @@ fuzz:
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
-# Start-up time and peak memory against the yardstick program, and the time
-# to write each kind of result file against QCustomPlot's own export (bench/).
+# Start-up time and peak memory against the yardstick program, the time to
+# write each kind of result file against QCustomPlot's own export, and a
+# chart repaint with the curve against one without (bench/).
 bench: build
 	@$(MAKE) --no-print-directory install-missing WANTED="time"
 	bench/startup.sh $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_chart_repaint

@@ -52,4 +52,19 @@ void chartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
     }
 }
 
+std::vector<ChartPoint> klossCurve(double maxTorqueNm, double slipCriticalShown, std::size_t segments)
+{
+    std::vector<ChartPoint> points;
+    points.reserve(segments + 2);
+    points.push_back({0, 0});
+    for (std::size_t i = 1; i <= segments; ++i) {
+        const long double slip = static_cast<long double>(i) / segments;
+        const long double previous = static_cast<long double>(i - 1) / segments;
+        if (slipCriticalShown > previous && slipCriticalShown < slip)
+            points.push_back({storeDouble(torqueAt(slipCriticalShown, maxTorqueNm, slipCriticalShown)), slipCriticalShown});
+        points.push_back({storeDouble(torqueAt(slip, maxTorqueNm, slipCriticalShown)), static_cast<double>(slip)});
+    }
+    return points;
+}
+
 } // namespace calc

@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -62,5 +63,13 @@ struct ChartPoint {
 // before a zero critical slip raises EZeroDivide.
 void chartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
                        const std::function<void(const ChartPoint&)>& sink);
+
+// The Kloss curve M(s) for drawing as a line: the torque at `segments` + 1
+// evenly spaced slips from 0 to 1 (0 at s = 0), with the critical slip itself
+// added where it lies inside, so that the line passes through the maximum.
+// Points are (torque, slip) in slip order. Raises EZeroDivide for a zero
+// critical slip.
+// With 220 N·m and 0.1133: (0, 0) ... (220, 0.1133) ... (49.22..., 1)
+std::vector<ChartPoint> klossCurve(double maxTorqueNm, double slipCriticalShown, std::size_t segments);
 
 } // namespace calc

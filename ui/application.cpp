@@ -229,7 +229,7 @@ void MotorApplication::refresh()
     if (!m_form2)
         return;
     m_form2->showState(state.tableWindow);
-    m_form3->showState(state.chartWindow);
+    m_form3->showState(state);
     m_form6->showState(state.summarySheet);
 }
 

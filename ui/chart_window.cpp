@@ -1,10 +1,13 @@
 #include "ui/chart_window.h"
 
+#include "ui/chart_explainer.h"
 #include "ui/controls.h"
 #include "ui/regional_settings.h"
 #include "ui/window_icons.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ui {
 
@@ -127,12 +131,14 @@ void showAsFrame(QCPAxis* axis)
 // the plot.
 class ChartNavigator : public QObject {
 public:
-    ChartNavigator(QCustomPlot* plot, QCPGraph* series) : QObject(plot), m_plot(plot), m_series(series)
+    ChartNavigator(QCustomPlot* plot, QCPGraph* series, std::function<void(const QPoint&)> rightClicked)
+        : QObject(plot), m_plot(plot), m_series(series), m_rightClicked(std::move(rightClicked))
     {
         m_animation.setInterval(25);
         connect(&m_animation, &QTimer::timeout, this, &ChartNavigator::step);
         connect(plot, &QCustomPlot::mousePress, this, &ChartNavigator::press);
         connect(plot, &QCustomPlot::mouseMove, this, &ChartNavigator::move);
+        connect(plot, &QCustomPlot::mouseRelease, this, &ChartNavigator::release);
         connect(plot, &QCustomPlot::mouseDoubleClick, this, [this] { zoomTo(wholeKeyRange(), {0, 1}); });
         connect(plot->selectionRect(), &QCPSelectionRect::accepted, this, &ChartNavigator::rectangleDrawn);
     }
@@ -168,6 +174,14 @@ private:
         }
         m_lastDragPosition = event->pos();
         m_plot->replot();
+    }
+
+    // A right click that did not drag asks for the chart's menu.
+    void release(QMouseEvent* event)
+    {
+        if (event->button() == Qt::RightButton
+            && (event->pos() - m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+            m_rightClicked(event->globalPosition().toPoint());
     }
 
     void rectangleDrawn(const QRect& rect, QMouseEvent* event)
@@ -207,6 +221,7 @@ private:
     static constexpr int animationSteps = 8;
     QCustomPlot* m_plot;
     QCPGraph* m_series;
+    std::function<void(const QPoint&)> m_rightClicked;
     QTimer m_animation;
     int m_step = 0;
     QCPRange m_fromKeys, m_fromSlips, m_toKeys, m_toSlips;
@@ -254,31 +269,37 @@ TForm3::TForm3()
     Series1->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(QColor(255, 128, 128)), 5));
 
-    new ChartNavigator(Chart1, Series1);
+    Explainer = new ui::ChartExplainer(Chart1, Series1);
+    new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });
 }
 
-void TForm3::showState(const workflow::ChartWindowState& state)
+void TForm3::showState(const workflow::WorkflowState& state)
 {
+    const std::vector<workflow::SeriesPoint>& series = state.chartWindow.Series1;
     const auto shown = Series1->data();
-    const bool unchanged = shown->size() == static_cast<int>(state.Series1.size())
-        && std::equal(state.Series1.begin(), state.Series1.end(), shown->constBegin(),
+    const bool unchanged = shown->size() == static_cast<int>(series.size())
+        && std::equal(series.begin(), series.end(), shown->constBegin(),
                       [](const workflow::SeriesPoint& p, const QCPGraphData& d) { return p.x == d.key && p.y == d.value; });
-    if (unchanged)
-        return;
-    QVector<QCPGraphData> points;
-    points.reserve(static_cast<qsizetype>(state.Series1.size()));
-    for (const workflow::SeriesPoint& p : state.Series1)
-        points.append(QCPGraphData(p.x, p.y));
-    Series1->data()->set(points, true); // already in the series' own order
-    if (!points.isEmpty())
-        Series1->rescaleKeyAxis();
-    Chart1->replot();
+    if (!unchanged) {
+        QVector<QCPGraphData> points;
+        points.reserve(static_cast<qsizetype>(series.size()));
+        for (const workflow::SeriesPoint& p : series)
+            points.append(QCPGraphData(p.x, p.y));
+        Series1->data()->set(points, true); // already in the series' own order
+    }
+    Explainer->showState(state, !unchanged);
 }
 
 QImage TForm3::picture()
 {
     Chart1->replot();
-    return Chart1->grab().toImage();
+    // The pointer's read-out belongs to the screen, not to the picture.
+    QLabel* readout = Explainer->pointerReadout();
+    const bool readoutShown = readout->isVisible();
+    readout->hide();
+    const QImage image = Chart1->grab().toImage();
+    readout->setVisible(readoutShown);
+    return image;
 }
 
 void TForm3::copyToClipboard()

@@ -11,6 +11,8 @@ class QCustomPlot;
 
 namespace ui {
 
+class ChartExplainer;
+
 // The chart could not be placed on the clipboard.
 class ClipboardError : public UserError {
 public:
@@ -30,7 +32,7 @@ class TForm3 : public QWidget {
 public:
     TForm3();
 
-    void showState(const workflow::ChartWindowState& state);
+    void showState(const workflow::WorkflowState& state);
 
     // The whole chart as on screen, bevel and border included.
     QImage picture();
@@ -39,4 +41,5 @@ public:
 
     QCustomPlot* Chart1;
     QCPGraph* Series1;
+    ui::ChartExplainer* Explainer; // read-outs, the curve and the landmark points
 };

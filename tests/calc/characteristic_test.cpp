@@ -2,6 +2,7 @@
 #include "calc/errors.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -117,6 +118,36 @@ TEST(ChartPoints, ZeroCriticalSlipFailsAfterTheOrigin)
     EXPECT_THROW(calc::chartSeriesPoints(220, 0, [&](const calc::ChartPoint&) { ++received; }),
                  calc::EZeroDivide);
     EXPECT_EQ(received, 1);
+}
+
+TEST(KlossCurve, FollowsTheFormulaAndPeaksAtTheShownMaximum)
+{
+    const auto curve = calc::klossCurve(maxTorque, slipCriticalShown, 1000);
+    ASSERT_EQ(curve.size(), 1002u); // the critical slip added between two steps
+    EXPECT_EQ(curve.front().x, 0);
+    EXPECT_EQ(curve.front().y, 0);
+    EXPECT_EQ(curve.back().y, 1);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        ASSERT_LT(curve[i - 1].y, curve[i].y) << i;
+
+    // The Kloss formula at known slips.
+    for (const auto& [slip, torque] : {std::pair{0.5, 2 * 220 / (0.5 / 0.1133 + 0.1133 / 0.5)},
+                                       std::pair{1.0, 2 * 220 / (1 / 0.1133 + 0.1133)}}) {
+        const auto point = std::find_if(curve.begin(), curve.end(), [&](const auto& p) { return p.y == slip; });
+        ASSERT_NE(point, curve.end()) << slip;
+        EXPECT_NEAR(point->x, torque, 1e-12) << slip;
+    }
+    const auto peak = std::max_element(curve.begin(), curve.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_EQ(peak->x, maxTorque);
+    EXPECT_EQ(peak->y, slipCriticalShown);
+}
+
+TEST(KlossCurve, CriticalSlipOnAStepIsNotDoubled)
+{
+    const auto curve = calc::klossCurve(220, 0.25, 100);
+    EXPECT_EQ(curve.size(), 101u);
+    EXPECT_EQ(curve[25].x, 220);
+    EXPECT_THROW(calc::klossCurve(220, 0, 100), calc::EZeroDivide);
 }
 
 } // namespace

@@ -1,0 +1,232 @@
+// The chart explaining itself: tooltips and the pointer read-out, the curve
+// and the landmark points from its menu, and the picture unchanged while
+// both are off.
+
+#include "calc/number_text.h"
+#include "ui/application.h"
+#include "ui/chart_explainer.h"
+#include "ui/chart_window.h"
+#include "ui/main_window.h"
+#include "ui/table_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <qcustomplot.h>
+
+#include <memory>
+
+using ui::MotorApplication;
+
+class ChartExplainerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MotorApplication> program;
+    QStringList errors;
+
+    TForm3& chart() { return program->form3(); }
+    QCustomPlot* plot() { return chart().Chart1; }
+    ui::ChartExplainer& explainer() { return *chart().Explainer; }
+
+    // The 15 kW motor calculated and plotted, the chart window shown.
+    void plotThe15kWMotor()
+    {
+        TForm1& main = program->form1();
+        main.Edit1->setText(QStringLiteral("15"));
+        main.Edit2->setText(QStringLiteral("1460"));
+        main.Edit3->setText(QStringLiteral("1500"));
+        main.Edit4->setText(QStringLiteral("220"));
+        main.Button1->click();
+        program->form2().Button1->click();
+        program->showWindow(chart());
+        QVERIFY(QTest::qWaitForWindowExposed(&chart()));
+        QTRY_COMPARE(chart().Series1->dataCount(), 21);
+    }
+
+    QPoint pixelOf(double torque, double slip)
+    {
+        return QPoint(qRound(plot()->xAxis->coordToPixel(torque)), qRound(plot()->yAxis->coordToPixel(slip)));
+    }
+
+    // The pointer resting at a point of the plot, as the window system reports it.
+    void hover(const QPoint& position)
+    {
+        QMouseEvent move(QEvent::MouseMove, position, plot()->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(plot(), &move);
+    }
+
+    static QImage reference() { return QImage(QStringLiteral(CHART_REFERENCE)); }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<MotorApplication>();
+        calc::setDecimalSeparator(',');
+        errors.clear();
+        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
+        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
+        program->form1().show();
+    }
+
+    void cleanup()
+    {
+        QToolTip::hideText();
+        program.reset();
+        calc::setDecimalSeparator('.');
+    }
+
+    void markerToolTipsAreTheTablesTexts()
+    {
+        plotThe15kWMotor();
+        const workflow::WorkflowState& state = program->workflow().state();
+        for (const workflow::SeriesPoint& marker : state.chartWindow.Series1) {
+            const long row = std::lround(marker.y / 0.05);
+            const QString expected = row == 0
+                ? QStringLiteral("S = 0   M = 0")
+                : QStringLiteral("S = %1   M = %2 Н м")
+                      .arg(QString::fromStdString(workflow::slipHeader(std::size_t(row))),
+                           program->form2().cells[workflow::cellIndex(std::size_t(row), workflow::Quantity::M)]->text());
+            QCOMPARE(ui::markerToolTip(marker, state.tableWindow), expected);
+        }
+        QCOMPARE(ui::markerToolTip({218.29, 0.1}, state.tableWindow), QStringLiteral("S = 0,10   M = 218,3 Н м"));
+        // After an input change the table is empty and the marker gives its own torque.
+        program->form1().Edit1->setText(QStringLiteral("4"));
+        QCOMPARE(ui::markerToolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow),
+                 QStringLiteral("S = 1,00   M = 49,218 Н м"));
+    }
+
+    void pointerShowsTooltipOverAMarkerAndAReadoutElsewhere()
+    {
+        plotThe15kWMotor();
+        hover(pixelOf(162.52, 0.05) + QPoint(2, 1));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("S = 0,05   M = 162,52 Н м"));
+        QVERIFY(!explainer().pointerReadout()->isVisible());
+
+        const QPoint empty = pixelOf(150, 0.8);
+        hover(empty);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QLabel* readout = explainer().pointerReadout();
+        QVERIFY(readout->isVisible());
+        const QString expected =
+            QStringLiteral("S = %1   M = %2")
+                .arg(QString::fromStdString(calc::formatGeneral(plot()->yAxis->pixelToCoord(empty.y()), 4)),
+                     QString::fromStdString(calc::formatGeneral(plot()->xAxis->pixelToCoord(empty.x()), 4)));
+        QCOMPARE(readout->text(), expected);
+        QVERIFY(readout->text().contains(QLatin1Char(',')));
+        QVERIFY(plot()->axisRect()->rect().contains(readout->geometry()));
+
+        // Never in the picture.
+        QCOMPARE(chart().picture(), reference().convertToFormat(chart().picture().format()));
+        QVERIFY(readout->isVisible());
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(plot(), &leave);
+        QVERIFY(!readout->isVisible());
+    }
+
+    void bothEntriesOffLeaveThePictureAsItWas()
+    {
+        plotThe15kWMotor();
+        QVERIFY(!explainer().showCurve()->isChecked());
+        QVERIFY(!explainer().markPoints()->isChecked());
+        const QImage picture = chart().picture();
+        QCOMPARE(picture, reference().convertToFormat(picture.format()));
+
+        explainer().showCurve()->setChecked(true);
+        explainer().markPoints()->setChecked(true);
+        QVERIFY(chart().picture() != picture);
+        explainer().showCurve()->setChecked(false);
+        explainer().markPoints()->setChecked(false);
+        QCOMPARE(chart().picture(), picture);
+    }
+
+    void curveAndLandmarksFromTheShownTexts()
+    {
+        plotThe15kWMotor();
+        explainer().showCurve()->setChecked(true);
+        explainer().markPoints()->setChecked(true);
+        QCPCurve* curve = explainer().curve();
+        QVERIFY(curve->visible());
+        QVERIFY(curve->dataCount() > 1000);
+        double peak = 0, peakSlip = 0;
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
+            if (it->key > peak) {
+                peak = it->key;
+                peakSlip = it->value;
+            }
+        }
+        QCOMPARE(peak, 220.0);
+        QCOMPARE(peakSlip, 0.1133);
+
+        QCPGraph* landmarks = explainer().landmarks();
+        QVERIFY(landmarks->visible());
+        QCOMPARE(landmarks->dataCount(), 2);
+        QCOMPARE(landmarks->data()->at(0)->key, 98.116);
+        QCOMPARE(landmarks->data()->at(0)->value, 0.02667);
+        QCOMPARE(landmarks->data()->at(1)->key, 220.0);
+        QCOMPARE(landmarks->data()->at(1)->value, 0.1133);
+
+        // The torque axis takes them in, clear of the frame.
+        QVERIFY(plot()->xAxis->range().upper > 220);
+
+        // The copied picture shows them.
+        program->form1().N11->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image(), chart().picture().convertToFormat(QGuiApplication::clipboard()->image().format()));
+        QVERIFY(chart().picture() != reference().convertToFormat(chart().picture().format()));
+    }
+
+    void extrasVanishWithoutAnErrorWhenTheirTextsGo()
+    {
+        plotThe15kWMotor();
+        explainer().showCurve()->setChecked(true);
+        explainer().markPoints()->setChecked(true);
+        program->form1().Edit2->setText(QStringLiteral("1450")); // clears the parameters
+        QVERIFY(!explainer().curve()->visible());
+        QVERIFY(!explainer().landmarks()->visible());
+        QCOMPARE(chart().Series1->dataCount(), 21);
+
+        program->form1().Button1->click();
+        QVERIFY(explainer().curve()->visible());
+        program->form2().Button4->click(); // Reset
+        QVERIFY(!explainer().curve()->visible());
+        QVERIFY(!explainer().landmarks()->visible());
+        QCOMPARE(chart().Series1->dataCount(), 0);
+
+        // A zero critical slip gives no curve, and no error box for it.
+        program->form1().Edit2->setText(QStringLiteral("1500"));
+        program->form1().Button1->click();
+        QCOMPARE(program->form1().StaticText5->text(), QStringLiteral("0"));
+        QVERIFY(!explainer().curve()->visible());
+        QVERIFY(errors.isEmpty());
+    }
+
+    void menuOpensOnARightClickAndFromTheKeyboard()
+    {
+        plotThe15kWMotor();
+        QMenu* menu = explainer().menu();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Показати криву"));
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Позначити характерні точки"));
+        const QCPRange before = plot()->xAxis->range();
+        QTest::mouseClick(plot(), Qt::RightButton, {}, pixelOf(100, 0.5));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(plot()->xAxis->range(), before);
+        menu->hide();
+
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), plot()->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(plot(), &key);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
+};
+
+QTEST_MAIN(ChartExplainerTest)
+#include "chart_explainer_test.moc"
