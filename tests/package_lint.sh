@@ -7,5 +7,7 @@ build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-lintian --fail-on error,warning --no-tag-display-limit "$out"/*.deb 2>&1 | grep -v 'root privileges' || true
-lintian --fail-on error,warning "$out"/*.deb >/dev/null 2>&1
+status=0
+report=$(lintian --fail-on error,warning "$out"/*.deb 2>&1) || status=$?
+grep -v 'root privileges' <<<"$report" || true
+exit "$status"

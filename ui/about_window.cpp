@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 
 #include <QLabel>
@@ -31,6 +32,7 @@ TForm4::TForm4()
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 147, 142);
+    Image1->setAccessibleName(QStringLiteral("Емблема програми"));
 
     // Drawn after the picture, so they stand over it where they overlap.
     Label1 = makeCentredLabel(Panel1, QStringLiteral("Label1"),
@@ -45,6 +47,7 @@ TForm4::TForm4()
     Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Грудень 2026 р."), {144, 120, 230, 17});
     Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Автори: команда розробників програми"),
                               {152, 136, 230, 17});
+    ui::hideOnEscape(this);
 }
 
 // The emblem is decoded when the window is first shown: reading a PNG makes

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "ui/about_window.h"
+#include "ui/accessibility.h"
 #include "ui/chart_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +58,8 @@ void centreOnScreen(QWidget& window)
 void showMessageBox(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Помилка"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -115,6 +119,7 @@ QString errorBoxText(const std::string& message)
 MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internalError(stopOrLog)
 {
     registerPictures();
+    installWindowRoles();
     QApplication::setStyle(new ProgramStyle);
     useNumberSeparators(regionalSeparators());
 

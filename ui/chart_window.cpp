@@ -1,5 +1,6 @@
 #include "ui/chart_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/chart_explainer.h"
 #include "ui/controls.h"
 #include "ui/regional_settings.h"
@@ -269,6 +270,11 @@ TForm3::TForm3()
     Series1->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(QColor(255, 128, 128)), 5));
 
+    // The keyboard reaches the chart's menu.
+    Chart1->setFocusPolicy(Qt::StrongFocus);
+    Chart1->setAccessibleName(QStringLiteral("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА"));
+    Chart1->setAccessibleDescription(QStringLiteral("S - ковзання від 0 до 1 за М - момент  (Нм)"));
+    ui::hideOnEscape(this);
     Explainer = new ui::ChartExplainer(Chart1, Series1);
     new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });
 }

@@ -93,6 +93,12 @@ void showShade(QWidget* field, workflow::CellShade shade)
     }
 }
 
+void makeSelectable(QLabel* value)
+{
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
 QAction* addCopyTableCommand(QWidget* window)
 {
     auto* action = new QAction(QStringLiteral("Копіювати таблицю"), window);

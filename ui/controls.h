@@ -64,6 +64,10 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Shades an output field; in its initial shade it shows its parent's design colour.
 void showShade(QWidget* field, workflow::CellShade shade);
 
+// Lets the mouse select a value for copying; a right click goes on to the
+// window's own menu.
+void makeSelectable(QLabel* value);
+
 // "Копіювати таблицю" in a window's right-click menu, with Ctrl+C.
 QAction* addCopyTableCommand(QWidget* window);
 

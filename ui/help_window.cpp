@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/window_icons.h"
 
@@ -58,7 +59,9 @@ TForm5::TForm5()
     // The text comes last, laid out once in its final font and width.
     Memo1->setPlainText(QString::fromUtf8(helpText));
     Memo1->viewport()->installEventFilter(this);
+    Memo1->setAccessibleName(QStringLiteral("Інструкція по користуванню програмою"));
     setFocusProxy(Memo1);
+    ui::hideOnEscape(this);
 }
 
 // A left press starts dragging the text box, which no window accepts: the

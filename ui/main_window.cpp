@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/about_window.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/controls.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -69,14 +71,23 @@ constexpr std::array<int, 4> editY = {22, 56, 90, 125};
 constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
 
 // Designer names of the labels: one run of numbers over both group boxes.
-void addRowLabels(QWidget* box, const ui::MotorRow& row, int y, int& labelNumber)
+// Returns the row's label.
+QLabel* addRowLabels(QWidget* box, const ui::MotorRow& row, int y, int& labelNumber)
 {
     const QFont font = ui::sansSerif(16);
-    ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label), {40, y, 336, 20},
-                  font, ui::navy);
+    QLabel* label = ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label),
+                                  {40, y, 336, 20}, font, ui::navy);
     if (row.unit)
         ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.unit),
                       {512, y, 52, 20}, font, ui::navy);
+    return label;
+}
+
+// A row's field: named by its row, its label its buddy.
+void nameByRow(QWidget* field, QLabel* label, const ui::MotorRow& row)
+{
+    field->setAccessibleName(ui::rowAccessibleName(row));
+    label->setBuddy(field);
 }
 
 QAction* addEntry(QMenu* menu, const QString& name, const QString& caption)
@@ -93,6 +104,12 @@ QAction* addSeparator(QMenu* menu, const QString& name)
     return separator;
 }
 
+void addShortcut(QWidget* window, QAction* command, const QKeySequence& keys)
+{
+    auto* shortcut = new QShortcut(keys, window, command, &QAction::trigger, Qt::ApplicationShortcut);
+    shortcut->setObjectName(command->objectName() + QStringLiteral("Shortcut"));
+}
+
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {
     QMenu* menu = bar->addMenu(caption);
@@ -100,9 +117,13 @@ QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
     return menu;
 }
 
-void showShaded(QLabel* field, const workflow::ShadedText& value)
+void showShaded(QLabel* field, const workflow::ShadedText& value, const ui::MotorRow& row)
 {
-    field->setText(QString::fromStdString(value.text));
+    const QString text = QString::fromStdString(value.text);
+    if (field->text() != text) {
+        field->setText(text);
+        field->setAccessibleDescription(ui::valueAccessibleDescription(text, row.unit));
+    }
     ui::showShade(field, value.shade);
 }
 
@@ -127,10 +148,12 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QString::fromUtf8(ui::parametersCaption),
                              {16, 180, 569, 205});
     int labelNumber = 1;
+    std::array<QLabel*, 4> ratingLabels{};
+    std::array<QLabel*, 5> parameterLabels{};
     for (std::size_t i = 0; i < ui::ratingRows.size(); ++i)
-        addRowLabels(GroupBox1, ui::ratingRows[i], rowY[i], labelNumber);
+        ratingLabels[i] = addRowLabels(GroupBox1, ui::ratingRows[i], rowY[i], labelNumber);
     for (std::size_t i = 0; i < ui::parameterRows.size(); ++i)
-        addRowLabels(GroupBox2, ui::parameterRows[i], rowY[i], labelNumber);
+        parameterLabels[i] = addRowLabels(GroupBox2, ui::parameterRows[i], rowY[i], labelNumber);
 
     Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), editY[0]);
     Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), editY[1]);
@@ -141,27 +164,45 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     StaticText3 = makeParameterField(GroupBox2, QStringLiteral("StaticText3"), fieldY[2]);
     StaticText4 = makeParameterField(GroupBox2, QStringLiteral("StaticText4"), fieldY[3]);
     StaticText5 = makeParameterField(GroupBox2, QStringLiteral("StaticText5"), fieldY[4]);
+    const std::array<QLineEdit*, 4> edits = {Edit1, Edit2, Edit3, Edit4};
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        nameByRow(edits[i], ratingLabels[i], ui::ratingRows[i]);
+    const std::array<QLabel*, 5> fields = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        nameByRow(fields[i], parameterLabels[i], ui::parameterRows[i]);
+        fields[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
     Panel2 = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
-    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Ввести параметри двигуна"),
+    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("&Ввести параметри двигуна"),
                              {8, 10, 201, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати таблицю"),
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("&Показати таблицю"),
                              {224, 10, 185, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Вихід"), {464, 10, 129, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Ви&хід"), {464, 10, 129, 35});
 
-    N1 = addMenu(menuBar(), QStringLiteral("N1"), QStringLiteral("Файл"));
-    N4 = addEntry(N1, QStringLiteral("N4"), QStringLiteral("Зберігти"));
-    N5 = addEntry(N1, QStringLiteral("N5"), QStringLiteral("Зберігти як ..."));
+    // Mnemonics are unique among the menu titles and the buttons, and within each menu.
+    N1 = addMenu(menuBar(), QStringLiteral("N1"), QStringLiteral("&Файл"));
+    N4 = addEntry(N1, QStringLiteral("N4"), QStringLiteral("&Зберігти"));
+    N5 = addEntry(N1, QStringLiteral("N5"), QStringLiteral("Зберігти &як ..."));
     N6 = addSeparator(N1, QStringLiteral("N6"));
-    N7 = addEntry(N1, QStringLiteral("N7"), QStringLiteral("Друкувати"));
+    N7 = addEntry(N1, QStringLiteral("N7"), QStringLiteral("&Друкувати"));
     N8 = addSeparator(N1, QStringLiteral("N8"));
-    N9 = addEntry(N1, QStringLiteral("N9"), QStringLiteral("Вихід"));
-    N2 = addMenu(menuBar(), QStringLiteral("N2"), QStringLiteral("Графік"));
-    N10 = addEntry(N2, QStringLiteral("N10"), QStringLiteral("Показати графік"));
-    N11 = addEntry(N2, QStringLiteral("N11"), QStringLiteral("Копіювати графік"));
-    N3 = addMenu(menuBar(), QStringLiteral("N3"), QStringLiteral("Довідка"));
-    N12 = addEntry(N3, QStringLiteral("N12"), QStringLiteral("Допомога"));
-    N13 = addEntry(N3, QStringLiteral("N13"), QStringLiteral("Про програму"));
+    N9 = addEntry(N1, QStringLiteral("N9"), QStringLiteral("&Вихід"));
+    N2 = addMenu(menuBar(), QStringLiteral("N2"), QStringLiteral("&Графік"));
+    N10 = addEntry(N2, QStringLiteral("N10"), QStringLiteral("&Показати графік"));
+    N11 = addEntry(N2, QStringLiteral("N11"), QStringLiteral("&Копіювати графік"));
+    N3 = addMenu(menuBar(), QStringLiteral("N3"), QStringLiteral("&Довідка"));
+    N12 = addEntry(N3, QStringLiteral("N12"), QStringLiteral("Д&опомога"));
+    N13 = addEntry(N3, QStringLiteral("N13"), QStringLiteral("&Про програму"));
+
+    // The usual shortcuts, from every window of the program; each does
+    // nothing while its command is unavailable. They are not shown in the
+    // menus, whose look stays as it is.
+    addShortcut(this, N12, QKeySequence::HelpContents);
+    addShortcut(this, N4, QKeySequence::Save);
+    addShortcut(this, N5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addShortcut(this, N7, QKeySequence::Print);
+    addShortcut(this, N9, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
     setTabOrder(Edit1, Edit2);
@@ -175,6 +216,8 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
     connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
     connect(Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    for (QLineEdit* edit : edits)
+        connect(edit, &QLineEdit::returnPressed, this, &TForm1::EditReturnPressed);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -192,11 +235,11 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
 
 void TForm1::showState(const MainWindowState& state)
 {
-    showShaded(StaticText1, state.StaticText1);
-    showShaded(StaticText2, state.StaticText2);
-    showShaded(StaticText3, state.StaticText3);
-    showShaded(StaticText4, state.StaticText4);
-    showShaded(StaticText5, state.StaticText5);
+    showShaded(StaticText1, state.StaticText1, ui::parameterRows[0]);
+    showShaded(StaticText2, state.StaticText2, ui::parameterRows[1]);
+    showShaded(StaticText3, state.StaticText3, ui::parameterRows[2]);
+    showShaded(StaticText4, state.StaticText4, ui::parameterRows[3]);
+    showShaded(StaticText5, state.StaticText5, ui::parameterRows[4]);
     Button1->setEnabled(state.Button1);
     Button2->setEnabled(state.Button2);
     N4->setEnabled(state.N4);
@@ -216,6 +259,13 @@ void TForm1::inputChange(workflow::Input field, const QLineEdit* edit)
     m_application.raise([field, text = edit->text().toStdString()](workflow::Workflow& flow) {
         flow.inputChanged(field, text);
     });
+}
+
+// Return in a field does what "Ввести параметри двигуна" does, when it can.
+void TForm1::EditReturnPressed()
+{
+    if (Button1->isEnabled())
+        Button1->click();
 }
 
 void TForm1::Button1Click() { m_application.raise(&workflow::Workflow::enterParameters); }

@@ -60,6 +60,7 @@ private:
     void Edit3Change();
     void Edit4Change();
     void inputChange(workflow::Input field, const QLineEdit* edit);
+    void EditReturnPressed();
     void Button1Click();
     void Button2Click();
     void Button3Click();

@@ -1,5 +1,6 @@
 #include "ui/summary_sheet.h"
 
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/results_output.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -29,12 +32,19 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
 }
 
 // A value field is as large as its text plus its border; empty, a small square.
-void showValue(QLabel* field, const std::string& text)
+// The main-window row of the sheet's n-th value field: four ratings, then five parameters.
+const ui::MotorRow& sheetRow(std::size_t n)
+{
+    return n < ui::ratingRows.size() ? ui::ratingRows[n] : ui::parameterRows[n - ui::ratingRows.size()];
+}
+
+void showValue(QLabel* field, const std::string& text, const ui::MotorRow& row)
 {
     const QString value = QString::fromStdString(text);
     if (value == field->text())
         return;
     field->setText(value);
+    field->setAccessibleDescription(ui::valueAccessibleDescription(value, row.unit));
     if (value.isEmpty()) {
         field->resize(4, 4);
         return;
@@ -105,23 +115,33 @@ TForm6::TForm6(ui::MotorApplication& application) : m_application(application)
     Panel3 = blocks.Panel3;
     cells = blocks.cells;
 
+    // The values can be selected with the mouse and copied; a right click
+    // still opens the sheet's own menu.
+    const std::array<QLabel*, 9> values = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5,
+                                           StaticText6, StaticText7, StaticText8, StaticText9};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i]->setAccessibleName(ui::rowAccessibleName(sheetRow(i)));
+        ui::makeSelectable(values[i]);
+    }
+    for (QLabel* cell : cells)
+        ui::makeSelectable(cell);
+
+    ui::hideOnEscape(this);
     CopyTable = ui::addCopyTableCommand(this);
     connect(CopyTable, &QAction::triggered, this, &TForm6::CopyTableClick);
 }
 
 void TForm6::showState(const workflow::SummarySheetState& state)
 {
-    showValue(StaticText1, state.StaticText1);
-    showValue(StaticText2, state.StaticText2);
-    showValue(StaticText3, state.StaticText3);
-    showValue(StaticText4, state.StaticText4);
-    showValue(StaticText5, state.StaticText5);
-    showValue(StaticText6, state.StaticText6);
-    showValue(StaticText7, state.StaticText7);
-    showValue(StaticText8, state.StaticText8);
-    showValue(StaticText9, state.StaticText9);
+    const std::array<std::pair<QLabel*, const std::string*>, 9> values = {{
+        {StaticText1, &state.StaticText1}, {StaticText2, &state.StaticText2}, {StaticText3, &state.StaticText3},
+        {StaticText4, &state.StaticText4}, {StaticText5, &state.StaticText5}, {StaticText6, &state.StaticText6},
+        {StaticText7, &state.StaticText7}, {StaticText8, &state.StaticText8}, {StaticText9, &state.StaticText9},
+    }};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        showValue(values[i].first, *values[i].second, sheetRow(i));
     for (std::size_t i = 0; i < workflow::cellCount; ++i)
-        cells[i]->setText(QString::fromStdString(state.cells[i]));
+        ui::showCellText(cells[i], i, state.cells[i]);
     CopyTable->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),
                                       [](const std::string& cell) { return !cell.empty(); }));
 }

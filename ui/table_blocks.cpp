@@ -1,5 +1,6 @@
 #include "ui/table_blocks.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 
 #include <QLabel>
@@ -41,21 +42,26 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
         QLabel* header = makeTextPanel(block, panelName(number++), QString::fromUtf8(rowHeaders[r].text),
                                        {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.rowHeaderText);
         header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
+        header->setAccessibleName(
+            rowHeaderAccessibleName(QString::fromUtf8(rowHeaders[r].text), QString::fromUtf8(rowHeaders[r].toolTip)));
         header->setToolTipDuration(toolTipMs);
     }
     const std::size_t firstRow = firstCell / 3 + 1;
     for (int j = 0; j < columnsPerBlock; ++j) {
         const QString slip = QString::fromStdString(workflow::slipHeader(firstRow + static_cast<std::size_t>(j)));
-        makeTextPanel(block, panelName(number++), slip,
+        QLabel* header = makeTextPanel(block, panelName(number++), slip,
                       {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
                       style.slipHeaderText);
+        header->setAccessibleName(QStringLiteral("S = ") + slip);
     }
     std::size_t cell = firstCell;
     for (int j = 0; j < columnsPerBlock; ++j) {
         for (int q = 0; q < 3; ++q) {
-            *cells++ = makeTextPanel(block, QString::fromStdString(workflow::cellName(cell++)), QString(),
-                                     {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
-                                      style.rowHeight});
+            QLabel* entry = makeTextPanel(block, QString::fromStdString(workflow::cellName(cell)), QString(),
+                                          {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
+                                           style.rowHeight});
+            entry->setAccessibleName(cellAccessibleName(cell++, {}));
+            *cells++ = entry;
         }
     }
     return block;
@@ -70,6 +76,15 @@ TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, 
     blocks.Panel3 =
         makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, style, blocks.cells.data() + cellsPerBlock);
     return blocks;
+}
+
+void showCellText(QLabel* cell, std::size_t index, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (cell->text() == shown)
+        return;
+    cell->setText(shown);
+    cell->setAccessibleName(cellAccessibleName(index, text));
 }
 
 } // namespace ui

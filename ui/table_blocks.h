@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -40,5 +41,8 @@ struct TableBlocks {
 };
 
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style);
+
+// Shows a cell's text; its accessible name follows (quantity, slip, value).
+void showCellText(QLabel* cell, std::size_t index, const std::string& text);
 
 } // namespace ui

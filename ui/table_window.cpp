@@ -1,5 +1,6 @@
 #include "ui/table_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/controls.h"
@@ -27,16 +28,17 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
 
     Panel2 = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
     Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"),
-                             QStringLiteral("Розрахувати параметри механічної характеристики"), {8, 7, 361, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати графік"), {384, 7, 137, 35});
-    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Зброс параметрів"), {536, 7, 145, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Закрити"), {696, 7, 89, 35});
+                             QStringLiteral("&Розрахувати параметри механічної характеристики"), {8, 7, 361, 35});
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати &графік"), {384, 7, 137, 35});
+    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("&Зброс параметрів"), {536, 7, 145, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("За&крити"), {696, 7, 89, 35});
     Button2->setEnabled(false);
     // The keyboard order is the designer's: Close comes before Reset.
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
 
+    ui::hideOnEscape(this);
     CopyTable = ui::addCopyTableCommand(this);
     connect(CopyTable, &QAction::triggered, this, &TForm2::CopyTableClick);
 
@@ -49,7 +51,7 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
 void TForm2::showState(const workflow::TableWindowState& state)
 {
     for (std::size_t i = 0; i < workflow::cellCount; ++i) {
-        cells[i]->setText(QString::fromStdString(state.cells[i].text));
+        ui::showCellText(cells[i], i, state.cells[i].text);
         ui::showShade(cells[i], state.cells[i].shade);
     }
     Button1->setEnabled(state.Button1);

@@ -1,0 +1,350 @@
+// Every window as assistive technology and the keyboard meet it: roles and
+// names read back through Qt's accessibility interface, before and after a
+// calculation, and the whole course done with keys alone.
+
+#include "calc/number_text.h"
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/chart_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/summary_sheet.h"
+#include "ui/table_window.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <memory>
+
+using ui::MotorApplication;
+
+namespace {
+
+struct Reading {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QString value;
+};
+
+Reading read(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        return {QAccessible::NoRole, QStringLiteral("(none)"), {}, {}};
+    return {accessible->role(), accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
+            accessible->text(QAccessible::Value)};
+}
+
+// Alt and a letter of the Ukrainian alphabet, as the keyboard sends them.
+void altKey(QWidget* window, QChar letter)
+{
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::AltModifier);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MotorApplication> program;
+    QStringList errors;
+
+    TForm1& main() { return program->form1(); }
+
+    QObject* control(const QString& window, const QString& name)
+    {
+        QWidget* forms[] = {&program->form1(), &program->form2(), &program->form3(),
+                            &program->form4(), &program->form5(), &program->form6()};
+        for (QWidget* form : forms) {
+            if (form->objectName() != window)
+                continue;
+            return name.isEmpty() ? form : form->findChild<QObject*>(name);
+        }
+        return nullptr;
+    }
+
+    void calculateThe15kWMotor()
+    {
+        main().Edit1->setText(QStringLiteral("15"));
+        main().Edit2->setText(QStringLiteral("1460"));
+        main().Edit3->setText(QStringLiteral("1500"));
+        main().Edit4->setText(QStringLiteral("220"));
+        main().Button1->click();
+        program->form2().Button1->click();
+    }
+
+    // Keys pressed in whichever window is active.
+    void keys(const QKeySequence& sequence)
+    {
+        QWidget* target = QApplication::activeWindow() ? QApplication::activeWindow() : &main();
+        QTest::keySequence(target, sequence);
+    }
+
+    void activate(QWidget& window)
+    {
+        program->showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<MotorApplication>();
+        calc::setDecimalSeparator(',');
+        errors.clear();
+        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
+        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        calc::setDecimalSeparator('.');
+    }
+
+    void everyControlKindSaysWhatItIs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description"); // a value field's value and unit
+        QTest::addColumn<QString>("value");       // an input's text
+
+        const auto row = [](const char* tag, const char* window, const char* control, bool calculated,
+                            QAccessible::Role role, const QString& name, const QString& description = {},
+                            const QString& value = {}) {
+            QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(control) << calculated
+                               << int(role) << name << description << value;
+        };
+        const QString mainTitle = QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна");
+        const QString tableTitle =
+            QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна");
+        row("main window", "Form1", "", false, QAccessible::Window, mainTitle);
+        row("power field", "Form1", "Edit1", false, QAccessible::EditableText,
+            QStringLiteral("Номінальна потужність двигуна Рн, кВт"), {}, QStringLiteral("0"));
+        row("torque field calculated", "Form1", "Edit4", true, QAccessible::EditableText,
+            QStringLiteral("Момент максимальний М max., Н м"), {}, QStringLiteral("220"));
+        row("parameter empty", "Form1", "StaticText1", false, QAccessible::StaticText,
+            QStringLiteral("Кутова номінальна частота W ном., 1/с"));
+        row("parameter shown", "Form1", "StaticText1", true, QAccessible::StaticText,
+            QStringLiteral("Кутова номінальна частота W ном., 1/с"), QStringLiteral("152,9 1/с"));
+        row("slip without unit", "Form1", "StaticText5", true, QAccessible::StaticText,
+            QStringLiteral("Ковзання критичне S кр."), QStringLiteral("0,1133"));
+        row("enter button", "Form1", "Button1", false, QAccessible::Button,
+            QStringLiteral("Ввести параметри двигуна"));
+        row("table window", "Form2", "", false, QAccessible::Window, tableTitle);
+        row("cell empty", "Form2", "Panel18", false, QAccessible::StaticText, QStringLiteral("W при S = 0,05"));
+        row("cell filled", "Form2", "Panel18", true, QAccessible::StaticText,
+            QStringLiteral("W при S = 0,05: 149,24 1/с"));
+        row("speed cell", "Form2", "Panel19", true, QAccessible::StaticText,
+            QStringLiteral("n при S = 0,05: 1425 об/хв"));
+        row("last cell", "Form2", "Panel91", true, QAccessible::StaticText,
+            QStringLiteral("M при S = 1,00: 49,22 Н м"));
+        row("row header", "Form2", "Panel5", false, QAccessible::StaticText,
+            QStringLiteral("W: Кутова частота (1/с)"), QStringLiteral("Кутова частота (1/с)")); // the tooltip
+        row("column header", "Form2", "Panel8", false, QAccessible::StaticText, QStringLiteral("S = 0,05"));
+        row("calculate button", "Form2", "Button1", false, QAccessible::Button,
+            QStringLiteral("Розрахувати параметри механічної характеристики"));
+        row("chart window", "Form3", "", false, QAccessible::Window,
+            QStringLiteral("Графік механічної характеристики асинхронного двигуна"));
+        row("chart", "Form3", "Chart1", false, QAccessible::Client,
+            QStringLiteral("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА"),
+            QStringLiteral("S - ковзання від 0 до 1 за М - момент  (Нм)"));
+        row("about window", "Form4", "", false, QAccessible::Dialog, QStringLiteral("Інформація"));
+        row("emblem", "Form4", "Image1", false, QAccessible::Graphic, QStringLiteral("Емблема програми"));
+        row("help window", "Form5", "", false, QAccessible::Window, QStringLiteral("Довідкова інформація"));
+        row("help text", "Form5", "Memo1", false, QAccessible::EditableText,
+            QStringLiteral("Інструкція по користуванню програмою"));
+        row("sheet", "Form6", "", false, QAccessible::Window, tableTitle);
+        row("sheet rating", "Form6", "StaticText3", true, QAccessible::StaticText,
+            QStringLiteral("Синхронна частота обертання n синхр., об/хв"), QStringLiteral("1500 об/хв"));
+        row("sheet parameter", "Form6", "StaticText7", true, QAccessible::StaticText,
+            QStringLiteral("Момент номінальний М ном., Н м"), QStringLiteral("98,116 Н м"));
+        row("sheet cell", "Form6", "Panel62", true, QAccessible::StaticText,
+            QStringLiteral("W при S = 0,55: 70,695 1/с"));
+    }
+
+    void everyControlKindSaysWhatItIs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(bool, calculated);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, value);
+        if (calculated)
+            calculateThe15kWMotor();
+        QObject* object = this->control(window, control);
+        QVERIFY(object);
+        program->showWindow(*static_cast<QWidget*>(object)->window()); // the emblem is decoded when shown
+        const Reading reading = read(object);
+        QCOMPARE(int(reading.role), role);
+        QCOMPARE(reading.name, name);
+        QCOMPARE(reading.description, description);
+        if (!value.isEmpty())
+            QCOMPARE(reading.value, value);
+    }
+
+    void inputLabelsAreTheFieldsBuddies()
+    {
+        for (QLineEdit* edit : {main().Edit1, main().Edit2, main().Edit3, main().Edit4}) {
+            bool found = false;
+            for (QLabel* label : main().findChildren<QLabel*>())
+                found = found || label->buddy() == edit;
+            QVERIFY2(found, qPrintable(edit->objectName()));
+        }
+    }
+
+    void errorBoxIsAnnouncedAsAnError()
+    {
+        program->setErrorReporter({});
+        program = std::make_unique<MotorApplication>(); // with the real error box
+        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
+        main().show();
+        Reading box, icon;
+        QTimer::singleShot(200, this, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            box = read(shown);
+            icon = read(shown->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")));
+            shown->accept();
+        });
+        main().Edit1->setText(QStringLiteral("a"));
+        QCOMPARE(int(box.role), int(QAccessible::AlertMessage));
+        QCOMPARE(icon.name, QStringLiteral("Помилка"));
+    }
+
+    void courseWithTheKeyboardAlone()
+    {
+        activate(main());
+        main().Edit1->setFocus(Qt::TabFocusReason);
+        main().Edit1->selectAll();
+        // Unavailable commands ignore their keys.
+        keys(QKeySequence::Save);
+        QVERIFY(!program->form6().isVisible());
+
+        for (const char* rating : {"15", "1460", "1500", "220"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(rating));
+            if (QApplication::focusWidget() != main().Edit4)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(main().Edit4, Qt::Key_Return);
+        QCOMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
+
+        altKey(&main(), QChar(u'п')); // "Показати таблицю"
+        TForm2& table = program->form2();
+        // A mnemonic presses its button visibly: the click comes a moment later.
+        QTRY_VERIFY(table.isActiveWindow());
+        QCOMPARE(table.focusWidget(), table.Button1);
+        altKey(&table, QChar(u'р')); // "Розрахувати параметри механічної характеристики"
+        QTRY_COMPARE(table.findChild<QLabel*>(QStringLiteral("Panel91"))->text(), QStringLiteral("49,22"));
+        altKey(&table, QChar(u'г')); // "Показати графік"
+        QTRY_VERIFY(program->form3().isActiveWindow());
+        QTRY_COMPARE(program->form3().Series1->dataCount(), 21);
+
+        // Escape hides every window but the main one.
+        for (QWidget* window : std::initializer_list<QWidget*>{&program->form3(), &table}) {
+            activate(*window);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+        activate(main());
+        QTest::keyClick(&main(), Qt::Key_Escape);
+        QVERIFY(main().isVisible());
+
+        const auto shownBy = [&](const QKeySequence& sequence, QWidget& window) {
+            keys(sequence);
+            QVERIFY2(QTest::qWaitForWindowActive(&window), qPrintable(window.objectName()));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QVERIFY(!window.isVisible());
+            activate(main());
+        };
+        shownBy(QKeySequence::Save, program->form6());
+        shownBy(QKeySequence::HelpContents, program->form5());
+
+        QString asked;
+        program->results().setFileChooser([&](QWidget*, const QString& suggested) {
+            asked = suggested;
+            return QString();
+        });
+        keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QVERIFY(asked.endsWith(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
+
+        bool previewed = false;
+        QTimer::singleShot(300, this, [&] {
+            if (QWidget* preview = QApplication::activeModalWidget()) {
+                previewed = preview->windowTitle() == QStringLiteral("Друкувати");
+                preview->close();
+            }
+        });
+        keys(QKeySequence::Print);
+        QVERIFY(previewed);
+
+        // The menus open with Alt and their letter, entries with theirs.
+        activate(main());
+        altKey(&main(), QChar(u'д'));
+        QTRY_VERIFY(main().N3->isVisible());
+        QTest::sendKeyEvent(QTest::Click, main().N3, Qt::Key(QChar(u'О').unicode()), QStringLiteral("о"), Qt::NoModifier);
+        QVERIFY(QTest::qWaitForWindowActive(&program->form5()));
+
+        activate(main());
+        keys(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!main().isVisible());
+        QVERIFY(errors.isEmpty());
+    }
+
+    void mnemonicsDoNotCollide()
+    {
+        const auto letters = [](const QList<QString>& captions) {
+            QList<QChar> found;
+            for (const QString& caption : captions) {
+                const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+                if (amp >= 0)
+                    found << caption.at(amp + 1).toLower();
+            }
+            return found;
+        };
+        const auto unique = [](QList<QChar> found) {
+            std::sort(found.begin(), found.end());
+            return std::adjacent_find(found.begin(), found.end()) == found.end();
+        };
+        const QList<QString> mainWindow = {main().N1->title(), main().N2->title(), main().N3->title(),
+                                           main().Button1->text(), main().Button2->text(), main().Button3->text()};
+        QCOMPARE(letters(mainWindow).size(), 6);
+        QVERIFY(unique(letters(mainWindow)));
+        for (QMenu* menu : {main().N1, main().N2, main().N3}) {
+            QList<QString> entries;
+            for (QAction* entry : menu->actions())
+                if (!entry->isSeparator())
+                    entries << entry->text();
+            QCOMPARE(letters(entries).size(), entries.size());
+            QVERIFY2(unique(letters(entries)), qPrintable(menu->objectName()));
+        }
+        TForm2& table = program->form2();
+        const QList<QString> buttons = {table.Button1->text(), table.Button2->text(), table.Button3->text(),
+                                        table.Button4->text()};
+        QCOMPARE(letters(buttons).size(), 4);
+        QVERIFY(unique(letters(buttons)));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
