@@ -3,7 +3,8 @@
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libqcustomplot-dev \
-            fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils
+            fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
+            python3-pyatspi at-spi2-core dbus-daemon
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize

@@ -29,6 +29,7 @@ TForm4::TForm4()
     setFont(ui::sansSerif(11));
 
     Panel1 = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
+    Panel1->setAccessibleName(QStringLiteral("Про програму"));
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 147, 142);

@@ -173,7 +173,9 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
         fields[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
+    Panel1->setAccessibleName(QStringLiteral("Параметри двигуна"));
     Panel2 = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
+    Panel2->setAccessibleName(QStringLiteral("Команди"));
     Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("&Ввести параметри двигуна"),
                              {8, 10, 201, 35});
     Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("&Показати таблицю"),

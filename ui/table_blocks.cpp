@@ -34,6 +34,10 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
+    const std::size_t firstRow = firstCell / 3 + 1;
+    block->setAccessibleName(QStringLiteral("Ковзання від %1 до %2")
+                                 .arg(QString::fromStdString(workflow::slipHeader(firstRow)),
+                                      QString::fromStdString(workflow::slipHeader(firstRow + columnsPerBlock - 1))));
     block->setFont(style.font);
     if (style.background)
         setBackground(block, *style.background);
@@ -46,7 +50,6 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
             rowHeaderAccessibleName(QString::fromUtf8(rowHeaders[r].text), QString::fromUtf8(rowHeaders[r].toolTip)));
         header->setToolTipDuration(toolTipMs);
     }
-    const std::size_t firstRow = firstCell / 3 + 1;
     for (int j = 0; j < columnsPerBlock; ++j) {
         const QString slip = QString::fromStdString(workflow::slipHeader(firstRow + static_cast<std::size_t>(j)));
         QLabel* header = makeTextPanel(block, panelName(number++), slip,

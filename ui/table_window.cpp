@@ -27,6 +27,7 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
     cells = blocks.cells;
 
     Panel2 = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
+    Panel2->setAccessibleName(QStringLiteral("Команди"));
     Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"),
                              QStringLiteral("&Розрахувати параметри механічної характеристики"), {8, 7, 361, 35});
     Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати &графік"), {384, 7, 137, 35});
