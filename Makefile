@@ -4,7 +4,7 @@
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libqcustomplot-dev \
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
-            python3-pyatspi at-spi2-core dbus-daemon
+            python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize

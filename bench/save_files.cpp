@@ -4,6 +4,7 @@
 // (offscreen works).
 
 #include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
@@ -45,14 +46,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     ui::MotorApplication program;
     calc::setDecimalSeparator(',');
-    TForm1& main = program.form1();
-    main.Edit1->setText(QStringLiteral("15"));
-    main.Edit2->setText(QStringLiteral("1460"));
-    main.Edit3->setText(QStringLiteral("1500"));
-    main.Edit4->setText(QStringLiteral("220"));
-    main.Button1->click();
-    program.form2().Button1->click();
-    program.raise(&workflow::Workflow::plotChart);
+    course::calculateAndPlot(program);
 
     QTemporaryDir folder;
     TForm3& chart = program.form3();

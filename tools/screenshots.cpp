@@ -3,6 +3,7 @@
 // help and about. Usage: screenshots OUTPUT_FOLDER (offscreen works).
 
 #include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
@@ -39,10 +40,7 @@ int main(int argc, char* argv[])
 
     TForm1& main = program.form1();
     main.show();
-    main.Edit1->setText(QStringLiteral("15"));
-    main.Edit2->setText(QStringLiteral("1460"));
-    main.Edit3->setText(QStringLiteral("1500"));
-    main.Edit4->setText(QStringLiteral("220"));
+    course::typeRatings(main, course::typicalRatings);
     main.Button1->click();
     save(main, "main_window.png");
 

@@ -131,35 +131,18 @@ MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internal
 
 MotorApplication::~MotorApplication() = default;
 
-TForm2& MotorApplication::form2()
+template <typename Form>
+Form& MotorApplication::built(const std::unique_ptr<Form>& form)
 {
     createOtherWindows();
-    return *m_form2;
+    return *form;
 }
 
-TForm3& MotorApplication::form3()
-{
-    createOtherWindows();
-    return *m_form3;
-}
-
-TForm4& MotorApplication::form4()
-{
-    createOtherWindows();
-    return *m_form4;
-}
-
-TForm5& MotorApplication::form5()
-{
-    createOtherWindows();
-    return *m_form5;
-}
-
-TForm6& MotorApplication::form6()
-{
-    createOtherWindows();
-    return *m_form6;
-}
+TForm2& MotorApplication::form2() { return built(m_form2); }
+TForm3& MotorApplication::form3() { return built(m_form3); }
+TForm4& MotorApplication::form4() { return built(m_form4); }
+TForm5& MotorApplication::form5() { return built(m_form5); }
+TForm6& MotorApplication::form6() { return built(m_form6); }
 
 void MotorApplication::createOtherWindows()
 {

@@ -92,6 +92,8 @@ private:
     void windowActivated(QWidget* window);
     // Creates the five windows after the main one, once.
     void createOtherWindows();
+    template <typename Form>
+    Form& built(const std::unique_ptr<Form>& form);
     void adoptWindow(QWidget& window);
 
     workflow::Workflow m_workflow{*this};

@@ -3,6 +3,7 @@
 // calculation, and the whole course done with keys alone.
 
 #include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
@@ -73,16 +74,6 @@ private:
             return name.isEmpty() ? form : form->findChild<QObject*>(name);
         }
         return nullptr;
-    }
-
-    void calculateThe15kWMotor()
-    {
-        main().Edit1->setText(QStringLiteral("15"));
-        main().Edit2->setText(QStringLiteral("1460"));
-        main().Edit3->setText(QStringLiteral("1500"));
-        main().Edit4->setText(QStringLiteral("220"));
-        main().Button1->click();
-        program->form2().Button1->click();
     }
 
     // Keys pressed in whichever window is active.
@@ -190,7 +181,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, value);
         if (calculated)
-            calculateThe15kWMotor();
+            course::calculate(*program);
         QObject* object = this->control(window, control);
         QVERIFY(object);
         program->showWindow(*static_cast<QWidget*>(object)->window()); // the emblem is decoded when shown

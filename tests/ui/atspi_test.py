@@ -64,6 +64,7 @@ def press(button):
 
 
 def main():
+    pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LC_NUMERIC="uk_UA.UTF-8")
     program = subprocess.Popen([sys.argv[1]], env=env)

@@ -3,6 +3,7 @@
 // both are off.
 
 #include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/application.h"
 #include "ui/chart_explainer.h"
 #include "ui/chart_window.h"
@@ -37,13 +38,7 @@ private:
     // The 15 kW motor calculated and plotted, the chart window shown.
     void plotThe15kWMotor()
     {
-        TForm1& main = program->form1();
-        main.Edit1->setText(QStringLiteral("15"));
-        main.Edit2->setText(QStringLiteral("1460"));
-        main.Edit3->setText(QStringLiteral("1500"));
-        main.Edit4->setText(QStringLiteral("220"));
-        main.Button1->click();
-        program->form2().Button1->click();
+        course::calculate(*program);
         program->showWindow(chart());
         QVERIFY(QTest::qWaitForWindowExposed(&chart()));
         QTRY_COMPARE(chart().Series1->dataCount(), 21);

@@ -3,6 +3,7 @@
 // read them, for a few motors; and every way a save can fail.
 
 #include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
@@ -75,15 +76,7 @@ private:
     TForm1& main() { return program->form1(); }
     TForm6& sheet() { return program->form6(); }
 
-    void calculate(const QStringList& ratings)
-    {
-        QLineEdit* edits[] = {main().Edit1, main().Edit2, main().Edit3, main().Edit4};
-        for (int i = 0; i < 4; ++i)
-            edits[i]->setText(ratings[i]);
-        main().Button1->click();
-        program->form2().Button1->click();
-        program->raise(&workflow::Workflow::plotChart);
-    }
+    void calculate(const QStringList& ratings) { course::calculateAndPlot(*program, ratings); }
 
     // "Зберігти як ..." answered with `path`.
     void saveAs(const QString& path)

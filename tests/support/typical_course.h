@@ -1,0 +1,43 @@
+#pragma once
+
+// The course that tests, benchmarks and tools take through the real windows:
+// ratings typed into the main window, Enter, the table's Calculate, and the
+// chart's points, with the pauses running for real.
+
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "ui/table_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace course {
+
+// The 15 kW motor of the examples.
+inline const QStringList typicalRatings = {QStringLiteral("15"), QStringLiteral("1460"), QStringLiteral("1500"),
+                                           QStringLiteral("220")};
+
+inline void typeRatings(TForm1& main, const QStringList& ratings)
+{
+    QLineEdit* edits[] = {main.Edit1, main.Edit2, main.Edit3, main.Edit4};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setText(ratings[i]);
+}
+
+// Ratings, Enter and Calculate: the parameters, the table and the sheet filled.
+inline void calculate(ui::MotorApplication& program, const QStringList& ratings = typicalRatings)
+{
+    typeRatings(program.form1(), ratings);
+    program.form1().Button1->click();
+    program.form2().Button1->click();
+}
+
+// As calculate, then the chart's points as its activation adds them.
+inline void calculateAndPlot(ui::MotorApplication& program, const QStringList& ratings = typicalRatings)
+{
+    calculate(program, ratings);
+    program.raise(&workflow::Workflow::plotChart);
+}
+
+} // namespace course
