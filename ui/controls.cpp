@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,10 +94,31 @@ void showShade(QWidget* field, workflow::CellShade shade)
     }
 }
 
+namespace {
+
+class SelectOnPress : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            static_cast<QLabel*>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return false;
+    }
+};
+
+} // namespace
+
 void makeSelectable(QLabel* value)
 {
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    static SelectOnPress selectOnPress;
+    value->installEventFilter(&selectOnPress);
     value->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void showSelectable(QLabel* value, const QString& text)
+{
+    value->setTextInteractionFlags(Qt::NoTextInteraction);
+    value->setText(text);
 }
 
 QAction* addCopyTableCommand(QWidget* window)

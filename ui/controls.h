@@ -64,9 +64,14 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Shades an output field; in its initial shade it shows its parent's design colour.
 void showShade(QWidget* field, workflow::CellShade shade);
 
-// Lets the mouse select a value for copying; a right click goes on to the
-// window's own menu.
+// Lets the mouse select a value for copying. A label that can be selected
+// lays its text out differently, a pixel off, so a value becomes selectable
+// only when pressed and plain again when its text changes (showSelectable).
+// A right click goes on to the window's own menu.
 void makeSelectable(QLabel* value);
+
+// Shows a new text in a value made selectable.
+void showSelectable(QLabel* value, const QString& text);
 
 // "Копіювати таблицю" in a window's right-click menu, with Ctrl+C.
 QAction* addCopyTableCommand(QWidget* window);

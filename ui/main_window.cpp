@@ -121,7 +121,7 @@ void showShaded(QLabel* field, const workflow::ShadedText& value, const ui::Moto
 {
     const QString text = QString::fromStdString(value.text);
     if (field->text() != text) {
-        field->setText(text);
+        ui::showSelectable(field, text);
         field->setAccessibleDescription(ui::valueAccessibleDescription(text, row.unit));
     }
     ui::showShade(field, value.shade);
@@ -170,7 +170,7 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     const std::array<QLabel*, 5> fields = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         nameByRow(fields[i], parameterLabels[i], ui::parameterRows[i]);
-        fields[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ui::makeSelectable(fields[i]);
     }
 
     Panel1->setAccessibleName(QStringLiteral("Параметри двигуна"));

@@ -43,7 +43,7 @@ void showValue(QLabel* field, const std::string& text, const ui::MotorRow& row)
     const QString value = QString::fromStdString(text);
     if (value == field->text())
         return;
-    field->setText(value);
+    ui::showSelectable(field, value);
     field->setAccessibleDescription(ui::valueAccessibleDescription(value, row.unit));
     if (value.isEmpty()) {
         field->resize(4, 4);

@@ -86,7 +86,7 @@ void showCellText(QLabel* cell, std::size_t index, const std::string& text)
     const QString shown = QString::fromStdString(text);
     if (cell->text() == shown)
         return;
-    cell->setText(shown);
+    showSelectable(cell, shown);
     cell->setAccessibleName(cellAccessibleName(index, text));
 }
 

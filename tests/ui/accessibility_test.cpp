@@ -302,6 +302,26 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    void valuesCanBeSelectedWithTheMouse()
+    {
+        course::calculate(*program);
+        TForm6& sheet = program->form6();
+        activate(sheet);
+        for (QLabel* value : {main().StaticText2, sheet.StaticText3, sheet.findChild<QLabel*>(QStringLiteral("Panel19"))}) {
+            // Plain until pressed, so that it looks exactly as before.
+            QCOMPARE(value->textInteractionFlags(), Qt::NoTextInteraction);
+            QTest::mousePress(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));
+            QTest::mouseRelease(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));
+            QVERIFY(value->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QTest::mouseDClick(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));
+            QVERIFY2(!value->selectedText().isEmpty() && value->text().startsWith(value->selectedText()),
+                     qPrintable(value->selectedText()));
+        }
+        // A new text is plain again.
+        program->form2().Button4->click();
+        QCOMPARE(sheet.StaticText3->textInteractionFlags(), Qt::NoTextInteraction);
+    }
+
     void mnemonicsDoNotCollide()
     {
         const auto letters = [](const QList<QString>& captions) {
