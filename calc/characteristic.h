@@ -4,8 +4,8 @@
 // computed from the values the main window shows, read back from its texts.
 
 #include <array>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 

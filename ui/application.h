@@ -3,9 +3,9 @@
 // The program's windows and how they meet the workflow. Start-up creates the
 // main window and shows it; the other five follow in order as soon as it has
 // been painted, or at once when anything reaches for one of them first. One
-// Workflow holds the state they all draw. A user action raises a workflow event through
-// raise(); its pauses let the window events run, so the user can act while
-// results are revealed; after every pause and every event the windows are
+// Workflow holds the state they all draw. A user action raises a workflow
+// event through raise(); its pauses let the window events run, so the user
+// can act while results are revealed; after every pause and every event the windows are
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 

@@ -1,6 +1,7 @@
 #include "ui/chart_explainer.h"
 
 #include "calc/motor.h"
+#include "ui/controls.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -43,7 +44,7 @@ QCPItemText* makeLabel(QCustomPlot* plot, const QString& text, Qt::Alignment cor
 {
     auto* label = new QCPItemText(plot);
     label->setText(text);
-    label->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    label->setFont(QFont(layoutFontFamily, 8));
     label->setColor(QColor(0, 0, 128));
     label->setPositionAlignment(corner);
     label->setPadding(offset);
@@ -95,7 +96,7 @@ ChartExplainer::ChartExplainer(QCustomPlot* plot, QCPGraph* markers) : QObject(p
 
     m_readout = new QLabel(plot);
     m_readout->setObjectName(QStringLiteral("PointerReadout"));
-    m_readout->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    m_readout->setFont(QFont(layoutFontFamily, 8));
     m_readout->setStyleSheet(QStringLiteral("background: rgba(255, 255, 224, 230); border: 1px solid #808080; padding: 1px 3px;"));
     m_readout->hide();
 
@@ -105,11 +106,7 @@ ChartExplainer::ChartExplainer(QCustomPlot* plot, QCPGraph* markers) : QObject(p
     m_markPoints = addCheckEntry(m_menu, QStringLiteral("MarkPoints"), QStringLiteral("Позначити характерні точки"));
     for (QAction* entry : {m_showCurve, m_markPoints})
         connect(entry, &QAction::toggled, this, [this] {
-            m_curve->setVisible(m_showCurve->isChecked() && m_curve->dataCount() > 0);
-            const bool marked = m_markPoints->isChecked() && m_landmarks->dataCount() > 0;
-            m_landmarks->setVisible(marked);
-            m_ratedLabel->setVisible(marked);
-            m_criticalLabel->setVisible(marked);
+            showChosenExtras();
             fitTorqueAxis();
             m_plot->replot();
         });
@@ -156,17 +153,22 @@ void ChartExplainer::updateExtras(const workflow::MainWindowState& main)
             // No curve for a zero critical slip: the user asked for no calculation.
         }
     }
-    m_curve->setVisible(m_showCurve->isChecked() && m_curve->dataCount() > 0);
 
     m_landmarks->data()->clear();
-    const bool complete = maxTorque && slipCritical && ratedTorque && slipRated;
-    if (complete) {
+    if (maxTorque && slipCritical && ratedTorque && slipRated) {
         m_landmarks->addData(*ratedTorque, *slipRated);
         m_landmarks->addData(*maxTorque, *slipCritical);
         m_ratedLabel->position->setCoords(*ratedTorque, *slipRated);
         m_criticalLabel->position->setCoords(*maxTorque, *slipCritical);
     }
-    const bool marked = m_markPoints->isChecked() && complete;
+    showChosenExtras();
+}
+
+// An extra shows while its entry is checked and its shown texts gave it data.
+void ChartExplainer::showChosenExtras()
+{
+    m_curve->setVisible(m_showCurve->isChecked() && m_curve->dataCount() > 0);
+    const bool marked = m_markPoints->isChecked() && m_landmarks->dataCount() > 0;
     m_landmarks->setVisible(marked);
     m_ratedLabel->setVisible(marked);
     m_criticalLabel->setVisible(marked);

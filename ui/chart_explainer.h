@@ -57,6 +57,7 @@ protected:
 private:
     void pointerMoved(QMouseEvent* event);
     void updateExtras(const workflow::MainWindowState& main);
+    void showChosenExtras();
     void fitTorqueAxis();
 
     QCustomPlot* m_plot;

@@ -121,7 +121,7 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
                      QCustomPlot& chart)
 {
     PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
-    page.title(QStringLiteral("Механічна характеристика асинхронного двигуна"));
+    page.title(reportTitle);
 
     page.heading(QStringLiteral("Параметри двигуна:"));
     const std::array<const std::string*, 4> ratings = {&sheet.StaticText1, &sheet.StaticText2, &sheet.StaticText3,

@@ -8,6 +8,7 @@
 #include "workflow/state.h"
 
 #include <QPageLayout>
+#include <QString>
 
 class QCPPainter;
 class QCustomPlot;
@@ -17,6 +18,9 @@ namespace ui {
 // The page is laid out at the chart's own scale, 96 units to the inch, so
 // the chart's point-sized texts keep their proportions on every device.
 inline constexpr int reportResolution = 96;
+
+// The page's title, also the PDF file's.
+inline const QString reportTitle = QStringLiteral("Механічна характеристика асинхронного двигуна");
 
 // A4 portrait with 15 mm margins.
 QPageLayout reportPageLayout();

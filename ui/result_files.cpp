@@ -36,7 +36,7 @@ bool writeReport(QIODevice& device, const Results& results)
     QPdfWriter writer(&device);
     writer.setResolution(reportResolution);
     writer.setPageLayout(reportPageLayout());
-    writer.setTitle(QStringLiteral("Механічна характеристика асинхронного двигуна"));
+    writer.setTitle(reportTitle);
     writer.setCreator(QStringLiteral("motorchar"));
     QCPPainter painter;
     if (!painter.begin(&writer))

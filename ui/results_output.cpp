@@ -5,6 +5,7 @@
 #include "ui/chart_window.h"
 #include "ui/report_page.h"
 #include "ui/result_files.h"
+#include "ui/user_error.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -44,7 +45,8 @@ QString askForFile(QWidget* parent, const QString& suggestedPath)
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromLatin1(fileFilters[0].suffix));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-        dialog.setDefaultSuffix(QString::fromLatin1(fileFilters[static_cast<std::size_t>(filters.indexOf(filter))].suffix));
+        if (const qsizetype chosen = filters.indexOf(filter); chosen >= 0)
+            dialog.setDefaultSuffix(QString::fromLatin1(fileFilters[static_cast<std::size_t>(chosen)].suffix));
     });
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -101,7 +103,7 @@ void ResultsOutput::printReport(QPrinter& printer)
     printer.setResolution(reportResolution);
     QCPPainter painter;
     if (!painter.begin(&printer))
-        throw FileError("Cannot print: the printer is not available");
+        throw UserError("Cannot print: the printer is not available");
     paintReportPage(painter, printer.pageLayout(), m_application.workflow().state().summarySheet,
                     *m_application.form3().Chart1);
 }

@@ -31,13 +31,13 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
     return field;
 }
 
-// A value field is as large as its text plus its border; empty, a small square.
 // The main-window row of the sheet's n-th value field: four ratings, then five parameters.
 const ui::MotorRow& sheetRow(std::size_t n)
 {
     return n < ui::ratingRows.size() ? ui::ratingRows[n] : ui::parameterRows[n - ui::ratingRows.size()];
 }
 
+// A value field is as large as its text plus its border; empty, a small square.
 void showValue(QLabel* field, const std::string& text, const ui::MotorRow& row)
 {
     const QString value = QString::fromStdString(text);

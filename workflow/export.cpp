@@ -6,7 +6,6 @@
 namespace workflow {
 namespace {
 
-constexpr std::array<std::string_view, 4> headerFields = {"S", "W (1/с)", "n (об/хв)", "M (Н м)"};
 
 std::array<std::string, 4> rowFields(const TableTexts& table, std::size_t row)
 {
@@ -17,9 +16,7 @@ std::array<std::string, 4> rowFields(const TableTexts& table, std::size_t row)
 template <typename EmitLine>
 void forEachLine(const TableTexts& table, EmitLine emitLine)
 {
-    emitLine(std::array<std::string, 4>{std::string(headerFields[0]), std::string(headerFields[1]),
-                                        std::string(headerFields[2]), std::string(headerFields[3])},
-             true);
+    emitLine(std::array<std::string, 4>{"S", "W (1/с)", "n (об/хв)", "M (Н м)"}, true);
     for (std::size_t row = 1; row <= tableRows; ++row)
         emitLine(rowFields(table, row), false);
 }

@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
+#include "tests/support/window_test.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
@@ -92,12 +93,7 @@ private:
 private slots:
     void init()
     {
-        program = std::make_unique<MotorApplication>();
-        calc::setDecimalSeparator(',');
-        errors.clear();
-        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
-        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
-        main().show();
+        program = course::startProgram(errors);
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
     }
 
@@ -205,7 +201,6 @@ private slots:
 
     void errorBoxIsAnnouncedAsAnError()
     {
-        program->setErrorReporter({});
         program = std::make_unique<MotorApplication>(); // with the real error box
         program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
         main().show();

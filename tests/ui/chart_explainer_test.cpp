@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
+#include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/chart_explainer.h"
 #include "ui/chart_window.h"
@@ -62,12 +63,7 @@ private:
 private slots:
     void init()
     {
-        program = std::make_unique<MotorApplication>();
-        calc::setDecimalSeparator(',');
-        errors.clear();
-        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
-        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
-        program->form1().show();
+        program = course::startProgram(errors);
     }
 
     void cleanup()

@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
+#include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
@@ -123,14 +124,9 @@ private:
 private slots:
     void init()
     {
-        program = std::make_unique<MotorApplication>();
-        calc::setDecimalSeparator(',');
+        program = course::startProgram(errors);
         folder = std::make_unique<QTemporaryDir>();
-        errors.clear();
         suggestions.clear();
-        program->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
-        program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
-        main().show();
     }
 
     void cleanup()
