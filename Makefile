@@ -2,7 +2,7 @@
 # (Debian 12, as root), configure with CMake and Ninja, and build.
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
 
-PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libqcustomplot-dev \
+PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev libqcustomplot-dev \
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 
@@ -19,7 +19,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test build deps install-missing clean bench fuzz
+.PHONY: run test build deps install-missing clean bench fuzz cross
 
 run: build
 	$(BUILD_DIR)/motorchar
@@ -45,7 +45,7 @@ install-missing:
 	fi
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm
 
 # libFuzzer over parseNumber and formatGeneral, FUZZ_SECONDS each, from the
 # seed corpus in fuzz/corpus (new finds stay in build-fuzz/corpus).
@@ -59,11 +59,34 @@ fuzz:
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
+# The numeric core and the workflow with their suites on other processors,
+# where every text must come out as on x86-64: 64-bit ARM (static, under
+# qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built from
+# Debian's sources once into build-wasm/deps).
+CROSS_PACKAGES := cmake ninja-build pkg-config libgtest-dev libmpfr-dev dpkg-dev \
+                  g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 emscripten
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+WASM_DEPS := $(CURDIR)/build-wasm/deps
+
+cross:
+	@dpkg --print-foreign-architectures | grep -qx arm64 || $(SUDO) dpkg --add-architecture arm64
+	@$(MAKE) --no-print-directory install-missing WANTED="$(CROSS_PACKAGES)"
+	cmake -S cross -B build-aarch64 -G Ninja --toolchain $(CURDIR)/cross/aarch64-linux-gnu.cmake
+	cmake --build build-aarch64
+	ctest --test-dir build-aarch64 --output-on-failure --no-tests=error
+	$(EMSCRIPTEN_ENV) cross/build_mpfr_wasm.sh $(WASM_DEPS)
+	$(EMSCRIPTEN_ENV) PKG_CONFIG_LIBDIR=$(WASM_DEPS)/lib/pkgconfig \
+	    emcmake cmake -S cross -B build-wasm -G Ninja -DCMAKE_FIND_ROOT_PATH=$(WASM_DEPS)
+	$(EMSCRIPTEN_ENV) cmake --build build-wasm
+	$(EMSCRIPTEN_ENV) ctest --test-dir build-wasm --output-on-failure --no-tests=error
+
 # Start-up time and peak memory against the yardstick program, the time to
 # write each kind of result file against QCustomPlot's own export, and a
-# chart repaint with the curve against one without (bench/).
+# chart repaint with the curve against one without; the portable extended
+# arithmetic against the native 80-bit type (bench/).
 bench: build
 	@$(MAKE) --no-print-directory install-missing WANTED="time"
 	bench/startup.sh $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_chart_repaint
+	$(BUILD_DIR)/bench/bench_core_arithmetic

@@ -5,24 +5,35 @@
 
 namespace calc {
 
-long double angularSpeedAt(long double slip, double omegaSyncShown)
+const std::array<Extended, slipCount>& SlipGrid()
 {
-    return omegaSyncShown - omegaSyncShown * slip;
+    static const std::array<Extended, slipCount> grid = [] {
+        std::array<Extended, slipCount> slips;
+        for (std::size_t i = 0; i < slipCount; ++i)
+            slips[i] = Extended::fromDecimal(std::to_string(5 * (i + 1)) + "e-2"); // 5e-2 ... 100e-2
+        return slips;
+    }();
+    return grid;
 }
 
-long double speedAt(long double slip, double syncSpeedRpm)
+Extended angularSpeedAt(const Extended& slip, double omegaSyncShown)
 {
-    return syncSpeedRpm - syncSpeedRpm * slip;
+    return Extended(omegaSyncShown) - Extended(omegaSyncShown) * slip;
 }
 
-long double torqueAt(long double slip, double maxTorqueNm, double slipCriticalShown)
+Extended speedAt(const Extended& slip, double syncSpeedRpm)
 {
-    const long double toCritical = divide(slip, slipCriticalShown);
-    const long double fromCritical = divide(slipCriticalShown, slip);
-    return divide(2 * static_cast<long double>(maxTorqueNm), toCritical + fromCritical);
+    return Extended(syncSpeedRpm) - Extended(syncSpeedRpm) * slip;
 }
 
-CharacteristicRow characteristicRow(long double slip, double syncSpeedRpm, double maxTorqueNm,
+Extended torqueAt(const Extended& slip, double maxTorqueNm, double slipCriticalShown)
+{
+    const Extended toCritical = divide(slip, slipCriticalShown);
+    const Extended fromCritical = divide(slipCriticalShown, slip);
+    return divide(2 * Extended(maxTorqueNm), toCritical + fromCritical);
+}
+
+CharacteristicRow characteristicRow(const Extended& slip, double syncSpeedRpm, double maxTorqueNm,
                                     double omegaSyncShown, double slipCriticalShown, const RowTextSink& show)
 {
     const auto shown = [&](Quantity quantity, const std::string& text) {
@@ -46,9 +57,9 @@ void chartSeriesPoints(double maxTorqueNm, double slipCriticalShown,
 {
     sink({0, 0});
     double slip = 0.05;
-    for (std::size_t i = 0; i < SlipGrid.size(); ++i) {
+    for (std::size_t i = 0; i < slipCount; ++i) {
         sink({storeDouble(torqueAt(slip, maxTorqueNm, slipCriticalShown)), slip});
-        slip = storeDouble(slip + SlipGrid[0]);
+        slip = storeDouble(slip + SlipGrid()[0]);
     }
 }
 
@@ -58,11 +69,11 @@ std::vector<ChartPoint> klossCurve(double maxTorqueNm, double slipCriticalShown,
     points.reserve(segments + 2);
     points.push_back({0, 0});
     for (std::size_t i = 1; i <= segments; ++i) {
-        const long double slip = static_cast<long double>(i) / segments;
-        const long double previous = static_cast<long double>(i - 1) / segments;
+        const Extended slip = Extended(static_cast<double>(i)) / Extended(static_cast<double>(segments));
+        const Extended previous = Extended(static_cast<double>(i - 1)) / Extended(static_cast<double>(segments));
         if (slipCriticalShown > previous && slipCriticalShown < slip)
             points.push_back({storeDouble(torqueAt(slipCriticalShown, maxTorqueNm, slipCriticalShown)), slipCriticalShown});
-        points.push_back({storeDouble(torqueAt(slip, maxTorqueNm, slipCriticalShown)), static_cast<double>(slip)});
+        points.push_back({storeDouble(torqueAt(slip, maxTorqueNm, slipCriticalShown)), slip.toDouble()});
     }
     return points;
 }

@@ -3,6 +3,8 @@
 // The mechanical characteristic: torque against slip by the Kloss formula,
 // computed from the values the main window shows, read back from its texts.
 
+#include "calc/extended.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -13,9 +15,8 @@ namespace calc {
 
 // The table's twenty slips 0.05 ... 1.00, each the extended value nearest
 // the decimal one. Rounding them to double instead would change texts.
-inline constexpr std::array<long double, 20> SlipGrid = {
-    0.05L, 0.10L, 0.15L, 0.20L, 0.25L, 0.30L, 0.35L, 0.40L, 0.45L, 0.50L,
-    0.55L, 0.60L, 0.65L, 0.70L, 0.75L, 0.80L, 0.85L, 0.90L, 0.95L, 1.00L};
+inline constexpr std::size_t slipCount = 20;
+const std::array<Extended, slipCount>& SlipGrid();
 
 // The three quantities of a table column, in the order the table shows them.
 enum class Quantity : std::size_t { W = 0, n = 1, M = 2 };
@@ -23,20 +24,20 @@ enum class Quantity : std::size_t { W = 0, n = 1, M = 2 };
 // One column of the table: the values in extended precision and their texts
 // with five significant digits.
 struct CharacteristicRow {
-    long double slip = 0;
-    long double omega = 0;  // 1/s, row "W"
-    long double speed = 0;  // rev/min, row "n"
-    long double torque = 0; // N·m, row "M"
+    Extended slip;
+    Extended omega;  // 1/s, row "W"
+    Extended speed;  // rev/min, row "n"
+    Extended torque; // N·m, row "M"
     std::string omegaText;
     std::string speedText;
     std::string torqueText;
 };
 
 // The three quantities one at a time.
-long double angularSpeedAt(long double slip, double omegaSyncShown);
-long double speedAt(long double slip, double syncSpeedRpm);
+Extended angularSpeedAt(const Extended& slip, double omegaSyncShown);
+Extended speedAt(const Extended& slip, double syncSpeedRpm);
 // Raises EZeroDivide for a zero critical slip.
-long double torqueAt(long double slip, double maxTorqueNm, double slipCriticalShown);
+Extended torqueAt(const Extended& slip, double maxTorqueNm, double slipCriticalShown);
 
 // Receives each text of a column as soon as it is made.
 using RowTextSink = std::function<void(Quantity, const std::string&)>;
@@ -47,7 +48,7 @@ using RowTextSink = std::function<void(Quantity, const std::string&)>;
 // With 1500 rev/min, 220 N·m, 157.1 1/s and 0.1133 shown:
 //   s = 0.05 -> "149,24", "1425", "162,52"    s = 0.10 -> "141,39", "1350", "218,3"
 //   s = 1.00 -> "0", "0", "49,22"
-CharacteristicRow characteristicRow(long double slip, double syncSpeedRpm, double maxTorqueNm,
+CharacteristicRow characteristicRow(const Extended& slip, double syncSpeedRpm, double maxTorqueNm,
                                     double omegaSyncShown, double slipCriticalShown, const RowTextSink& show = {});
 
 // A chart point: x is the torque in N·m, y the slip.

@@ -6,9 +6,9 @@
 
 namespace calc {
 
-double storeDouble(long double value)
+double storeDouble(const Extended& value)
 {
-    const double stored = static_cast<double>(value);
+    const double stored = value.toDouble();
     if (std::isnan(stored))
         throw EInvalidOp();
     if (std::isinf(stored))
@@ -16,26 +16,26 @@ double storeDouble(long double value)
     return stored;
 }
 
-long double divide(long double a, long double b)
+Extended divide(const Extended& a, const Extended& b)
 {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
+    if (b.isZero()) {
+        if (a.isZero() || a.isNan())
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    const long double quotient = a / b;
-    if (std::isnan(quotient))
+    const Extended quotient = a / b;
+    if (quotient.isNan())
         throw EInvalidOp();
-    if (std::isinf(quotient))
+    if (quotient.isInf())
         throw EOverflow();
     return quotient;
 }
 
-long double squareRoot(long double value)
+Extended squareRoot(const Extended& value)
 {
-    if (value < 0 || std::isnan(value))
+    if (value < 0 || value.isNan())
         throw EInvalidOp();
-    return std::sqrt(value);
+    return sqrt(value);
 }
 
 } // namespace calc

@@ -10,6 +10,7 @@
 
 #include "calc/characteristic.h"
 #include "calc/errors.h"
+#include "calc/extended.h"
 #include "calc/float_ops.h"
 #include "calc/number_text.h"
 #include "calc/rated_point.h"

@@ -3,9 +3,6 @@
 #include "calc/errors.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace calc {
@@ -16,17 +13,16 @@ char g_decimalSeparator = '.';
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The extended value nearest 10^n, n >= 0; infinity beyond the range.
-// Up to 10^27 the products are exact; beyond, strtold rounds correctly.
-long double powerOfTen(long long n)
+// Up to 10^27 the products are exact; beyond, the decimal text is rounded once.
+Extended powerOfTen(long long n)
 {
     if (n <= 27) {
-        long double power = 1;
+        Extended power = 1;
         for (long long i = 0; i < n; ++i)
             power *= 10;
         return power;
     }
-    const std::string text = "1e" + std::to_string(n);
-    return std::strtold(text.c_str(), nullptr);
+    return Extended::fromDecimal("1e" + std::to_string(n));
 }
 
 [[noreturn]] void notANumber(std::string_view text)
@@ -40,7 +36,7 @@ void setDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
 char decimalSeparator() { return g_decimalSeparator; }
 
-long double parseNumber(std::string_view text)
+Extended parseNumber(std::string_view text)
 {
     std::size_t pos = 0;
     const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
@@ -53,10 +49,10 @@ long double parseNumber(std::string_view text)
     if (!atEnd() && (peek() == '+' || peek() == '-'))
         negative = text[pos++] == '-';
 
-    long double mantissa = 0;
+    Extended mantissa = 0;
     bool tookAny = false;
     while (!atEnd() && isDigit(peek())) {
-        mantissa = mantissa * 10 + (text[pos++] - '0');
+        mantissa = mantissa * 10 + Extended(text[pos++] - '0');
         tookAny = true;
     }
     long long fractionDigits = 0;
@@ -64,7 +60,7 @@ long double parseNumber(std::string_view text)
         ++pos;
         tookAny = true;
         while (!atEnd() && isDigit(peek())) {
-            mantissa = mantissa * 10 + (text[pos++] - '0');
+            mantissa = mantissa * 10 + Extended(text[pos++] - '0');
             ++fractionDigits;
         }
     }
@@ -88,39 +84,32 @@ long double parseNumber(std::string_view text)
     if (!atEnd())
         notANumber(text);
 
-    long double value = 0;
-    if (mantissa != 0) {
+    Extended value = 0;
+    if (!mantissa.isZero()) {
         const long long scale = exponent - fractionDigits;
-        const long double power = powerOfTen(scale < 0 ? -scale : scale);
-        if (!std::isfinite(mantissa) || !std::isfinite(power))
+        const Extended power = powerOfTen(scale < 0 ? -scale : scale);
+        if (!mantissa.isFinite() || !power.isFinite())
             notANumber(text);
         value = scale < 0 ? mantissa / power : mantissa * power;
-        if (!std::isfinite(value))
+        if (!value.isFinite())
             notANumber(text);
     }
     return negative ? -value : value;
 }
 
-std::string formatGeneral(long double value, int digits)
+std::string formatGeneral(const Extended& value, int digits)
 {
     digits = std::clamp(digits, 2, 18);
-    if (std::isnan(value))
+    if (value.isNan())
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
+    if (value.isInf())
+        return value.signBit() ? "-INF" : "INF";
+    if (value.isZero())
         return "0";
 
-    // d.ddddddddddddddddde±x: 18 significant digits, exact from the binary value.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    std::string mantissaDigits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (isDigit(*p))
-            mantissaDigits += *p;
-    }
-    int exponent = std::atoi(p + 1) + 1; // value = 0.d1d2... x 10^exponent
+    // 18 significant digits, rounded to nearest from the binary value.
+    const auto [mantissaDigits, magnitudeExponent] = value.decimalDigits18();
+    long exponent = magnitudeExponent; // value = 0.d1d2... x 10^exponent
 
     std::string kept = mantissaDigits.substr(0, static_cast<std::size_t>(digits));
     if (mantissaDigits[static_cast<std::size_t>(digits)] >= '5') {
@@ -136,9 +125,9 @@ std::string formatGeneral(long double value, int digits)
         }
     }
     kept.erase(kept.find_last_not_of('0') + 1);
-    const int keptCount = static_cast<int>(kept.size());
+    const long keptCount = static_cast<long>(kept.size());
 
-    std::string text = value < 0 ? "-" : "";
+    std::string text = value.signBit() ? "-" : "";
     if (exponent > digits || exponent < -3) {
         text += kept[0];
         if (keptCount > 1) {

@@ -4,6 +4,8 @@
 // the values it shows. Later steps read shown texts back, so these two
 // conversions decide every result the user sees.
 
+#include "calc/extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,7 @@ char decimalSeparator();
 //   " 12 " -> 12      "1E+3" -> 1000    "1E" -> 1     "," -> 0
 //   "5,"   -> 5       ",5"   -> 0.5     "-," -> -0
 //   "1.5", "1 5", "12a", "", "-" -> EConvertError
-long double parseNumber(std::string_view text);
+Extended parseNumber(std::string_view text);
 
 // The value with `digits` significant digits (clamped to 2..18): 18 digits
 // exact from the binary value, rounded half up to `digits`, trailing zeros
@@ -34,6 +36,6 @@ long double parseNumber(std::string_view text);
 //   (9999.4, 4)     -> "9999"     (9999.5, 4)  -> "1E4"     (0.0001, 4) -> "0,0001"
 //   (0.00001234, 4) -> "1,234E-5" (-0.5, 4)    -> "-0,5"    (-0.0, 4)  -> "0"
 //   (123456, 5)     -> "1,2346E5" (0.05, 5)    -> "0,05"
-std::string formatGeneral(long double value, int digits);
+std::string formatGeneral(const Extended& value, int digits);
 
 } // namespace calc

@@ -8,20 +8,24 @@ namespace {
 
 // Revolutions per minute to radians per second, as the catalogue tables do
 // it: the extended value nearest 9.55, not 30/pi.
-constexpr long double rpmPerRadianPerSecond = 9.55L;
+const Extended& rpmPerRadianPerSecond()
+{
+    static const Extended value = Extended::fromDecimal("9.55");
+    return value;
+}
 
 } // namespace
 
 RatedPoint computeRatedPoint(const MotorRatings& ratings)
 {
     RatedPoint point;
-    point.omegaRated = storeDouble(divide(ratings.ratedSpeedRpm, rpmPerRadianPerSecond));
-    point.omegaSync = storeDouble(divide(ratings.syncSpeedRpm, rpmPerRadianPerSecond));
-    point.torqueRated = storeDouble(divide(static_cast<long double>(ratings.ratedPowerKw) * 1000, point.omegaRated));
+    point.omegaRated = storeDouble(divide(ratings.ratedSpeedRpm, rpmPerRadianPerSecond()));
+    point.omegaSync = storeDouble(divide(ratings.syncSpeedRpm, rpmPerRadianPerSecond()));
+    point.torqueRated = storeDouble(divide(Extended(ratings.ratedPowerKw) * 1000, point.omegaRated));
     point.slipRated = storeDouble(
-        divide(static_cast<long double>(point.omegaSync) - point.omegaRated, point.omegaSync));
-    const long double overload = divide(ratings.maxTorqueNm, point.torqueRated);
-    point.slipCritical = storeDouble(point.slipRated * (overload + squareRoot(overload * overload - 1)));
+        divide(Extended(point.omegaSync) - point.omegaRated, point.omegaSync));
+    const Extended overload = divide(ratings.maxTorqueNm, point.torqueRated);
+    point.slipCritical = storeDouble(Extended(point.slipRated) * (overload + squareRoot(overload * overload - 1)));
     return point;
 }
 

@@ -5,6 +5,7 @@
 // 5, as the windows use) and the separator.
 
 #include "calc/number_text.h"
+#include "native_extended.h"
 
 #include <cmath>
 #include <cstdint>
@@ -45,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int digits = digitChoice < 200 ? 4 + digitChoice % 2 : 2 + digitChoice % 17;
     calc::setDecimalSeparator(separator);
 
-    const std::string text = calc::formatGeneral(value, digits);
+    const std::string text = calc::formatGeneral(fromNative(value), digits);
     long double read = 0;
     try {
-        read = calc::parseNumber(text);
+        read = toNative(calc::parseNumber(text));
     } catch (...) {
         fail("text not readable", value, digits, text);
     }
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(read - value) > halfUnit)
         fail("text too far from the value", value, digits, text);
 
-    if (calc::formatGeneral(read, digits) != text)
+    if (calc::formatGeneral(fromNative(read), digits) != text)
         fail("text changes when read and formatted again", value, digits, text);
     return 0;
 }

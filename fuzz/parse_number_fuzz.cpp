@@ -5,6 +5,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "native_extended.h"
 #include "reference_grammar.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = fuzz::readByGrammar(text, separator);
     long double value = 0;
     try {
-        value = calc::parseNumber(text);
+        value = toNative(calc::parseNumber(text));
     } catch (const calc::EConvertError& error) {
         if (error.message() != "'" + text + "' is not a valid floating point value")
             fail("wrong message", text);

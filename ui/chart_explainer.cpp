@@ -64,7 +64,7 @@ QAction* addCheckEntry(QMenu* menu, const QString& name, const QString& caption)
 
 QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table)
 {
-    const long row = std::lround(marker.y / calc::SlipGrid[0]);
+    const long row = std::lround(marker.y / calc::SlipGrid()[0].toDouble());
     if (row < 1 || row > static_cast<long>(workflow::tableRows))
         return QStringLiteral("S = 0   M = 0");
     const std::string& shown = table.cells.at(static_cast<std::size_t>(row), workflow::Quantity::M).text;

@@ -96,7 +96,7 @@ void Workflow::calculateTable()
     auto& cells = m_state.tableWindow.cells;
     m_pacer.revealPause(columnPauseMs);
     for (std::size_t row = 1; row <= tableRows; ++row) {
-        calc::characteristicRow(calc::SlipGrid[row - 1], syncSpeedRpm, maxTorqueNm, omegaSyncShown,
+        calc::characteristicRow(calc::SlipGrid()[row - 1], syncSpeedRpm, maxTorqueNm, omegaSyncShown,
                                 slipCriticalShown,
                                 [&](Quantity q, const std::string& text) { cells.at(row, q).text = text; });
         for (Quantity q : {Quantity::W, Quantity::n, Quantity::M})

@@ -1,6 +1,7 @@
 #include "calc/characteristic.h"
 #include "calc/errors.h"
 #include "test_support.h"
+#include "tests/support/motor_15kw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,70 +17,56 @@ namespace {
 // The 15 kW motor as the main window shows it.
 constexpr double syncSpeed = 1500, maxTorque = 220, omegaSyncShown = 157.1, slipCriticalShown = 0.1133;
 
-struct RowCase {
-    const char* name;
-    int row; // 1 ... 20
-    const char* omega;
-    const char* speed;
-    const char* torque;
-};
+using CharacteristicTable = DecimalComma;
 
-class CharacteristicTable : public DecimalCommaWithParam<RowCase> {};
-
-TEST_P(CharacteristicTable, RowTextsOfThe15kWMotor)
+// Every column, so that a slip constant off by a step shows as a wrong column.
+TEST_F(CharacteristicTable, EveryColumnOfThe15kWMotor)
 {
-    const RowCase& c = GetParam();
-    const calc::CharacteristicRow r =
-        characteristicRow(SlipGrid[c.row - 1], syncSpeed, maxTorque, omegaSyncShown, slipCriticalShown);
-    EXPECT_EQ(r.omegaText, c.omega);
-    EXPECT_EQ(r.speedText, c.speed);
-    EXPECT_EQ(r.torqueText, c.torque);
+    for (std::size_t i = 0; i < motor15kW::table.size(); ++i) {
+        const motor15kW::Column& expected = motor15kW::table[i];
+        const calc::CharacteristicRow r =
+            characteristicRow(SlipGrid()[i], syncSpeed, maxTorque, omegaSyncShown, slipCriticalShown);
+        std::string slip = expected.slip;
+        std::replace(slip.begin(), slip.end(), ',', '.');
+        EXPECT_EQ(r.slip, ext(slip.c_str())) << expected.slip;
+        EXPECT_EQ(r.omegaText, expected.W) << expected.slip;
+        EXPECT_EQ(r.speedText, expected.n) << expected.slip;
+        EXPECT_EQ(r.torqueText, expected.M) << expected.slip;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CharacteristicTable,
-    ::testing::Values(RowCase{"Slip005HalfWayOmega", 1, "149,24", "1425", "162,52"},
-                      RowCase{"Slip010", 2, "141,39", "1350", "218,3"},
-                      RowCase{"Slip015HalfWayOmega", 3, "133,53", "1275", "211,61"},
-                      RowCase{"Slip025HalfWayOmega", 5, "117,82", "1125", "165,43"},
-                      RowCase{"Slip035HalfWayOmega", 7, "102,11", "975", "128,92"},
-                      RowCase{"Slip045", 9, "86,405", "825", "104,18"},
-                      RowCase{"Slip050", 10, "78,55", "750", "94,834"},
-                      RowCase{"Slip100StartingTorque", 20, "0", "0", "49,22"}),
-    RowName());
 
 TEST(SlipGrid, HoldsTheExtendedValuesNearestTheDecimalSlips)
 {
-    EXPECT_EQ(SlipGrid.size(), 20u);
-    EXPECT_EQ(SlipGrid[0], 0.05L);
-    EXPECT_EQ(SlipGrid[4], 0.25L);
-    EXPECT_EQ(SlipGrid[19], 1.0L);
+    EXPECT_EQ(SlipGrid().size(), 20u);
+    EXPECT_EQ(SlipGrid()[0], ext("0.05"));
+    EXPECT_EQ(SlipGrid()[4], ext("0.25"));
+    EXPECT_EQ(SlipGrid()[19], 1);
     // A double 0.35 would make the W text of that row "102,12".
-    EXPECT_NE(SlipGrid[6], static_cast<long double>(0.35));
+    EXPECT_NE(SlipGrid()[6], calc::Extended(0.35));
 }
 
 TEST_F(DecimalComma, DoubleSlipConstantWouldChangeAText)
 {
-    const auto shown = [](long double slip) { return calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5); };
-    EXPECT_EQ(shown(SlipGrid[6]), "102,11");
+    const auto shown = [](const calc::Extended& slip) { return calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5); };
+    EXPECT_EQ(shown(SlipGrid()[6]), "102,11");
     EXPECT_EQ(shown(0.35), "102,12");
 }
 
 TEST(Characteristic, TorqueAtTheCriticalSlipIsTheMaximum)
 {
-    EXPECT_EQ(calc::torqueAt(0.25L, 220, 0.25), 220);
+    EXPECT_EQ(calc::torqueAt(ext("0.25"), 220, 0.25), 220);
 }
 
 TEST(Characteristic, NegativeCriticalSlipGivesNegativeTorques)
 {
-    for (long double s : SlipGrid)
+    for (const calc::Extended& s : SlipGrid())
         EXPECT_LT(calc::torqueAt(s, 220, -0.1133), 0);
 }
 
 TEST_F(DecimalComma, ZeroCriticalSlipFailsAfterTheSpeedTextsAreShown)
 {
     std::vector<std::pair<calc::Quantity, std::string>> shown;
-    EXPECT_THROW(characteristicRow(SlipGrid[0], 1500, 220, 157.1, 0,
+    EXPECT_THROW(characteristicRow(SlipGrid()[0], 1500, 220, 157.1, 0,
                                    [&](calc::Quantity q, const std::string& text) { shown.emplace_back(q, text); }),
                  calc::EZeroDivide);
     const std::vector<std::pair<calc::Quantity, std::string>> expected = {{calc::Quantity::W, "149,24"},
@@ -133,7 +120,7 @@ TEST(KlossCurve, FollowsTheFormulaAndPeaksAtTheShownMaximum)
     // The Kloss formula at known slips.
     for (const auto& [slip, torque] : {std::pair{0.5, 2 * 220 / (0.5 / 0.1133 + 0.1133 / 0.5)},
                                        std::pair{1.0, 2 * 220 / (1 / 0.1133 + 0.1133)}}) {
-        const auto point = std::find_if(curve.begin(), curve.end(), [&](const auto& p) { return p.y == slip; });
+        const auto point = std::find_if(curve.begin(), curve.end(), [at = slip](const auto& p) { return p.y == at; });
         ASSERT_NE(point, curve.end()) << slip;
         EXPECT_NEAR(point->x, torque, 1e-12) << slip;
     }

@@ -14,7 +14,7 @@ namespace {
 struct ParseCase {
     const char* name;
     std::string text;
-    long double expected; // ignored when the text is not a number
+    calc::Extended expected; // ignored when the text is not a number
     bool isNumber;
 };
 
@@ -35,28 +35,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"Integer", "15", 15, true},
         ParseCase{"SpacesAround", " 12 ", 12, true},
-        ParseCase{"Fraction", "157,1", 157.1L, true},
-        ParseCase{"SmallFraction", "0,1133", 0.1133L, true},
+        ParseCase{"Fraction", "157,1", ext("157.1"), true},
+        ParseCase{"SmallFraction", "0,1133", ext("0.1133"), true},
         ParseCase{"PlusSign", "+7", 7, true},
         ParseCase{"LowerExponent", "1e3", 1000, true},
         ParseCase{"SignedExponent", "1E+3", 1000, true},
-        ParseCase{"NegativeExponent", "25E-2", 0.25L, true},
+        ParseCase{"NegativeExponent", "25E-2", ext("0.25"), true},
         ParseCase{"ExponentWithoutDigits", "1E", 1, true},
         ParseCase{"ExponentSignWithoutDigits", "1E-", 1, true},
         ParseCase{"FractionAndExponent", "1,5E2", 150, true},
         ParseCase{"SeparatorAlone", ",", 0, true},
         ParseCase{"TrailingSeparator", "5,", 5, true},
-        ParseCase{"LeadingSeparator", ",5", 0.5L, true},
+        ParseCase{"LeadingSeparator", ",5", ext("0.5"), true},
         ParseCase{"MinusZero", "-0", 0, true},
         ParseCase{"MinusSeparator", "-,", 0, true},
-        ParseCase{"NegativeValue", "-0,5", -0.5L, true},
-        ParseCase{"LeadingZerosInExponent", "1E0000000000005", 1e5L, true},
-        ParseCase{"ExponentBeyondDouble", "1E500", 1e500L, true},
+        ParseCase{"NegativeValue", "-0,5", -ext("0.5"), true},
+        ParseCase{"LeadingZerosInExponent", "1E0000000000005", ext("1e5"), true},
+        ParseCase{"ExponentBeyondDouble", "1E500", ext("1e500"), true},
         // Exponent digits are taken while the exponent is below 500: a zero
         // shows where reading stops without any overflow in the way.
         ParseCase{"ExponentOf499ThenDigit", "0E4999", 0, true},
-        ParseCase{"ExponentNearExtendedTop", "1E4932", 1e4932L, true},
-        ParseCase{"ExactPowerOfTen27", "1E27", 1e27L, true},
+        ParseCase{"ExponentNearExtendedTop", "1E4932", ext("1e4932"), true},
+        ParseCase{"ExactPowerOfTen27", "1E27", ext("1e27"), true},
         ParseCase{"Empty", "", 0, false},
         ParseCase{"OnlySpaces", "   ", 0, false},
         ParseCase{"MinusAlone", "-", 0, false},
@@ -79,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DecimalComma, MinusZeroKeepsItsSign)
 {
-    EXPECT_TRUE(std::signbit(parseNumber("-0")));
-    EXPECT_TRUE(std::signbit(parseNumber("-,")));
+    EXPECT_TRUE(parseNumber("-0").signBit());
+    EXPECT_TRUE(parseNumber("-,").signBit());
 }
 
 TEST_F(DecimalComma, TinyValuesReadBelowTheDoubleRange)
 {
-    for (const auto& [text, expected] : {std::pair{"1E-400", 1e-400L}, std::pair{"1E-4930", 1e-4930L}}) {
-        const long double value = parseNumber(text);
-        EXPECT_NEAR(value / expected, 1.0L, 1e-18L) << text;
-        EXPECT_EQ(static_cast<double>(value), 0.0) << text;
+    for (const auto& [text, expected] : {std::pair{"1E-400", ext("1e-400")}, std::pair{"1E-4930", ext("1e-4930")}}) {
+        const calc::Extended value = parseNumber(text);
+        EXPECT_NEAR((value / expected).toDouble(), 1.0, 1e-18) << text;
+        EXPECT_EQ(value.toDouble(), 0.0) << text;
     }
 }
 
@@ -111,21 +111,21 @@ TEST_F(DecimalComma, LongDigitStringsReadOrFailCleanly)
 {
     EXPECT_EQ(parseNumber(std::string(1'000'000, '0')), 0);
     EXPECT_EQ(parseNumber("1" + std::string(27, '0') + "E-27"), 1);
-    EXPECT_NEAR(parseNumber("1" + std::string(400, '0') + "E-400"), 1, 1e-15L);
+    EXPECT_NEAR(parseNumber("1" + std::string(400, '0') + "E-400").toDouble(), 1, 1e-15);
     EXPECT_THROW(parseNumber(std::string(1'000'000, '9')), EConvertError);
 }
 
 TEST(PointSeparator, IsTheDefaultAndSwitchesBothWays)
 {
     EXPECT_EQ(calc::decimalSeparator(), '.');
-    EXPECT_EQ(parseNumber("1.5"), 1.5L);
+    EXPECT_EQ(parseNumber("1.5"), ext("1.5"));
     EXPECT_THROW(parseNumber("1,5"), EConvertError);
     EXPECT_EQ(formatGeneral(157.0681, 4), "157.1");
 }
 
 struct FormatCase {
     const char* name;
-    long double value;
+    calc::Extended value;
     int digits;
     const char* expected;
 };
@@ -141,30 +141,30 @@ TEST_P(FormatGeneral, GivesTheShownText)
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneral,
     ::testing::Values(
-        FormatCase{"RoundsToFourDigits", 157.06806282722513L, 4, "157,1"},
+        FormatCase{"RoundsToFourDigits", ext("157.06806282722513"), 4, "157,1"},
         FormatCase{"WholeNumber", 1500, 4, "1500"},
         FormatCase{"BeyondDigitsGoesScientific", 15000, 4, "1,5E4"},
-        FormatCase{"RoundsDown", 9999.4L, 4, "9999"},
-        FormatCase{"CarryIntoScientific", 9999.5L, 4, "1E4"},
-        FormatCase{"SmallestPlain", 0.0001L, 4, "0,0001"},
-        FormatCase{"SmallGoesScientific", 0.00001234L, 4, "1,234E-5"},
-        FormatCase{"Negative", -0.5L, 4, "-0,5"},
-        FormatCase{"Slip", 0.04L / 1.5L, 4, "0,02667"},
+        FormatCase{"RoundsDown", ext("9999.4"), 4, "9999"},
+        FormatCase{"CarryIntoScientific", ext("9999.5"), 4, "1E4"},
+        FormatCase{"SmallestPlain", ext("0.0001"), 4, "0,0001"},
+        FormatCase{"SmallGoesScientific", ext("0.00001234"), 4, "1,234E-5"},
+        FormatCase{"Negative", -ext("0.5"), 4, "-0,5"},
+        FormatCase{"Slip", ext("0.04") / ext("1.5"), 4, "0,02667"},
         FormatCase{"FiveDigitsScientific", 123456, 5, "1,2346E5"},
-        FormatCase{"NegativeZero", -0.0L, 4, "0"},
+        FormatCase{"NegativeZero", -calc::Extended(0.0), 4, "0"},
         FormatCase{"One", 1, 4, "1"},
-        FormatCase{"FiveHundredths", 0.05L, 5, "0,05"},
-        FormatCase{"CarryIntoPlain", 0.000099996L, 4, "0,0001"},
-        FormatCase{"CarryToNextDecade", 0.00099996L, 4, "0,001"},
+        FormatCase{"FiveHundredths", ext("0.05"), 5, "0,05"},
+        FormatCase{"CarryIntoPlain", ext("0.000099996"), 4, "0,0001"},
+        FormatCase{"CarryToNextDecade", ext("0.00099996"), 4, "0,001"},
         FormatCase{"NegativeScientific", -15000, 4, "-1,5E4"},
-        FormatCase{"LargeExponent", 1e20L, 4, "1E20"},
-        FormatCase{"NegativeExponentScientific", 1.5e-10L, 4, "1,5E-10"},
-        FormatCase{"ExactTieRoundsUp", 0.125L, 2, "0,13"},
+        FormatCase{"LargeExponent", ext("1e20"), 4, "1E20"},
+        FormatCase{"NegativeExponentScientific", ext("1.5e-10"), 4, "1,5E-10"},
+        FormatCase{"ExactTieRoundsUp", ext("0.125"), 2, "0,13"},
         FormatCase{"BinaryBelowTie", 1.005, 3, "1"},
-        FormatCase{"DigitsClampedToTwo", 1234.5678L, 1, "1,2E3"},
-        FormatCase{"DigitsClampedToEighteen", 0.1L, 30, "0,1"},
+        FormatCase{"DigitsClampedToTwo", ext("1234.5678"), 1, "1,2E3"},
+        FormatCase{"DigitsClampedToEighteen", ext("0.1"), 30, "0,1"},
         FormatCase{"FiveDigitsOfFourteenHundred", 1425, 5, "1425"},
-        FormatCase{"HalfWayHeldBelow", 157.1 - 157.1 * 0.05L, 5, "149,24"}),
+        FormatCase{"HalfWayHeldBelow", calc::Extended(157.1) - calc::Extended(157.1) * ext("0.05"), 5, "149,24"}),
     RowName());
 
 } // namespace

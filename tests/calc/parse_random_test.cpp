@@ -1,5 +1,5 @@
 // Any text whatever gives a value or EConvertError, and the values agree with
-// the C library's own reading of the same text.
+// the C library's own reading of the same text as a double.
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -43,7 +43,7 @@ TEST_F(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
     int numbers = 0;
     for (int i = 0; i < 50'000; ++i) {
         const std::string text = randomText(random);
-        long double value = 0;
+        calc::Extended value;
         try {
             value = calc::parseNumber(text);
         } catch (const calc::EConvertError& e) {
@@ -51,16 +51,16 @@ TEST_F(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
             continue;
         }
         ++numbers;
-        ASSERT_TRUE(std::isfinite(value)) << '"' << text << '"';
+        ASSERT_TRUE(value.isFinite()) << '"' << text << '"';
         ASSERT_EQ(text.find_first_of(std::string("\t\0a.\xff\xd0", 6)), std::string::npos) << '"' << text << '"';
 
-        // strtold reads the same digits correctly rounded; ours may differ in the
-        // last bits from accumulating the digits, not more.
+        // strtod reads the same digits correctly rounded to a double; ours are
+        // closer still, give or take the last bits from accumulating the digits.
         const std::string cText = asCText(text);
-        const long double reference = std::strtold(cText.c_str(), nullptr);
+        const double reference = std::strtod(cText.c_str(), nullptr);
         if (reference == 0 || !std::isfinite(reference))
             continue;
-        EXPECT_NEAR(static_cast<double>(value / reference), 1.0, 1e-15) << '"' << text << '"';
+        EXPECT_NEAR((value / reference).toDouble(), 1.0, 1e-15) << '"' << text << '"';
     }
     EXPECT_GT(numbers, 1000);
 }
@@ -71,11 +71,12 @@ TEST_F(ParseRandomly, FormatThenParseGivesTheValueBackAtTheShownPrecision)
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-30, 30);
     for (int i = 0; i < 20'000; ++i) {
-        const long double value = mantissa(random) * std::pow(10.0L, exponent(random));
+        const calc::Extended value =
+            mantissa(random) * calc::Extended::fromDecimal("1e" + std::to_string(exponent(random)));
         for (int digits : {4, 5}) {
             const std::string shown = calc::formatGeneral(value, digits);
-            EXPECT_EQ(calc::formatGeneral(calc::parseNumber(shown), digits), shown) << static_cast<double>(value);
-            EXPECT_NEAR(static_cast<double>(calc::parseNumber(shown) / value), 1.0, 1e-3);
+            EXPECT_EQ(calc::formatGeneral(calc::parseNumber(shown), digits), shown) << value.toDouble();
+            EXPECT_NEAR((calc::parseNumber(shown) / value).toDouble(), 1.0, 1e-3);
         }
     }
 }

@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RatedPoint, StoresEveryStepAsADouble)
 {
     const calc::RatedPoint p = computeRatedPoint({15, 1460, 1500, 220});
-    EXPECT_EQ(p.omegaRated, static_cast<double>(1460 / 9.55L));
-    EXPECT_EQ(p.omegaSync, static_cast<double>(1500 / 9.55L));
-    EXPECT_EQ(p.torqueRated, static_cast<double>(15000.0L / p.omegaRated));
+    EXPECT_EQ(p.omegaRated, (1460 / ext("9.55")).toDouble());
+    EXPECT_EQ(p.omegaSync, (1500 / ext("9.55")).toDouble());
+    EXPECT_EQ(p.torqueRated, (15000 / calc::Extended(p.omegaRated)).toDouble());
     // 9.55 held in extended precision, not 30/pi.
     EXPECT_NE(p.omegaSync, static_cast<double>(1500 / 9.55));
 }
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreDouble, RaisesOverflowBeyondTheDoubleRange)
 {
-    EXPECT_THROW(calc::storeDouble(1e500L), calc::EOverflow);
-    EXPECT_THROW(calc::storeDouble(-1e309L), calc::EOverflow);
-    EXPECT_EQ(calc::storeDouble(1e-400L), 0.0);
-    EXPECT_EQ(calc::storeDouble(0.1L), 0.1);
+    EXPECT_THROW(calc::storeDouble(ext("1e500")), calc::EOverflow);
+    EXPECT_THROW(calc::storeDouble(ext("-1e309")), calc::EOverflow);
+    EXPECT_EQ(calc::storeDouble(ext("1e-400")), 0.0);
+    EXPECT_EQ(calc::storeDouble(ext("0.1")), 0.1);
 }
 
 } // namespace

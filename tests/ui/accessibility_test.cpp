@@ -3,6 +3,7 @@
 // calculation, and the whole course done with keys alone.
 
 #include "calc/number_text.h"
+#include "tests/support/motor_15kw.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
 #include "ui/about_window.h"
@@ -146,6 +147,11 @@ private slots:
         row("row header", "Form2", "Panel5", false, QAccessible::StaticText,
             QStringLiteral("W: Кутова частота (1/с)"), QStringLiteral("Кутова частота (1/с)")); // the tooltip
         row("column header", "Form2", "Panel8", false, QAccessible::StaticText, QStringLiteral("S = 0,05"));
+        row("top block", "Form2", "Panel1", false, QAccessible::Border, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("bottom block", "Form2", "Panel3", false, QAccessible::Border, QStringLiteral("Ковзання від 0,55 до 1,00"));
+        row("sheet top block", "Form6", "Panel1", false, QAccessible::Border, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Border,
+            QStringLiteral("Ковзання від 0,55 до 1,00"));
         row("calculate button", "Form2", "Button1", false, QAccessible::Button,
             QStringLiteral("Розрахувати параметри механічної характеристики"));
         row("chart window", "Form3", "", false, QAccessible::Window,
@@ -187,6 +193,28 @@ private slots:
         QCOMPARE(reading.description, description);
         if (!value.isEmpty())
             QCOMPARE(reading.value, value);
+    }
+
+    // Every cell of both windows by its quantity, slip, value and unit.
+    void everyCellIsNamedByItsQuantitySlipValueAndUnit()
+    {
+        course::calculate(*program);
+        const char* quantities[][2] = {{"W", "1/с"}, {"n", "об/хв"}, {"M", "Н м"}};
+        for (const char* window : {"Form2", "Form6"}) {
+            for (std::size_t column = 0; column < motor15kW::table.size(); ++column) {
+                const motor15kW::Column& expected = motor15kW::table[column];
+                const char* values[] = {expected.W, expected.n, expected.M};
+                // Panel18 ... Panel47 for the first ten slips, Panel62 ... Panel91 for the others.
+                const int firstPanel = column < 10 ? 18 + 3 * int(column) : 62 + 3 * int(column - 10);
+                for (int q = 0; q < 3; ++q) {
+                    QObject* cell = control(QString::fromLatin1(window), QStringLiteral("Panel%1").arg(firstPanel + q));
+                    QVERIFY(cell);
+                    QCOMPARE(read(cell).name, QStringLiteral("%1 при S = %2: %3 %4")
+                                                  .arg(QString::fromUtf8(quantities[q][0]), QString::fromUtf8(expected.slip),
+                                                       QString::fromUtf8(values[q]), QString::fromUtf8(quantities[q][1])));
+                }
+            }
+        }
     }
 
     void inputLabelsAreTheFieldsBuddies()

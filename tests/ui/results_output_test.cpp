@@ -26,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -61,6 +63,69 @@ QByteArray contents(const QString& path)
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// For its lifetime, the process meets file permissions as any user does,
+// even as root (as in CI): root passes every permission check through two
+// capabilities, lowered here from its effective set and raised again after.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, lowered);
+    }
+    ~WithoutPermissionOverride() { syscall(SYS_capset, &m_header, m_saved); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
+
+// What the report of the 15 kW motor must say, written down: each rating and
+// parameter on its line with its unit, and the table's rows with theirs.
+// Returns what is missing from `text`, or nothing.
+QString missingFromThe15kWReport(const QString& text)
+{
+    const char* lines[][2] = {
+        {"Номінальна потужність двигуна Рн =", "15 кВт"},
+        {"Номінальна частота обертання n ном. =", "1460 об/хв"},
+        {"Синхронна частота обертання n синхр. =", "1500 об/хв"},
+        {"Момент максимальний М max. =", "220 Н м"},
+        {"Кутова номінальна частота W ном. =", "152,9 1/с"},
+        {"Кутова синхронна частота W синхр. =", "157,1 1/с"},
+        {"Момент номінальний М ном. =", "98,116 Н м"},
+        {"Ковзання номінальне S ном. =", "0,02667"},
+        {"Ковзання критичне S кр. =", "0,1133"},
+        {"S", "0,05 +0,10 +0,15 +0,20 +0,25 +0,30 +0,35 +0,40 +0,45 +0,50"},
+        {"W, 1/с", "149,24 +141,39 +133,53 +125,68 +117,82 +109,97 +102,11 +94,26 +86,405 +78,55"},
+        {"n, об/хв", "1425 +1350 +1275 +1200 +1125 +1050 +975 +900 +825 +750"},
+        {"M, Н м", "162,52 +218,3 +211,61 +188,7 +165,43 +145,43 +128,92 +115,37 +104,18 +94,834"},
+        {"S", "0,55 +0,60 +0,65 +0,70 +0,75 +0,80 +0,85 +0,90 +0,95 +1,00"},
+        {"W, 1/с", "70,695 +62,84 +54,985 +47,13 +39,275 +31,42 +23,565 +15,71 +7,855 +0"},
+        {"n, об/хв", "675 +600 +525 +450 +375 +300 +225 +150 +75 +0"},
+        {"M, Н м", "86,95 +80,226 +74,434 +69,399 +64,986 +61,09 +57,626 +54,527 +51,74 +49,22"},
+    };
+    QStringList missing;
+    qsizetype at = 0;
+    for (const auto& [label, values] : lines) {
+        // The label's words as laid out, then the values (a "+" stands for the
+        // run of spaces between columns) to the end of the line.
+        const QString pattern = QStringLiteral("^ *")
+            + QRegularExpression::escape(QString::fromUtf8(label)).replace(QStringLiteral("\\ "), QStringLiteral(" +"))
+            + QStringLiteral(" +") + QString::fromUtf8(values) + QStringLiteral(" *$");
+        const QRegularExpressionMatch match =
+            QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text, at);
+        if (!match.hasMatch())
+            missing << QStringLiteral("%1 %2").arg(QString::fromUtf8(label), QString::fromUtf8(values));
+        else
+            at = match.capturedEnd();
+    }
+    return missing.isEmpty() ? QString() : missing.join(QLatin1Char('\n')) + QStringLiteral("\nin:\n") + text;
 }
 
 } // namespace
@@ -184,7 +249,7 @@ private slots:
         QCOMPARE(png, program->form3().picture().convertToFormat(png.format()));
     }
 
-    void printedPageHasTheReportsText()
+    void reportAndPrintedPageSayEveryValueWithItsUnit()
     {
         calculate({"15", "1460", "1500", "220"});
         saveAs(file(QStringLiteral("report.pdf")));
@@ -195,7 +260,10 @@ private slots:
             printer.setPageLayout(ui::reportPageLayout());
             program->results().printReport(printer);
         } // the printer writes the file as it ends
-        QCOMPARE(pdfText(file(QStringLiteral("printed.pdf"))), pdfText(file(QStringLiteral("report.pdf"))));
+        for (const char* name : {"report.pdf", "printed.pdf"}) {
+            const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
+            QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing));
+        }
     }
 
     void csvSeparatorFollowsTheDecimalSeparator()
@@ -276,8 +344,7 @@ private slots:
 
     void folderWithoutWritePermission()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into any folder");
+        const WithoutPermissionOverride asAnyUser; // root too meets the folder's permissions
         calculate({"15", "1460", "1500", "220"});
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("locked")));
         QFile::setPermissions(file(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);

@@ -205,7 +205,9 @@ private slots:
             click(main().findChild<QPushButton*>(command));
         QVERIFY(!reports.isEmpty());
         QCOMPARE(reports.last().text, text);
-        QCOMPARE(reports.last().title, ui::applicationTitle(QCoreApplication::applicationFilePath()));
+        // The box is titled with the program's file name: this test program's.
+        QCOMPARE(QCoreApplication::applicationFilePath().section(QLatin1Char('/'), -1), QStringLiteral("ui_tests"));
+        QCOMPARE(reports.last().title, QStringLiteral("ui_tests"));
     }
 
     void failedEnterKeepsTheSheetCopiesOfTheInputs()

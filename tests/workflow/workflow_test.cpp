@@ -1,9 +1,14 @@
 #include "calc/motor.h"
+#include "tests/support/motor_15kw.h"
 #include "workflow/workflow_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,6 +142,54 @@ TEST_F(WorkflowTest, EnterBecomesAvailableOnlyWhenAllFourInputsAreNonZero)
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
 }
 
+struct AvailabilityCase {
+    const char* name;
+    std::array<const char*, 4> inputs;
+    bool enterAvailable;
+};
+
+class EnterAvailability : public WorkflowTest, public ::testing::WithParamInterface<AvailabilityCase> {};
+
+// Enter is offered exactly when all four values read as non-zero, whatever
+// their sign or size; nothing that needs a calculation is offered by typing.
+TEST_P(EnterAvailability, FollowsTheFourValues)
+{
+    const AvailabilityCase& c = GetParam();
+    enterRatings(c.inputs[0], c.inputs[1], c.inputs[2], c.inputs[3]);
+    EXPECT_EQ(main().Button1, c.enterAvailable);
+    EXPECT_FALSE(main().Button2);
+    EXPECT_FALSE(table().Button1);
+    EXPECT_FALSE(table().Button2);
+    EXPECT_EQ(menuFlags(main()), allOff);
+
+    // A text that is not a number changes nothing of it (it raises where
+    // the reading reaches it, which stops at the first zero).
+    for (const char* notANumber : {"abc", "", "-", "1.5", "1 5"}) {
+        try {
+            type(Input::Edit2, notANumber);
+        } catch (const calc::EConvertError&) {
+        }
+        EXPECT_EQ(main().Button1, c.enterAvailable) << notANumber;
+        EXPECT_EQ(main().Edit2, notANumber);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EnterAvailability,
+    ::testing::Values(AvailabilityCase{"Typical", {"15", "1460", "1500", "220"}, true},
+                      AvailabilityCase{"NegativePower", {"-15", "1460", "1500", "220"}, true},
+                      AvailabilityCase{"NegativeTorque", {"15", "1460", "1500", "-220"}, true},
+                      AvailabilityCase{"AllNegative", {"-15", "-1460", "-1500", "-220"}, true},
+                      AvailabilityCase{"TinyBelowTheDoubleRange", {"1E-400", "1460", "1500", "220"}, true},
+                      AvailabilityCase{"HugeBeyondTheDoubleRange", {"15", "1460", "1E500", "220"}, true},
+                      AvailabilityCase{"ZeroPower", {"0", "1460", "1500", "220"}, false},
+                      AvailabilityCase{"MinusZeroSpeed", {"15", "-0", "1500", "220"}, false},
+                      AvailabilityCase{"ZeroWithFraction", {"15", "1460", "0,0", "220"}, false},
+                      AvailabilityCase{"ZeroInEForm", {"15", "1460", "1500", "0E5"}, false},
+                      AvailabilityCase{"SeparatorAloneIsZero", {"15", ",", "1500", "220"}, false},
+                      AvailabilityCase{"AllZero", {"0", "0", "0", "0"}, false}),
+    [](const ::testing::TestParamInfo<AvailabilityCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
 {
     enterRatings("15", "1460", "1500", "220");
@@ -179,14 +232,25 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         EXPECT_EQ(menuFlags(pacer.snapshots[p].mainWindow), allOff) << p;
     }
     for (std::size_t row = 1; row <= tableRows; ++row) {
-        const auto expected = calc::characteristicRow(calc::SlipGrid[row - 1], 1500, 220, 157.1, 0.1133);
-        EXPECT_EQ(table().cells.at(row, Quantity::W), (ShadedText{expected.omegaText, CellShade::Filled}));
-        EXPECT_EQ(table().cells.at(row, Quantity::n), (ShadedText{expected.speedText, CellShade::Filled}));
-        EXPECT_EQ(table().cells.at(row, Quantity::M), (ShadedText{expected.torqueText, CellShade::Filled}));
-        EXPECT_EQ(sheet().cells.at(row, Quantity::M), expected.torqueText);
+        const motor15kW::Column& expected = motor15kW::table[row - 1];
+        EXPECT_EQ(table().cells.at(row, Quantity::W), (ShadedText{expected.W, CellShade::Filled})) << expected.slip;
+        EXPECT_EQ(table().cells.at(row, Quantity::n), (ShadedText{expected.n, CellShade::Filled})) << expected.slip;
+        EXPECT_EQ(table().cells.at(row, Quantity::M), (ShadedText{expected.M, CellShade::Filled})) << expected.slip;
     }
     EXPECT_EQ(table().cells.panel(18).text, "149,24");
     EXPECT_EQ(table().cells.panel(91).text, "49,22");
+    // The sheet: the ratings as typed, the parameters and all sixty cells, each in its own field.
+    const std::vector<std::string> sheetFields = {sheet().StaticText1, sheet().StaticText2, sheet().StaticText3,
+                                                  sheet().StaticText4, sheet().StaticText5, sheet().StaticText6,
+                                                  sheet().StaticText7, sheet().StaticText8, sheet().StaticText9};
+    EXPECT_EQ(sheetFields, (std::vector<std::string>{"15", "1460", "1500", "220", "152,9", "157,1", "98,116",
+                                                     "0,02667", "0,1133"}));
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        const motor15kW::Column& expected = motor15kW::table[row - 1];
+        EXPECT_EQ(sheet().cells.at(row, Quantity::W), expected.W) << expected.slip;
+        EXPECT_EQ(sheet().cells.at(row, Quantity::n), expected.n) << expected.slip;
+        EXPECT_EQ(sheet().cells.at(row, Quantity::M), expected.M) << expected.slip;
+    }
     EXPECT_EQ(sheet().cells.panel(62), "70,695");
     EXPECT_TRUE(table().Button2);
     EXPECT_EQ(menuFlags(main()), allOn);
@@ -196,12 +260,19 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
     ASSERT_EQ(series().size(), 42u);
     for (std::size_t i = 1; i < series().size(); ++i)
         EXPECT_LE(series()[i - 1].x, series()[i].x);
-    std::vector<calc::ChartPoint> points;
-    calc::chartSeriesPoints(220, 0.1133, [&](const calc::ChartPoint& p) { points.push_back(p); });
-    ASSERT_EQ(points.size(), 21u);
-    for (const calc::ChartPoint& p : points) {
-        const SeriesPoint expected{p.x, p.y};
-        EXPECT_EQ(std::count(series().begin(), series().end(), expected), 2);
+    // Twice the origin and twice each column's point: its slip (drifting from
+    // the decimal one in the last bits) and its torque, which shows as the
+    // table's M text.
+    EXPECT_EQ(std::count(series().begin(), series().end(), SeriesPoint{0, 0}), 2);
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        const motor15kW::Column& expected = motor15kW::table[row - 1];
+        const double slip = 0.05 * static_cast<double>(row);
+        std::vector<SeriesPoint> atSlip;
+        std::copy_if(series().begin(), series().end(), std::back_inserter(atSlip),
+                     [&](const SeriesPoint& p) { return std::abs(p.y - slip) < 1e-12; });
+        ASSERT_EQ(atSlip.size(), 2u) << expected.slip;
+        EXPECT_EQ(atSlip[0], atSlip[1]) << expected.slip;
+        EXPECT_EQ(calc::formatGeneral(atSlip[0].x, 5), expected.M) << expected.slip;
     }
 
     flow.resetParameters();
@@ -272,7 +343,7 @@ TEST_F(WorkflowTest, EnterFailures)
 
     for (const auto& [text, message] : {std::pair{"abc", "'abc' is not a valid floating point value"},
                                         std::pair{"1E500", "Floating point overflow"}}) {
-        errorOf([&] { type(Input::Edit1, text); });
+        errorOf([&, typed = text] { type(Input::Edit1, typed); });
         const WorkflowState before = flow.state();
         EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), message) << text;
         EXPECT_EQ(flow.state(), before) << text;
