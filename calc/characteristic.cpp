@@ -8,9 +8,12 @@ namespace calc {
 const std::array<Extended, slipCount>& SlipGrid()
 {
     static const std::array<Extended, slipCount> grid = [] {
+        constexpr std::array<const char*, slipCount> decimals = {
+            "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50",
+            "0.55", "0.60", "0.65", "0.70", "0.75", "0.80", "0.85", "0.90", "0.95", "1.00"};
         std::array<Extended, slipCount> slips;
         for (std::size_t i = 0; i < slipCount; ++i)
-            slips[i] = Extended::fromDecimal(std::to_string(5 * (i + 1)) + "e-2"); // 5e-2 ... 100e-2
+            slips[i] = Extended::fromDecimal(decimals[i]);
         return slips;
     }();
     return grid;
