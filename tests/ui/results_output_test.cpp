@@ -264,6 +264,8 @@ private slots:
             const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
             QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing));
         }
+        // And the printer gets the very page the file holds.
+        QCOMPARE(pdfText(file(QStringLiteral("printed.pdf"))), pdfText(file(QStringLiteral("report.pdf"))));
     }
 
     void csvSeparatorFollowsTheDecimalSeparator()
