@@ -8,7 +8,7 @@
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
-#include "ui/result_files.h"
+#include "ui/output/result_files.h"
 #include "ui/table_window.h"
 
 #include <QApplication>
@@ -50,8 +50,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     TForm3& chart = program.form3();
-    const ui::Results results{program.workflow().state().summarySheet, *chart.Chart1,
-                              [&chart] { return chart.picture(); }, ','};
+    const ui::Results results{*program.workflow().calculatedMotor(), program.chartPictureView()};
     const auto write = [&](const char* name) {
         return [&, name] { ui::writeResultFile(folder.filePath(QString::fromLatin1(name)), results); };
     };

@@ -7,6 +7,7 @@
 #include "ui/chart_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/output/clipboard.h"
 #include "ui/regional_settings.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
@@ -210,6 +211,33 @@ void MotorApplication::showWindow(QWidget& window)
     window.activateWindow();
 }
 
+void MotorApplication::saveResultsAs(QWidget* parent)
+{
+    if (const auto& motor = m_workflow.calculatedMotor())
+        m_output.saveAs(parent, {*motor, chartPictureView()});
+}
+
+void MotorApplication::printResults(QWidget* parent)
+{
+    if (const auto& motor = m_workflow.calculatedMotor())
+        m_output.print(parent, *motor, form3().view().extras, [this](const auto& command) { runCommand(command); });
+}
+
+void MotorApplication::copyTable()
+{
+    if (const auto& motor = m_workflow.calculatedMotor())
+        copyTableToClipboard(motor->cells);
+}
+
+ChartView MotorApplication::chartPictureView()
+{
+    const ChartView shown = form3().view();
+    const auto& motor = m_workflow.calculatedMotor();
+    if (motor && m_workflow.state().chartWindow.Series1 == motor->chartPoints)
+        return shown;
+    return {shown.extras, std::nullopt, std::nullopt};
+}
+
 void MotorApplication::refresh()
 {
     const workflow::WorkflowState& state = m_workflow.state();
@@ -217,7 +245,7 @@ void MotorApplication::refresh()
     if (!m_form2)
         return;
     m_form2->showState(state.tableWindow);
-    m_form3->showState(state);
+    m_form3->showState(state, m_workflow.calculatedMotor());
     m_form6->showState(state.summarySheet);
 }
 

@@ -9,7 +9,7 @@
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 
-#include "ui/results_output.h"
+#include "ui/output/output_commands.h"
 #include "workflow/workflow_state.h"
 
 #include <QObject>
@@ -60,7 +60,7 @@ public:
     TForm5& form5();
     TForm6& form6();
     const workflow::Workflow& workflow() const { return m_workflow; }
-    ResultsOutput& results() { return m_results; }
+    OutputCommands& output() { return m_output; }
 
     // Runs a workflow event, reports its error, and draws the state it left.
     void raise(const std::function<void(workflow::Workflow&)>& event);
@@ -72,6 +72,15 @@ public:
 
     // Makes a window visible and brings it to the front.
     void showWindow(QWidget& window);
+
+    // The calculated motor's results sent out of the program (each does
+    // nothing before a calculation). Raise UserError on failure.
+    void saveResultsAs(QWidget* parent);
+    void printResults(QWidget* parent);
+    void copyTable();
+    // The chart's picture: its points as the chart window shows them, where
+    // they are the calculated motor's; otherwise its whole characteristic.
+    ChartView chartPictureView();
 
     // Draws the workflow state on every window.
     void refresh();
@@ -97,7 +106,7 @@ private:
     void adoptWindow(QWidget& window);
 
     workflow::Workflow m_workflow{*this};
-    ResultsOutput m_results{*this};
+    OutputCommands m_output;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;

@@ -1,25 +1,22 @@
 #pragma once
 
-// What the chart says beyond its markers: the values under the pointer (a
-// tooltip over a marker, a read-out in the plot's corner elsewhere), and on
-// request from its right-click menu the Kloss curve and the rated and
-// critical points. The extras are computed from the main window's shown
-// texts once per change of them; where a text is empty or not a number they
-// are simply not drawn. None of this changes the chart while both entries
-// are off, and the pointer's read-outs never go into a picture of it.
+// What the chart window says beyond its markers: the values under the
+// pointer (a tooltip over a marker, a read-out in the plot's corner
+// elsewhere), and from its right-click menu, on request, the Kloss curve and
+// the rated and critical points of the calculated motor (the plot's extras).
+// None of this changes the chart while both entries are off, and the
+// pointer's read-outs never go into a picture of it.
 
 #include "workflow/state.h"
 
 #include <QObject>
 #include <QString>
 
-#include <string>
+#include <optional>
 
 class QAction;
 class QCPCurve;
 class QCPGraph;
-class QCPItemText;
-class QCustomPlot;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -31,13 +28,16 @@ namespace ui {
 // (0, 0) -> "S = 0   M = 0"; the marker of s = 0.10 -> "S = 0,10   M = 218,3 Н м"
 QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table);
 
+class CharacteristicPlot;
+
 class ChartExplainer : public QObject {
 public:
-    ChartExplainer(QCustomPlot* plot, QCPGraph* markers);
+    explicit ChartExplainer(CharacteristicPlot* plot);
 
-    // Follows the shown texts: the extras' data, and the torque axis when
-    // the markers or the extras changed.
-    void showState(const workflow::WorkflowState& state, bool markersChanged);
+    // The table for the markers' tooltips, the extras of the calculated
+    // motor, and the torque axis when the markers or the extras changed.
+    void showState(const workflow::TableWindowState& table, const std::optional<workflow::CalculatedMotor>& motor,
+                   bool markersChanged);
 
     // Shows the chart's menu at a point on the screen.
     void openMenu(const QPoint& globalPosition);
@@ -48,30 +48,21 @@ public:
     QMenu* menu() const { return m_menu; }
     QAction* showCurve() const { return m_showCurve; }
     QAction* markPoints() const { return m_markPoints; }
-    QCPCurve* curve() const { return m_curve; }
-    QCPGraph* landmarks() const { return m_landmarks; }
+    QCPCurve* curve() const;
+    QCPGraph* landmarks() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pointerMoved(QMouseEvent* event);
-    void updateExtras(const workflow::MainWindowState& main);
-    void showChosenExtras();
-    void fitTorqueAxis();
 
-    QCustomPlot* m_plot;
-    QCPGraph* m_markers;
-    QCPCurve* m_curve;
-    QCPGraph* m_landmarks;
-    QCPItemText* m_ratedLabel;
-    QCPItemText* m_criticalLabel;
+    CharacteristicPlot* m_plot;
     QLabel* m_readout;
     QMenu* m_menu;
     QAction* m_showCurve;
     QAction* m_markPoints;
-    workflow::TableWindowState m_table;       // for the markers' tooltips
-    std::string m_extrasFrom;                  // the texts the extras were computed from
+    workflow::TableWindowState m_table; // for the markers' tooltips
 };
 
 } // namespace ui

@@ -276,11 +276,11 @@ void TForm1::Button3Click() { close(); }
 void TForm1::N4Click() { m_application.showWindow(m_application.form6()); }
 void TForm1::N5Click()
 {
-    m_application.runCommand([this] { m_application.results().saveAs(this); });
+    m_application.runCommand([this] { m_application.saveResultsAs(this); });
 }
 void TForm1::N7Click()
 {
-    m_application.runCommand([this] { m_application.results().print(this); });
+    m_application.runCommand([this] { m_application.printResults(this); });
 }
 void TForm1::N10Click() { m_application.showWindow(m_application.form3()); }
 void TForm1::N11Click()

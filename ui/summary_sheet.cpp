@@ -3,7 +3,6 @@
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/controls.h"
-#include "ui/results_output.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
 
@@ -148,6 +147,5 @@ void TForm6::showState(const workflow::SummarySheetState& state)
 
 void TForm6::CopyTableClick()
 {
-    m_application.runCommand(
-        [this] { ui::copyTableToClipboard(m_application.workflow().state().summarySheet.cells); });
+    m_application.runCommand([this] { m_application.copyTable(); });
 }

@@ -4,7 +4,6 @@
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/controls.h"
-#include "ui/results_output.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
 
@@ -77,6 +76,5 @@ void TForm2::Button3Click() { hide(); }
 void TForm2::Button4Click() { m_application.raise(&workflow::Workflow::resetParameters); }
 void TForm2::CopyTableClick()
 {
-    m_application.runCommand(
-        [this] { ui::copyTableToClipboard(workflow::tableTexts(m_application.workflow().state().tableWindow)); });
+    m_application.runCommand([this] { m_application.copyTable(); });
 }

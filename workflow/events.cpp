@@ -93,12 +93,23 @@ void Workflow::calculateTable()
     calc::parseNumber(main.StaticText4.text);
     const double slipCriticalShown = readStored(main.StaticText5.text);
 
+    // This calculation's own motor: what it read now and what it writes,
+    // whatever events run in its pauses.
+    CalculatedMotor motor;
+    for (std::size_t i = 0; i < inputFields.size(); ++i)
+        motor.ratings[i] = main.*inputFields[i];
+    for (std::size_t i = 0; i < parameterFields.size(); ++i)
+        motor.parameters[i] = (main.*parameterFields[i]).text;
+    motor.decimalSeparator = calc::decimalSeparator();
+
     auto& cells = m_state.tableWindow.cells;
     m_pacer.revealPause(columnPauseMs);
     for (std::size_t row = 1; row <= tableRows; ++row) {
         calc::characteristicRow(calc::SlipGrid()[row - 1], syncSpeedRpm, maxTorqueNm, omegaSyncShown,
-                                slipCriticalShown,
-                                [&](Quantity q, const std::string& text) { cells.at(row, q).text = text; });
+                                slipCriticalShown, [&](Quantity q, const std::string& text) {
+                                    cells.at(row, q).text = text;
+                                    motor.cells.at(row, q) = text;
+                                });
         for (Quantity q : {Quantity::W, Quantity::n, Quantity::M})
             cells.at(row, q).shade = CellShade::Filled;
         if (row < tableRows)
@@ -109,6 +120,10 @@ void Workflow::calculateTable()
     setMenuCommands(true);
     for (std::size_t i = 0; i < cellCount; ++i)
         m_state.summarySheet.cells[i] = cells[i].text;
+
+    calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown,
+                            [&](const calc::ChartPoint& p) { addPoint(motor.chartPoints, {p.x, p.y}); });
+    m_calculated = std::move(motor);
 }
 
 void Workflow::resetParameters()
@@ -117,6 +132,7 @@ void Workflow::resetParameters()
     clearParameters();
     withdrawTableCommands();
     m_state.chartWindow.Series1.clear();
+    m_calculated.reset();
     setMenuCommands(false);
     SummarySheetState& sheet = m_state.summarySheet;
     for (std::string& cell : sheet.cells)
@@ -129,6 +145,10 @@ void Workflow::resetParameters()
 
 void Workflow::plotChart()
 {
+    // Only the points of the table as it stands: an earlier motor's would
+    // belong to no table on screen. An error part-way leaves what was added
+    // before it.
+    m_state.chartWindow.Series1.clear();
     const double maxTorqueNm = readStored(m_state.mainWindow.Edit4);
     const double slipCriticalShown = readStored(m_state.mainWindow.StaticText5.text);
     calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown, [this](const calc::ChartPoint& p) {

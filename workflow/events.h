@@ -2,6 +2,7 @@
 
 #include "workflow/state.h"
 
+#include <optional>
 #include <string>
 
 namespace workflow {
@@ -23,12 +24,15 @@ public:
 
     // What the windows draw; only the events change it.
     const WorkflowState& state() const { return m_state; }
+    // What leaves the program: none before the first complete calculation
+    // and after a Reset.
+    const std::optional<CalculatedMotor>& calculatedMotor() const { return m_calculated; }
 
     void inputChanged(Input field, std::string text); // the user changed an input's text
     void enterParameters(); // "Ввести параметри двигуна"
     void calculateTable();  // "Розрахувати параметри механічної характеристики"
     void resetParameters(); // "Зброс параметрів"
-    void plotChart();       // the chart window became active
+    void plotChart();       // the chart window became active: its 21 points, in place of any before
 
 private:
     void clearParameters();
@@ -37,6 +41,7 @@ private:
     void setMenuCommands(bool available);
 
     WorkflowState m_state;
+    std::optional<CalculatedMotor> m_calculated;
     RevealPacer& m_pacer;
 };
 

@@ -1,11 +1,11 @@
 #include "workflow/export.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace workflow {
 namespace {
-
 
 std::array<std::string, 4> rowFields(const TableTexts& table, std::size_t row)
 {
@@ -21,9 +21,9 @@ void forEachLine(const TableTexts& table, EmitLine emitLine)
         emitLine(rowFields(table, row), false);
 }
 
-std::string csvField(const std::string& text, char separator)
+std::string csvField(const std::string& text, char separator, char decimalSeparator)
 {
-    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
+    if (text.find_first_of(std::string{separator, decimalSeparator, '"', '\r', '\n'}) == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (char c : text) {
@@ -74,11 +74,13 @@ std::string tableCsv(const TableTexts& table, char decimalSeparator)
 {
     const char separator = decimalSeparator == ',' ? ';' : ',';
     std::string csv = "\xEF\xBB\xBF";
-    forEachLine(table, [&](const std::array<std::string, 4>& fields, bool) {
+    forEachLine(table, [&](std::array<std::string, 4> fields, bool header) {
+        if (!header)
+            std::replace(fields[0].begin(), fields[0].end(), ',', decimalSeparator); // one separator in the file
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 csv += separator;
-            csv += csvField(fields[i], separator);
+            csv += csvField(fields[i], separator, decimalSeparator);
         }
         csv += "\r\n";
     });
@@ -109,10 +111,10 @@ std::string tableHtml(const TableTexts& table)
     return html + "</table>\n";
 }
 
-std::string motorFileStem(const SummarySheetState& sheet)
+std::string motorFileStem(const std::array<std::string, 4>& ratings)
 {
-    return "двигун_" + fileNamePart(sheet.StaticText1) + "кВт_" + fileNamePart(sheet.StaticText2) + "-"
-        + fileNamePart(sheet.StaticText3) + "об-хв_" + fileNamePart(sheet.StaticText4) + "Нм";
+    return "двигун_" + fileNamePart(ratings[0]) + "кВт_" + fileNamePart(ratings[1]) + "-" + fileNamePart(ratings[2])
+        + "об-хв_" + fileNamePart(ratings[3]) + "Нм";
 }
 
 } // namespace workflow

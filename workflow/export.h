@@ -7,6 +7,7 @@
 
 #include "workflow/state.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -18,11 +19,13 @@ using TableTexts = CharacteristicCells<std::string>;
 TableTexts tableTexts(const TableWindowState& table);
 
 // The CSV of RFC 4180: a UTF-8 byte-order mark (spreadsheets read Cyrillic
-// then), a header line, one line per slip (the slip as its header shows it,
-// then W, n and M), CRLF line ends. Fields are separated by ";" where the
-// decimal separator is "," and by "," otherwise; a field that holds the
-// separator, a quote or a line end is quoted.
-// With ",": "\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n0,05;149,24;1425;162,52\r\n..."
+// then), a header line, one line per slip (the slip with the file's decimal
+// separator, then W, n and M), CRLF line ends. Fields are separated by ";"
+// where the decimal separator is "," and by "," otherwise. A field that holds
+// the decimal separator is quoted, so that a spreadsheet that splits at both
+// "," and ";" still reads it whole (and as a number); so is one that holds
+// the field separator, a quote or a line end.
+// With ",": "\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n\"0,05\";\"149,24\";1425;\"162,52\"\r\n..."
 std::string tableCsv(const TableTexts& table, char decimalSeparator);
 
 // The same lines separated by tabs and ended by "\n", for pasting into a
@@ -33,9 +36,9 @@ std::string tableTabSeparated(const TableTexts& table);
 std::string tableHtml(const TableTexts& table);
 
 // A file name without extension that tells motors apart, made from the
-// ratings as the summary sheet shows them, with spaces and the characters
-// that file systems refuse replaced by "_".
+// ratings as typed, with spaces and the characters that file systems refuse
+// replaced by "_".
 // {"15", "1460", "1500", "220"} -> "двигун_15кВт_1460-1500об-хв_220Нм"
-std::string motorFileStem(const SummarySheetState& sheet);
+std::string motorFileStem(const std::array<std::string, 4>& ratings);
 
 } // namespace workflow

@@ -112,6 +112,20 @@ struct SummarySheetState {
     bool operator==(const SummarySheetState&) const = default;
 };
 
+// The last motor whose table was calculated completely: the ratings and
+// parameter texts that calculation read when it started, the sixty texts it
+// wrote and its chart's points. Whatever leaves the program (a file, the
+// printed page, the copied table) and the chart's extras describe this one
+// motor, whatever the windows have shown since.
+struct CalculatedMotor {
+    std::array<std::string, 4> ratings;    // as typed: power, rated and synchronous speed, maximum torque
+    std::array<std::string, 5> parameters; // as shown: W ном., W синхр., М ном., S ном., S кр.
+    CharacteristicCells<std::string> cells;
+    std::vector<SeriesPoint> chartPoints; // (0, 0) and the twenty points, in the series' order
+    char decimalSeparator = '.';          // the one its texts were written with
+    bool operator==(const CalculatedMotor&) const = default;
+};
+
 // Everything the windows show and every command's availability.
 struct WorkflowState {
     MainWindowState mainWindow;

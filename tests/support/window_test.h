@@ -6,6 +6,8 @@
 #include "ui/application.h"
 #include "ui/main_window.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -14,10 +16,16 @@
 namespace course {
 
 // A program for one test function, its main window shown: the decimal
-// comma the windows are written for, error boxes collected in `errors`
-// rather than shown, and an internal error a failure of the test.
-inline std::unique_ptr<ui::MotorApplication> startProgram(QStringList& errors)
+// comma the windows are written for, no saved settings, error boxes
+// collected in `errors` rather than shown, and an internal error a failure
+// of the test.
+inline std::unique_ptr<ui::MotorApplication> startProgram(QStringList& errors, bool freshSettings = true)
 {
+    // The user's own settings stay out of tests; a test starts from none
+    // unless it follows what an earlier run kept.
+    QStandardPaths::setTestModeEnabled(true);
+    if (freshSettings)
+        QSettings(QStringLiteral("motorchar"), QStringLiteral("motorchar")).clear();
     auto program = std::make_unique<ui::MotorApplication>();
     calc::setDecimalSeparator(',');
     errors.clear();

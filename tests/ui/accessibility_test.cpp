@@ -295,7 +295,7 @@ private slots:
         shownBy(QKeySequence::HelpContents, program->form5());
 
         QString asked;
-        program->results().setFileChooser([&](QWidget*, const QString& suggested) {
+        program->output().setFileChooser([&](QWidget*, const QString& suggested, ui::ResultFile) {
             asked = suggested;
             return QString();
         });

@@ -174,18 +174,22 @@ private slots:
         QVERIFY(chart().picture() != reference().convertToFormat(chart().picture().format()));
     }
 
-    void extrasVanishWithoutAnErrorWhenTheirTextsGo()
+    // The extras describe the calculated motor, as the files do: not the
+    // main window's texts of a motor typed since.
+    void extrasFollowTheCalculatedMotorAndVanishWithIt()
     {
         plotThe15kWMotor();
         explainer().showCurve()->setChecked(true);
         explainer().markPoints()->setChecked(true);
         program->form1().Edit2->setText(QStringLiteral("1450")); // clears the parameters
-        QVERIFY(!explainer().curve()->visible());
-        QVERIFY(!explainer().landmarks()->visible());
-        QCOMPARE(chart().Series1->dataCount(), 21);
-
-        program->form1().Button1->click();
+        program->form1().Button1->click();                      // and shows the new motor's
         QVERIFY(explainer().curve()->visible());
+        QVERIFY(explainer().landmarks()->visible());
+        QCOMPARE(explainer().landmarks()->data()->at(0)->key, 98.116);
+        QCOMPARE(explainer().landmarks()->data()->at(0)->value, 0.02667);
+
+        program->form2().Button1->click(); // the new motor calculated
+        QCOMPARE(explainer().landmarks()->data()->at(0)->value, 0.03333);
         program->form2().Button4->click(); // Reset
         QVERIFY(!explainer().curve()->visible());
         QVERIFY(!explainer().landmarks()->visible());

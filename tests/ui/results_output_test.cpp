@@ -8,7 +8,8 @@
 #include "ui/application.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
-#include "ui/report_page.h"
+#include "ui/output/output_commands.h"
+#include "ui/output/report_page.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
 
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     QStringList errors;
     QStringList suggestions;
+    QList<ui::ResultFile> kinds;
 
     TForm1& main() { return program->form1(); }
     TForm6& sheet() { return program->form6(); }
@@ -147,8 +149,9 @@ private:
     // "Зберігти як ..." answered with `path`.
     void saveAs(const QString& path)
     {
-        program->results().setFileChooser([this, path](QWidget*, const QString& suggested) {
+        program->output().setFileChooser([this, path](QWidget*, const QString& suggested, ui::ResultFile kind) {
             suggestions << suggested;
+            kinds << kind;
             return path;
         });
         main().N5->trigger();
@@ -192,6 +195,7 @@ private slots:
         program = course::startProgram(errors);
         folder = std::make_unique<QTemporaryDir>();
         suggestions.clear();
+        kinds.clear();
     }
 
     void cleanup()
@@ -240,7 +244,8 @@ private slots:
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QString asTabs = QString::fromUtf8(csv.mid(3));
         QVERIFY(asTabs.endsWith(QStringLiteral("\r\n")));
-        asTabs.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char(';'), QLatin1Char('\t'));
+        // No field holds a quote or a ";": the quotes only keep numbers whole.
+        asTabs.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char(';'), QLatin1Char('\t')).remove(QLatin1Char('"'));
         QCOMPARE(asTabs, shownTableText(sheet().cells));
 
         // The PNG is the picture "Копіювати графік" copies.
@@ -258,7 +263,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
             printer.setPageLayout(ui::reportPageLayout());
-            program->results().printReport(printer);
+            ui::printReport(printer, *program->workflow().calculatedMotor(), {});
         } // the printer writes the file as it ends
         for (const char* name : {"report.pdf", "printed.pdf"}) {
             const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
@@ -274,25 +279,75 @@ private slots:
         calc::setDecimalSeparator('.');
         saveAs(file(QStringLiteral("table.csv")));
         const QList<QByteArray> lines = contents(file(QStringLiteral("table.csv"))).split('\n');
-        // The texts shown with "," are quoted, as the separator is "," now.
-        QCOMPARE(lines.value(1), QByteArray("\"0,05\",\"149,24\",1425,\"162,52\"\r"));
+        // The file keeps the separator its texts were calculated with.
+        QCOMPARE(lines.value(1), QByteArray("\"0,05\";\"149,24\";1425;\"162,52\"\r"));
+
+        // Calculated with ".": one separator throughout, slips included.
+        calculate({"15", "1460", "1500", "220"});
+        saveAs(file(QStringLiteral("point.csv")));
+        const QList<QByteArray> point = contents(file(QStringLiteral("point.csv"))).split('\n');
+        QCOMPARE(point.value(1), QByteArray("\"0.05\",\"149.24\",1425,\"162.52\"\r"));
+        QCOMPARE(point.value(20), QByteArray("\"1.00\",0,0,\"49.22\"\r"));
     }
 
     void defaultNameTellsMotorsApartAndTheFolderIsRemembered()
     {
         calculate({"15", "1460", "1500", "220"});
         saveAs(QString()); // cancelled
-        QCOMPARE(suggestions.last(),
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .filePath(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstFolder = QDir(documents).exists() ? documents : QDir::homePath();
+        QCOMPARE(suggestions.last(), QDir(firstFolder).filePath(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
         QVERIFY(errors.isEmpty());
         QVERIFY(filesIn(folder->path()).isEmpty());
 
-        saveAs(file(QStringLiteral("first.pdf")));
-        main().Edit4->setText(QStringLiteral("180")); // the sheet keeps the calculated motor
+        saveAs(file(QStringLiteral("first.csv")));
+        QCOMPARE(kinds.last(), ui::ResultFile::Report);
+        // New ratings and Enter without Calculate: the files still describe
+        // the calculated motor, and are named after it.
+        main().Edit4->setText(QStringLiteral("180"));
         main().Button1->click();
         saveAs(QString());
-        QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_15кВт_1460-1500об-хв_180Нм")));
+        QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
+        QCOMPARE(kinds.last(), ui::ResultFile::Table);
+
+        // The folder and the kind outlast the program.
+        program.reset();
+        program = course::startProgram(errors, false);
+        calculate({"4", "1430", "1500", "70"});
+        saveAs(QString());
+        QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_4кВт_1430-1500об-хв_70Нм")));
+        QCOMPARE(kinds.last(), ui::ResultFile::Table);
+    }
+
+    // What leaves the program describes the calculated motor, whatever the
+    // windows have shown since, and the report's chart is whole.
+    void filesDescribeTheCalculatedMotorOnly()
+    {
+        course::calculate(*program); // the chart window never opened
+        saveAs(file(QStringLiteral("first.pdf")));
+        saveAs(file(QStringLiteral("first.png")));
+        main().Edit1->setText(QStringLiteral("4"));
+        main().Edit2->setText(QStringLiteral("1430"));
+        main().Edit4->setText(QStringLiteral("70"));
+        main().Button1->click(); // a new motor's parameters, no table
+        program->showWindow(program->form3());
+        QTRY_COMPARE(program->form3().Series1->dataCount(), 21); // the new motor's markers
+        program->form3().Chart1->xAxis->setRange(0, 10); // zoomed far in
+        saveAs(file(QStringLiteral("second.pdf")));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+
+        for (const char* name : {"first.pdf", "second.pdf"}) {
+            const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
+            QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing));
+        }
+        // The chart drawn with the twenty-one markers, before the chart window was opened.
+        const QImage png(file(QStringLiteral("first.png")));
+        QCOMPARE(png.size(), QSize(788, 496));
+        int markerPixels = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                markerPixels += png.pixelColor(x, y) == QColor(255, 128, 128);
+        QVERIFY2(markerPixels > 21 * 4, qPrintable(QString::number(markerPixels)));
     }
 
     void failuresReportAndLeaveTheFilesAsTheyWere_data()

@@ -5,6 +5,7 @@
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
+#include "ui/output/clipboard.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -160,7 +161,7 @@ private slots:
         QTRY_COMPARE(chartPoints(), 21);
         activate(main());
         activate(chart());
-        QCOMPARE(chartPoints(), 42);
+        QCOMPARE(chartPoints(), 21); // in place of the first 21
 
         main().N4->trigger();
         QVERIFY(sheet().isVisible());
@@ -282,7 +283,7 @@ private slots:
         activate(chart());
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.last().text, QStringLiteral("'' is not a valid floating point value."));
-        QCOMPARE(chartPoints(), 21);
+        QCOMPARE(chartPoints(), 0); // no table, no points
     }
 
     void tableFocusGoesToTheFirstAvailableCommand()

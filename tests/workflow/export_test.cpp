@@ -67,12 +67,15 @@ std::vector<std::vector<std::string>> readCsv(const std::string& text, char sepa
     return records;
 }
 
-std::vector<std::vector<std::string>> shownLines(const TableTexts& table)
+// The table's lines, the slips written with `decimalSeparator`.
+std::vector<std::vector<std::string>> shownLines(const TableTexts& table, char decimalSeparator = ',')
 {
     std::vector<std::vector<std::string>> lines = {{"S", "W (1/с)", "n (об/хв)", "M (Н м)"}};
-    for (std::size_t row = 1; row <= tableRows; ++row)
-        lines.push_back({slipHeader(row), table.at(row, Quantity::W), table.at(row, Quantity::n),
-                         table.at(row, Quantity::M)});
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        std::string slip = slipHeader(row);
+        slip[1] = decimalSeparator;
+        lines.push_back({slip, table.at(row, Quantity::W), table.at(row, Quantity::n), table.at(row, Quantity::M)});
+    }
     return lines;
 }
 
@@ -88,7 +91,7 @@ TEST_P(TableForms, CsvReadsBackAsTheShownTexts)
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
     const char separator = motor.decimalSeparator == ',' ? ';' : ',';
-    EXPECT_EQ(readCsv(csv.substr(3), separator), shownLines(table));
+    EXPECT_EQ(readCsv(csv.substr(3), separator), shownLines(table, motor.decimalSeparator));
     EXPECT_EQ(std::string(state.summarySheet.cells[0]), table[0]) << "the sheet holds the same table";
 }
 
@@ -122,15 +125,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Motor{"NegativeTorque", {"15", "1460", "1500", "-220"}, ','}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Written down: a spreadsheet that splits at both "," and ";" (LibreOffice's
+// defaults) must find each number whole, and the file has one separator.
+TEST(TableForms, CsvOfThe15kWMotorQuotesEveryDecimalNumber)
+{
+    const TableTexts comma = tableTexts(calculated({"Comma", {"15", "1460", "1500", "220"}, ','}).tableWindow);
+    const std::string semicolons = tableCsv(comma, ',');
+    EXPECT_EQ(semicolons.rfind("\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n\"0,05\";\"149,24\";1425;\"162,52\"\r\n", 0), 0u)
+        << semicolons;
+    EXPECT_NE(semicolons.find("\r\n\"1,00\";0;0;\"49,22\"\r\n"), std::string::npos) << semicolons;
+    const TableTexts point = tableTexts(calculated({"Point", {"15", "1460", "1500", "220"}, '.'}).tableWindow);
+    const std::string commas = tableCsv(point, '.');
+    EXPECT_NE(commas.find("\r\n\"0.05\",\"149.24\",1425,\"162.52\"\r\n"), std::string::npos) << commas;
+    EXPECT_NE(commas.find("\r\n\"1.00\",0,0,\"49.22\"\r\n"), std::string::npos) << commas;
+    EXPECT_EQ(commas.find("\"0,"), std::string::npos) << commas;
+}
+
 TEST(TableForms, QuoteWhatHoldsTheSeparator)
 {
     TableTexts table;
     table.at(1, Quantity::W) = "a;b";
     table.at(1, Quantity::n) = "say \"x\"";
     const std::string semicolons = tableCsv(table, ',');
-    EXPECT_NE(semicolons.find("\r\n0,05;\"a;b\";\"say \"\"x\"\"\";\r\n"), std::string::npos) << semicolons;
+    EXPECT_NE(semicolons.find("\r\n\"0,05\";\"a;b\";\"say \"\"x\"\"\";\r\n"), std::string::npos) << semicolons;
     const std::string commas = tableCsv(table, '.');
-    EXPECT_NE(commas.find("\r\n\"0,05\",a;b,\"say \"\"x\"\"\",\r\n"), std::string::npos) << commas;
+    EXPECT_NE(commas.find("\r\n\"0.05\",a;b,\"say \"\"x\"\"\",\r\n"), std::string::npos) << commas;
     const std::string html = tableHtml([] {
         TableTexts t;
         t[0] = "<1 & 2>";
@@ -141,15 +160,9 @@ TEST(TableForms, QuoteWhatHoldsTheSeparator)
 
 TEST(MotorFileStem, TellsMotorsApartAndIsSafeAsAName)
 {
-    SummarySheetState sheet;
-    sheet.StaticText1 = "15";
-    sheet.StaticText2 = "1460";
-    sheet.StaticText3 = "1500";
-    sheet.StaticText4 = "220";
-    EXPECT_EQ(motorFileStem(sheet), "двигун_15кВт_1460-1500об-хв_220Нм");
-    sheet.StaticText1 = " 5,5";
-    sheet.StaticText4 = "1/2:*?\"<>|\\\t";
-    EXPECT_EQ(motorFileStem(sheet), "двигун__5,5кВт_1460-1500об-хв_1_2_________Нм");
+    EXPECT_EQ(motorFileStem({"15", "1460", "1500", "220"}), "двигун_15кВт_1460-1500об-хв_220Нм");
+    EXPECT_EQ(motorFileStem({" 5,5", "1460", "1500", "1/2:*?\"<>|\\\t"}),
+              "двигун__5,5кВт_1460-1500об-хв_1_2_________Нм");
 }
 
 } // namespace

@@ -255,25 +255,25 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
     EXPECT_TRUE(table().Button2);
     EXPECT_EQ(menuFlags(main()), allOn);
 
+    // Each activation shows the table's 21 points, in place of those before.
     flow.plotChart();
     flow.plotChart();
-    ASSERT_EQ(series().size(), 42u);
+    ASSERT_EQ(series().size(), 21u);
     for (std::size_t i = 1; i < series().size(); ++i)
         EXPECT_LE(series()[i - 1].x, series()[i].x);
-    // Twice the origin and twice each column's point: its slip (drifting from
-    // the decimal one in the last bits) and its torque, which shows as the
-    // table's M text.
-    EXPECT_EQ(std::count(series().begin(), series().end(), SeriesPoint{0, 0}), 2);
+    // The origin and each column's point: its slip (drifting from the decimal
+    // one in the last bits) and its torque, which shows as the table's M text.
+    EXPECT_EQ(std::count(series().begin(), series().end(), SeriesPoint{0, 0}), 1);
     for (std::size_t row = 1; row <= tableRows; ++row) {
         const motor15kW::Column& expected = motor15kW::table[row - 1];
         const double slip = 0.05 * static_cast<double>(row);
-        std::vector<SeriesPoint> atSlip;
-        std::copy_if(series().begin(), series().end(), std::back_inserter(atSlip),
-                     [&](const SeriesPoint& p) { return std::abs(p.y - slip) < 1e-12; });
-        ASSERT_EQ(atSlip.size(), 2u) << expected.slip;
-        EXPECT_EQ(atSlip[0], atSlip[1]) << expected.slip;
-        EXPECT_EQ(calc::formatGeneral(atSlip[0].x, 5), expected.M) << expected.slip;
+        const auto point = std::find_if(series().begin(), series().end(),
+                                        [&](const SeriesPoint& p) { return std::abs(p.y - slip) < 1e-12; });
+        ASSERT_NE(point, series().end()) << expected.slip;
+        EXPECT_EQ(calc::formatGeneral(point->x, 5), expected.M) << expected.slip;
     }
+    ASSERT_TRUE(flow.calculatedMotor());
+    EXPECT_EQ(flow.calculatedMotor()->chartPoints, series());
 
     flow.resetParameters();
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
@@ -289,6 +289,57 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
 
     flow.enterParameters();
     EXPECT_EQ(parameterTexts(main()), parameters);
+}
+
+// Whatever leaves the program describes one motor: the last one calculated
+// completely, as that calculation read and wrote it.
+TEST_F(WorkflowTest, CalculatedMotorIsTheLastCompleteCalculation)
+{
+    EXPECT_FALSE(flow.calculatedMotor());
+    calculateThe15kWMotor();
+    ASSERT_TRUE(flow.calculatedMotor());
+    const CalculatedMotor motor = *flow.calculatedMotor();
+    EXPECT_EQ(motor.ratings, (std::array<std::string, 4>{"15", "1460", "1500", "220"}));
+    EXPECT_EQ(motor.parameters, (std::array<std::string, 5>{"152,9", "157,1", "98,116", "0,02667", "0,1133"}));
+    for (std::size_t row = 1; row <= tableRows; ++row) {
+        EXPECT_EQ(motor.cells.at(row, Quantity::W), motor15kW::table[row - 1].W);
+        EXPECT_EQ(motor.cells.at(row, Quantity::M), motor15kW::table[row - 1].M);
+    }
+    EXPECT_EQ(motor.chartPoints.size(), 21u);
+    EXPECT_EQ(motor.decimalSeparator, ',');
+
+    // New ratings and Enter, without Calculate: still the calculated motor.
+    enterRatings("4", "1430", "1500", "70");
+    flow.enterParameters();
+    EXPECT_EQ(flow.calculatedMotor(), motor);
+    // A second motor's chart holds its own 21 points only.
+    flow.calculateTable();
+    flow.plotChart();
+    EXPECT_EQ(series().size(), 21u);
+    EXPECT_EQ(flow.calculatedMotor()->ratings[0], "4");
+    EXPECT_EQ(flow.calculatedMotor()->chartPoints, series());
+
+    flow.resetParameters();
+    EXPECT_FALSE(flow.calculatedMotor());
+}
+
+TEST_F(WorkflowTest, ResetDuringTheFillLeavesTheCalculationItsOwnMotor)
+{
+    enterRatings("15", "1460", "1500", "220");
+    flow.enterParameters();
+    clearRecords();
+    pacer.duringPause = [&](int pause) {
+        if (pause == 5)
+            flow.resetParameters();
+    };
+    flow.calculateTable();
+    ASSERT_TRUE(flow.calculatedMotor());
+    const CalculatedMotor& motor = *flow.calculatedMotor();
+    EXPECT_EQ(motor.ratings[3], "220");
+    EXPECT_EQ(motor.parameters[4], "0,1133");
+    for (std::size_t row = 1; row <= tableRows; ++row)
+        EXPECT_EQ(motor.cells.at(row, Quantity::n), motor15kW::table[row - 1].n) << row;
+    EXPECT_EQ(main().StaticText5.text, "") << "the windows show the Reset";
 }
 
 TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)
@@ -406,9 +457,10 @@ TEST_F(WorkflowTest, PlotFailures)
     EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "Floating point division by zero");
     EXPECT_EQ(series(), (std::vector<SeriesPoint>{{0, 0}}));
 
+    // Each activation starts from an empty series, so a failed reading leaves it empty.
     type(Input::Edit2, "1460");
     EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "'' is not a valid floating point value");
-    EXPECT_EQ(series().size(), 1u);
+    EXPECT_TRUE(series().empty());
 }
 
 TEST_F(WorkflowTest, ResetDuringTheFillLeavesItsRowsEmptyOnTheSheet)

@@ -1,17 +1,18 @@
 #pragma once
 
-// The report: one A4 portrait page with what the summary sheet shows (the
-// ratings, the five parameters, the characteristic table) and the chart as
-// it stands. One routine draws it on any painter, so the PDF file, the print
-// preview and the printed page are the same drawing.
+// The report: one A4 portrait page with a calculated motor's ratings, its
+// five parameters, its characteristic table and its whole chart (with the
+// extras chosen). One routine draws it on any painter, so the PDF file, the
+// print preview and the printed page are the same drawing; it needs no
+// window.
 
+#include "ui/output/characteristic_plot.h"
 #include "workflow/state.h"
 
 #include <QPageLayout>
 #include <QString>
 
 class QCPPainter;
-class QCustomPlot;
 
 namespace ui {
 
@@ -28,7 +29,7 @@ QPageLayout reportPageLayout();
 // Draws the page on a painter of a PDF writer or printer set to `layout`
 // and reportResolution, whose origin is the top left of the printable area.
 // The chart is drawn as vectors: its texts stay texts.
-void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::SummarySheetState& sheet,
-                     QCustomPlot& chart);
+void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
+                     const ChartExtras& extras);
 
 } // namespace ui

@@ -1,19 +1,16 @@
 #pragma once
 
-// Writing the results to files the user chose: the report as PDF, the table
-// as CSV, the chart as PNG. Every file is written through QSaveFile, so a
-// failure leaves no partial file and an existing file as it was.
+// Writing a calculated motor's results to files: the report as PDF, the
+// table as CSV, the chart as PNG. Every file is written through QSaveFile,
+// so a failure leaves no partial file and an existing file as it was.
 
+#include "ui/output/characteristic_plot.h"
 #include "ui/user_error.h"
 #include "workflow/export.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class QCustomPlot;
-class QImage;
 
 namespace ui {
 
@@ -29,13 +26,13 @@ enum class ResultFile { Report, Table, Chart };
 // ".csv", ".png"; none for any other name.
 std::optional<ResultFile> resultFileOf(const QString& path);
 
-// What goes into the files: the summary sheet's texts and the chart as it
-// stands.
+// What goes into the files: one calculated motor (the CSV with the decimal
+// separator its texts were written with) and the chart's view (the report
+// shows the whole characteristic with the extras chosen, the PNG the view as
+// given).
 struct Results {
-    const workflow::SummarySheetState& sheet;
-    QCustomPlot& chart;
-    std::function<QImage()> chartPicture; // as "Копіювати графік" copies it
-    char decimalSeparator;
+    const workflow::CalculatedMotor& motor;
+    ChartView chartView;
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a

@@ -1,7 +1,8 @@
-#include "ui/report_page.h"
+#include "ui/output/report_page.h"
 
 #include "ui/controls.h"
 #include "ui/motor_rows.h"
+#include "ui/output/characteristic_plot.h"
 
 #include <QPageSize>
 #include <qcustomplot.h>
@@ -117,31 +118,33 @@ QPageLayout reportPageLayout()
                        QPageLayout::Millimeter);
 }
 
-void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::SummarySheetState& sheet,
-                     QCustomPlot& chart)
+void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
+                     const ChartExtras& extras)
 {
     PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
     page.title(reportTitle);
 
     page.heading(QStringLiteral("Параметри двигуна:"));
-    const std::array<const std::string*, 4> ratings = {&sheet.StaticText1, &sheet.StaticText2, &sheet.StaticText3,
-                                                       &sheet.StaticText4};
-    for (std::size_t i = 0; i < ratings.size(); ++i)
-        page.valueRow(ratingRows[i], *ratings[i]);
+    for (std::size_t i = 0; i < motor.ratings.size(); ++i)
+        page.valueRow(ratingRows[i], motor.ratings[i]);
     page.gap();
 
     page.heading(QString::fromUtf8(parametersCaption).trimmed());
-    const std::array<const std::string*, 5> parameters = {&sheet.StaticText5, &sheet.StaticText6, &sheet.StaticText7,
-                                                          &sheet.StaticText8, &sheet.StaticText9};
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        page.valueRow(parameterRows[i], *parameters[i]);
+    for (std::size_t i = 0; i < motor.parameters.size(); ++i)
+        page.valueRow(parameterRows[i], motor.parameters[i]);
     page.gap();
 
     page.heading(QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"));
-    page.tableBlock(sheet.cells, 1);
-    page.tableBlock(sheet.cells, workflow::tableRows / 2 + 1);
+    page.tableBlock(motor.cells, 1);
+    page.tableBlock(motor.cells, workflow::tableRows / 2 + 1);
     page.gap();
 
+    // The whole characteristic, whatever the chart window is zoomed to.
+    CharacteristicPlot chart;
+    chart.showMarkers(motor.chartPoints);
+    chart.showExtrasOf(motor);
+    chart.chooseExtras(extras);
+    chart.showWhole();
     page.chart(chart);
 }
 

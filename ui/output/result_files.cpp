@@ -1,12 +1,14 @@
-#include "ui/result_files.h"
+#include "ui/output/result_files.h"
 
-#include "ui/report_page.h"
+#include "ui/output/report_page.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <qcustomplot.h>
+
+#include <functional>
 
 namespace ui {
 namespace {
@@ -22,16 +24,28 @@ QString reason(const QSaveFile& file)
     return colon < 0 ? text : text.mid(colon + 2);
 }
 
-void writeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+// `write` fills the file and names what failed, or returns an empty text.
+void writeFile(const QString& path, const std::function<QString(QIODevice&)>& write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Cannot create file %1: %2").arg(quoted(path), reason(file)).toStdString());
-    if (!write(file) || !file.commit())
+    const QString failure = write(file);
+    if (!failure.isEmpty())
+        throw FileError(QStringLiteral("Cannot write file %1: %2").arg(quoted(path), failure).toStdString());
+    if (!file.commit())
         throw FileError(QStringLiteral("Cannot write file %1: %2").arg(quoted(path), reason(file)).toStdString());
 }
 
-bool writeReport(QIODevice& device, const Results& results)
+// A device error, where there is one, says more than what was being written.
+QString failed(const QIODevice& device, const QString& what)
+{
+    return device.errorString() == QLatin1String("Unknown error") || device.errorString().isEmpty()
+        ? what
+        : device.errorString();
+}
+
+QString writeReport(QIODevice& device, const Results& results)
 {
     QPdfWriter writer(&device);
     writer.setResolution(reportResolution);
@@ -40,9 +54,9 @@ bool writeReport(QIODevice& device, const Results& results)
     writer.setCreator(QStringLiteral("motorchar"));
     QCPPainter painter;
     if (!painter.begin(&writer))
-        return false;
-    paintReportPage(painter, writer.pageLayout(), results.sheet, results.chart);
-    return painter.end();
+        return failed(device, QStringLiteral("the report page could not be drawn"));
+    paintReportPage(painter, writer.pageLayout(), results.motor, results.chartView.extras);
+    return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
 }
 
 } // namespace
@@ -74,12 +88,18 @@ void writeResultFile(const QString& path, const Results& results)
         break;
     case ResultFile::Table:
         writeFile(path, [&](QIODevice& device) {
-            const std::string csv = workflow::tableCsv(results.sheet.cells, results.decimalSeparator);
-            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
+            const std::string csv = workflow::tableCsv(results.motor.cells, results.motor.decimalSeparator);
+            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
+                ? QString()
+                : failed(device, QStringLiteral("the table could not be written"));
         });
         break;
     case ResultFile::Chart:
-        writeFile(path, [&](QIODevice& device) { return results.chartPicture().save(&device, "PNG"); });
+        writeFile(path, [&](QIODevice& device) {
+            return characteristicPicture(results.motor, results.chartView).save(&device, "PNG")
+                ? QString()
+                : failed(device, QStringLiteral("the chart could not be encoded as PNG"));
+        });
         break;
     }
 }

@@ -1,0 +1,310 @@
+#include "ui/output/characteristic_plot.h"
+
+#include "calc/motor.h"
+#include "ui/controls.h"
+#include "ui/regional_settings.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+QString axisLabel(double value, QChar decimalSeparator, const QString& groupSeparator)
+{
+    QString digits = QString::number(std::fabs(value), 'f', 3);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    if (digits == QLatin1String("0"))
+        return digits;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? digits : digits.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, groupSeparator);
+    QString label = value < 0 ? QStringLiteral("-") : QString();
+    label += whole;
+    if (point >= 0)
+        label += decimalSeparator + digits.mid(point + 1);
+    return label;
+}
+
+namespace {
+
+constexpr QSize pictureSize(788, 496);
+constexpr std::size_t curveSegments = 2000;
+constexpr double extrasMargin = 0.03; // of the torque range
+const QColor extrasColour(0, 0, 128);
+
+QFont arial8()
+{
+    QFont font(layoutFontFamily);
+    font.setPointSize(8);
+    return font;
+}
+
+// Tick labels in the pattern "#,##0.###" with the current separators.
+template <typename Ticker>
+class PatternTicker : public Ticker {
+protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override
+    {
+        const NumberSeparators separators = numberSeparators();
+        return axisLabel(tick, QLatin1Char(separators.decimal), separators.group);
+    }
+};
+
+class SlipTicker : public PatternTicker<QCPAxisTickerFixed> {
+public:
+    SlipTicker()
+    {
+        setTickStep(0.05);
+        setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    }
+
+protected:
+    int getSubTickCount(double) override { return 5; }
+};
+
+void styleAxis(QCPAxis* axis, const QString& title)
+{
+    axis->setLabel(title);
+    axis->setLabelFont(arial8());
+    axis->setTickLabelFont(arial8());
+    axis->setLabelColor(Qt::black);
+    axis->setTickLabelColor(Qt::black);
+    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setTickPen(QPen(Qt::black, 1));
+    axis->setSubTickPen(QPen(Qt::black, 1));
+    axis->setTickLength(0, 5);
+    axis->setSubTickLength(0, 3);
+    const QPen dotted(QColor(128, 128, 128), 1, Qt::DotLine);
+    axis->grid()->setPen(dotted);
+    axis->grid()->setZeroLinePen(dotted);
+    axis->grid()->setSubGridVisible(false);
+}
+
+// The other two sides of the frame around the plotting area.
+void showAsFrame(QCPAxis* axis)
+{
+    axis->setVisible(true);
+    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setTicks(false);
+    axis->setTickLabels(false);
+    axis->grid()->setVisible(false);
+}
+
+// A landmark's label, set off from its point by `offset` pixels towards the
+// side where the curve leaves room: the corner of the label nearest the point
+// is `corner`.
+QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const QString& text, Qt::Alignment corner, const QMargins& offset)
+{
+    auto* label = new QCPItemText(plot);
+    label->setText(text);
+    label->setFont(QFont(layoutFontFamily, 8));
+    label->setColor(extrasColour);
+    label->setPositionAlignment(corner);
+    label->setPadding(offset);
+    label->setVisible(false);
+    return label;
+}
+
+std::optional<double> shownValue(const std::string& text)
+{
+    try {
+        return calc::storeDouble(calc::parseNumber(text));
+    } catch (const calc::CalcError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
+{
+    resize(pictureSize);
+    setBackground(Qt::white);
+    plotLayout()->setMargins(QMargins(8, 5, 16, 5)); // 1 % left, top and bottom, 2 % right
+
+    plotLayout()->insertRow(0);
+    auto* title = new QCPTextElement(this, QStringLiteral("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА"), arial8());
+    title->setObjectName(QStringLiteral("Title"));
+    title->setTextColor(Qt::blue);
+    plotLayout()->addElement(0, 0, title);
+
+    styleAxis(xAxis, QStringLiteral("М - момент  (Нм)"));
+    xAxis->setTicker(QSharedPointer<PatternTicker<QCPAxisTicker>>::create());
+    styleAxis(yAxis, QStringLiteral("S - ковзання"));
+    yAxis->setTicker(QSharedPointer<SlipTicker>::create());
+    yAxis->setRange(0, 1);
+    yAxis->setRangeReversed(true);
+    showAsFrame(xAxis2);
+    showAsFrame(yAxis2);
+    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis2,
+            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
+            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    yAxis2->setRangeReversed(true);
+
+    // The curve under the markers.
+    m_curve = new QCPCurve(xAxis, yAxis);
+    m_curve->setObjectName(QStringLiteral("Curve"));
+    m_curve->setPen(QPen(extrasColour, 1));
+    m_curve->setVisible(false);
+    addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
+
+    m_markers = addGraph();
+    m_markers->setObjectName(QStringLiteral("Series1"));
+    m_markers->setLayer(QStringLiteral("markers"));
+    m_markers->setPen(QPen(silver));
+    m_markers->setLineStyle(QCPGraph::lsNone);
+    m_markers->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(QColor(255, 128, 128)), 5));
+
+    m_landmarks = new QCPGraph(xAxis, yAxis);
+    m_landmarks->setObjectName(QStringLiteral("Landmarks"));
+    m_landmarks->setLayer(QStringLiteral("markers"));
+    m_landmarks->setLineStyle(QCPGraph::lsNone);
+    m_landmarks->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(extrasColour, 1.5), QBrush(QColor(255, 255, 0)), 11));
+    m_landmarks->setVisible(false);
+    m_ratedLabel = makeLandmarkLabel(this, QStringLiteral("М ном., S ном."), Qt::AlignLeft | Qt::AlignTop, {10, 6, 0, 0});
+    m_criticalLabel =
+        makeLandmarkLabel(this, QStringLiteral("М max, S кр."), Qt::AlignRight | Qt::AlignBottom, {0, 0, 28, 2});
+}
+
+bool CharacteristicPlot::showMarkers(const std::vector<workflow::SeriesPoint>& points)
+{
+    const auto shown = m_markers->data();
+    const bool unchanged = shown->size() == static_cast<int>(points.size())
+        && std::equal(points.begin(), points.end(), shown->constBegin(),
+                      [](const workflow::SeriesPoint& p, const QCPGraphData& d) { return p.x == d.key && p.y == d.value; });
+    if (unchanged)
+        return false;
+    QVector<QCPGraphData> data;
+    data.reserve(static_cast<qsizetype>(points.size()));
+    for (const workflow::SeriesPoint& p : points)
+        data.append(QCPGraphData(p.x, p.y));
+    m_markers->data()->set(data, true); // already in the series' own order
+    return true;
+}
+
+bool CharacteristicPlot::showExtrasOf(const std::optional<workflow::CalculatedMotor>& motor)
+{
+    const std::string from = motor ? motor->ratings[3] + '\n' + motor->parameters[2] + '\n' + motor->parameters[3]
+            + '\n' + motor->parameters[4]
+                                   : std::string();
+    if (from == m_extrasFrom)
+        return false;
+    m_extrasFrom = from;
+
+    const auto maxTorque = motor ? shownValue(motor->ratings[3]) : std::nullopt;
+    const auto ratedTorque = motor ? shownValue(motor->parameters[2]) : std::nullopt;
+    const auto slipRated = motor ? shownValue(motor->parameters[3]) : std::nullopt;
+    const auto slipCritical = motor ? shownValue(motor->parameters[4]) : std::nullopt;
+
+    m_curve->data()->clear();
+    if (maxTorque && slipCritical) {
+        try {
+            QVector<QCPCurveData> line;
+            for (const calc::ChartPoint& p : calc::klossCurve(*maxTorque, *slipCritical, curveSegments))
+                line.append(QCPCurveData(p.y, p.x, p.y));
+            m_curve->data()->set(line, true);
+        } catch (const calc::CalcError&) {
+            // No curve for a zero critical slip: nobody asked for a calculation.
+        }
+    }
+
+    m_landmarks->data()->clear();
+    if (maxTorque && slipCritical && ratedTorque && slipRated) {
+        m_landmarks->addData(*ratedTorque, *slipRated);
+        m_landmarks->addData(*maxTorque, *slipCritical);
+        m_ratedLabel->position->setCoords(*ratedTorque, *slipRated);
+        m_criticalLabel->position->setCoords(*maxTorque, *slipCritical);
+    }
+    showChosenExtras();
+    return true;
+}
+
+void CharacteristicPlot::chooseExtras(const ChartExtras& extras)
+{
+    m_chosen = extras;
+    showChosenExtras();
+}
+
+// An extra shows while it is chosen and its motor gave it data.
+void CharacteristicPlot::showChosenExtras()
+{
+    m_curve->setVisible(m_chosen.curve && m_curve->dataCount() > 0);
+    const bool marked = m_chosen.landmarks && m_landmarks->dataCount() > 0;
+    m_landmarks->setVisible(marked);
+    m_ratedLabel->setVisible(marked);
+    m_criticalLabel->setVisible(marked);
+}
+
+// With no extras drawn the torque axis is the markers' alone.
+void CharacteristicPlot::fitTorqueAxis()
+{
+    const bool markersShown = m_markers->dataCount() > 0;
+    if (markersShown)
+        m_markers->rescaleKeyAxis();
+    bool extended = false;
+    for (QCPAbstractPlottable* extra :
+         {static_cast<QCPAbstractPlottable*>(m_curve), static_cast<QCPAbstractPlottable*>(m_landmarks)}) {
+        if (!extra->visible())
+            continue;
+        extra->rescaleKeyAxis(markersShown || extended);
+        extended = true;
+    }
+    if (extended) {
+        const QCPRange range = xAxis->range();
+        const double margin = range.size() * extrasMargin;
+        xAxis->setRange(range.lower - margin, range.upper + margin);
+    }
+}
+
+void CharacteristicPlot::showWhole()
+{
+    fitTorqueAxis();
+    yAxis->setRange(0, 1);
+}
+
+QImage CharacteristicPlot::picture()
+{
+    replot();
+    return grab().toImage();
+}
+
+// The chart framed as a panel: a lowered bevel at the edge and a silver
+// border inside it, in the picture as on screen.
+void CharacteristicPlot::paintEvent(QPaintEvent* event)
+{
+    QCustomPlot::paintEvent(event);
+    QPainter painter(this);
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+    painter.setPen(silver);
+    painter.drawRect(edge.adjusted(1, 1, -1, -1));
+}
+
+QImage characteristicPicture(const workflow::CalculatedMotor& motor, const ChartView& view)
+{
+    CharacteristicPlot plot;
+    plot.showMarkers(motor.chartPoints);
+    plot.showExtrasOf(motor);
+    plot.chooseExtras(view.extras);
+    plot.showWhole();
+    if (view.torque)
+        plot.xAxis->setRange(*view.torque);
+    if (view.slip)
+        plot.yAxis->setRange(*view.slip);
+    return plot.picture();
+}
+
+} // namespace ui
