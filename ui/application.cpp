@@ -18,13 +18,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 
 // The pictures are linked into the ui library, which must register them.
 static void registerPictures() { Q_INIT_RESOURCE(resources); }
@@ -58,11 +61,21 @@ void centreOnScreen(QWidget& window)
 
 void showMessageBox(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QStringLiteral("Помилка"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = makeErrorBox(title, text);
+    box->exec();
+}
+
+// Qt's own dialogs (saving, printing, the print preview) speak Ukrainian as
+// the windows do, whatever the desktop's language; once per application.
+void useUkrainianForQtDialogs()
+{
+    const QString name = QStringLiteral("qtbase_uk");
+    if (qApp->findChild<QTranslator*>(name))
+        return;
+    auto* translator = new QTranslator(qApp);
+    translator->setObjectName(name);
+    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 void stopOrLog(const QString& message)
@@ -109,6 +122,41 @@ QString applicationTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
+QString shortenedForTheScreen(const QString& text)
+{
+    constexpr qsizetype shownLength = 300; // characters; beyond, the middle gives way to "…"
+    constexpr qsizetype longestRun = 60;   // characters without a place to wrap
+    QString shown = text.size() <= shownLength
+        ? text
+        : text.left(shownLength / 2) + QChar(0x2026) + text.right(shownLength / 2);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        run = shown[i].isSpace() ? 0 : run + 1;
+        if (run == longestRun) {
+            shown.insert(i + 1, QChar(0x200B)); // a zero-width space: a place to wrap
+            run = 0;
+            ++i;
+        }
+    }
+    return shown;
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, shortenedForTheScreen(text), QMessageBox::Ok);
+    // The button keeps its own text whatever language Qt's dialogs speak.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Помилка"));
+    if (box->text() != text) {
+        // The whole message, to read and to copy.
+        box->setDetailedText(text);
+        box->setAccessibleDescription(text);
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
 QString errorBoxText(const std::string& message)
 {
     QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
@@ -121,6 +169,7 @@ MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internal
 {
     registerPictures();
     installWindowRoles();
+    useUkrainianForQtDialogs();
     QApplication::setStyle(new ProgramStyle);
     useNumberSeparators(regionalSeparators());
 

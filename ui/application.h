@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 class TForm1;
@@ -34,6 +35,15 @@ namespace ui {
 // full stop, every character after the first in lower case.
 // "/usr/bin/motorchar" -> "motorchar", "C:\\Tools\\MOTOR.EXE" -> "Motor"
 QString applicationTitle(const QString& executablePath);
+
+// A text as the error box shows it: a very long one shortened in the
+// middle with "…", and a place to wrap given to runs of more than sixty
+// characters without one, so that the box stays on the screen.
+QString shortenedForTheScreen(const QString& text);
+
+// The error box: the error icon, the text (shortened for the screen, the
+// whole of it then in the details), and "OK".
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& text);
 
 // The error box text: a full stop is added to a message whose last
 // character sorts after ".".

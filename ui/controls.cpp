@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -59,6 +60,29 @@ QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text,
     return panel;
 }
 
+namespace {
+
+// Return (or Enter on the keypad) presses the focused button, as on every
+// desktop; outside a dialog a push button takes only Space. Owned by its button.
+class ReturnPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->animateClick();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -66,6 +90,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(sansSerif(13));
+    button->installEventFilter(new ReturnPresses(button));
     return button;
 }
 
@@ -96,7 +121,11 @@ void showShade(QWidget* field, workflow::CellShade shade)
 
 namespace {
 
+// Owned by the value it watches, so it lives exactly as long.
 class SelectOnPress : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -110,8 +139,7 @@ protected:
 
 void makeSelectable(QLabel* value)
 {
-    static SelectOnPress selectOnPress;
-    value->installEventFilter(&selectOnPress);
+    value->installEventFilter(new SelectOnPress(value));
     value->setContextMenuPolicy(Qt::NoContextMenu);
 }
 

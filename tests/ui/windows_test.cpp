@@ -5,18 +5,21 @@
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
-#include "ui/output/clipboard.h"
 #include "ui/controls.h"
+#include "ui/output/clipboard.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -478,6 +481,77 @@ private slots:
                                     .arg(offCentre.x())
                                     .arg(offCentre.y())));
         }
+    }
+
+    // A pasted page of text gives a box that stays on the screen with its
+    // button in reach; the whole message stays in its details.
+    void errorBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << QStringLiteral("'%1' is not a valid floating point value.")
+                                      .arg(QStringLiteral("слово ").repeated(1250));
+        QTest::newRow("one long run") << QStringLiteral("'%1' is not a valid floating point value.")
+                                             .arg(QStringLiteral("9").repeated(7500));
+        QTest::newRow("short") << QStringLiteral("Floating point overflow.");
+    }
+
+    void errorBoxFitsTheScreen()
+    {
+        QFETCH(QString, text);
+        const std::unique_ptr<QMessageBox> box = ui::makeErrorBox(QStringLiteral("motorchar"), text);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->frameGeometry().height() <= screen.height() && box->frameGeometry().width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+        QPushButton* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint(0, 0)), ok->size())));
+        QCOMPARE(ok->text(), QStringLiteral("OK")); // also with Qt's dialogs in Ukrainian
+        if (text.size() < 100) {
+            QCOMPARE(box->text(), text);
+            QVERIFY(box->detailedText().isEmpty());
+        } else {
+            QVERIFY(box->text().contains(QChar(0x2026)));
+            QCOMPARE(box->detailedText(), text);
+            QCOMPARE(box->accessibleDescription(), text);
+        }
+    }
+
+    // Qt's standard dialogs speak Ukrainian, as the windows do.
+    void standardDialogsAreUkrainian()
+    {
+        const QString filesOfType = QCoreApplication::translate("QFileDialog", "Files of type:");
+        QVERIFY2(filesOfType != QStringLiteral("Files of type:"), "no Ukrainian texts for Qt's dialogs");
+        QFileDialog dialog(&main(), QStringLiteral("Зберігти як"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(), filesOfType);
+        const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        for (QAbstractButton* button : buttons->buttons())
+            QVERIFY2(!QStringList({"&Save", "Save", "Cancel", "&Cancel"}).contains(button->text()),
+                     qPrintable(button->text()));
+    }
+
+    // Return presses the focused button; in an input field it enters the ratings.
+    void returnPressesTheFocusedButton()
+    {
+        activate(table());
+        table().Button3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table().Button3, Qt::Key_Return);
+        QTRY_VERIFY(!table().isVisible());
+
+        typeRatings("15", "1460", "1500", "220");
+        activate(main());
+        main().Edit4->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(main().Edit4, Qt::Key_Return);
+        QTRY_COMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
+        main().Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(main().Button2, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(table().isVisible());
     }
 
     void errorBoxText()
