@@ -8,6 +8,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/output/clipboard.h"
+#include "ui/qt_texts.h"
 #include "ui/regional_settings.h"
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 
 // The pictures are linked into the ui library, which must register them.
 static void registerPictures() { Q_INIT_RESOURCE(resources); }
@@ -63,34 +62,6 @@ void showMessageBox(const QString& title, const QString& text)
 {
     const std::unique_ptr<QMessageBox> box = makeErrorBox(title, text);
     box->exec();
-}
-
-// Qt's own dialogs (saving, printing, the print preview) speak Ukrainian as
-// the windows do. The system's reasons for a failed file stay as the system
-// gives them, like the rest of the error box's messages.
-class QtDialogTexts : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        for (const char* fileContext : {"QIODevice", "QFileDevice", "QFile", "QSaveFile"})
-            if (qstrcmp(context, fileContext) == 0)
-                return {};
-        return QTranslator::translate(context, sourceText, disambiguation, n);
-    }
-};
-
-// Once per application, whatever the desktop's language.
-void useUkrainianForQtDialogs()
-{
-    const QString name = QStringLiteral("qtbase_uk");
-    if (qApp->findChild<QTranslator*>(name))
-        return;
-    auto* translator = new QtDialogTexts(qApp);
-    translator->setObjectName(name);
-    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
 }
 
 void stopOrLog(const QString& message)
@@ -184,7 +155,7 @@ MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internal
 {
     registerPictures();
     installWindowRoles();
-    useUkrainianForQtDialogs();
+    useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
     useNumberSeparators(regionalSeparators());
 

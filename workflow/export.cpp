@@ -49,6 +49,10 @@ std::string htmlEscaped(const std::string& text)
     return escaped;
 }
 
+char fieldSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
+
+} // namespace
+
 // Characters that some file system refuses, and control characters.
 std::string fileNamePart(const std::string& text)
 {
@@ -60,7 +64,17 @@ std::string fileNamePart(const std::string& text)
     return part;
 }
 
-} // namespace
+std::string csvRecord(const std::vector<std::string>& fields, char decimalSeparator)
+{
+    const char separator = fieldSeparatorFor(decimalSeparator);
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += separator;
+        record += csvField(fields[i], separator, decimalSeparator);
+    }
+    return record + "\r\n";
+}
 
 TableTexts tableTexts(const TableWindowState& table)
 {
@@ -72,17 +86,11 @@ TableTexts tableTexts(const TableWindowState& table)
 
 std::string tableCsv(const TableTexts& table, char decimalSeparator)
 {
-    const char separator = decimalSeparator == ',' ? ';' : ',';
     std::string csv = "\xEF\xBB\xBF";
     forEachLine(table, [&](std::array<std::string, 4> fields, bool header) {
         if (!header)
             std::replace(fields[0].begin(), fields[0].end(), ',', decimalSeparator); // one separator in the file
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                csv += separator;
-            csv += csvField(fields[i], separator, decimalSeparator);
-        }
-        csv += "\r\n";
+        csv += csvRecord({fields.begin(), fields.end()}, decimalSeparator);
     });
     return csv;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace workflow {
 
@@ -28,6 +29,9 @@ TableTexts tableTexts(const TableWindowState& table);
 // With ",": "\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n\"0,05\";\"149,24\";1425;\"162,52\"\r\n..."
 std::string tableCsv(const TableTexts& table, char decimalSeparator);
 
+// One CSV record by the rules above, ended by CRLF.
+std::string csvRecord(const std::vector<std::string>& fields, char decimalSeparator);
+
 // The same lines separated by tabs and ended by "\n", for pasting into a
 // spreadsheet or a word processor.
 std::string tableTabSeparated(const TableTexts& table);
@@ -40,5 +44,9 @@ std::string tableHtml(const TableTexts& table);
 // replaced by "_".
 // {"15", "1460", "1500", "220"} -> "двигун_15кВт_1460-1500об-хв_220Нм"
 std::string motorFileStem(const std::array<std::string, 4>& ratings);
+
+// A text made safe as part of a file name: spaces and the characters that
+// file systems refuse replaced by "_". "1/2 x" -> "1_2_x"
+std::string fileNamePart(const std::string& text);
 
 } // namespace workflow

@@ -8,7 +8,7 @@
 //   user edits input  -> inputChanged     (Enter on or off; parameters and table cleared)
 //   Enter             -> enterParameters  (five parameters revealed 200 ms apart)
 //   Calculate         -> calculateTable   (twenty columns revealed 100 ms apart)
-//   chart activated   -> plotChart        (21 more points)
+//   chart activated   -> plotChart        (the table's 21 points, in place of any before)
 //   Reset             -> resetParameters  (parameters, table, chart and sheet emptied)
 
 #include "workflow/events.h" // and with it workflow/state.h

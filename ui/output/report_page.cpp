@@ -119,10 +119,12 @@ QPageLayout reportPageLayout()
 }
 
 void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
-                     const ChartExtras& extras)
+                     const ChartExtras& extras, const QString& subtitle)
 {
     PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
     page.title(reportTitle);
+    if (!subtitle.isEmpty())
+        page.heading(subtitle);
 
     page.heading(QStringLiteral("Параметри двигуна:"));
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)

@@ -29,7 +29,8 @@ QPageLayout reportPageLayout();
 // Draws the page on a painter of a PDF writer or printer set to `layout`
 // and reportResolution, whose origin is the top left of the printable area.
 // The chart is drawn as vectors: its texts stay texts.
+// A subtitle (a variant, a student's name) goes under the title.
 void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
-                     const ChartExtras& extras);
+                     const ChartExtras& extras, const QString& subtitle = QString());
 
 } // namespace ui

@@ -2,9 +2,11 @@
 
 #include "ui/output/report_page.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <qcustomplot.h>
 
@@ -45,8 +47,27 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
-QString writeReport(QIODevice& device, const Results& results)
+// Qt stamps a PDF with the moment it is written; a given date replaces the
+// stamp (the same length, so the file's offsets stay right).
+QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
 {
+    const QDateTime created = pages.empty() ? QDateTime() : pages.front().created;
+    if (created.isValid()) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        std::vector<Results> undated = pages;
+        undated.front().created = QDateTime();
+        const QString failure = writeReportPages(buffer, undated);
+        if (!failure.isEmpty())
+            return failure;
+        QByteArray pdf = buffer.data();
+        static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:\\d{14}Z\\)"));
+        const QRegularExpressionMatch found = stamp.match(QString::fromLatin1(pdf));
+        if (found.hasMatch())
+            pdf.replace(found.capturedStart(), found.capturedLength(),
+                        "/CreationDate (D:" + created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)");
+        return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
+    }
     QPdfWriter writer(&device);
     writer.setResolution(reportResolution);
     writer.setPageLayout(reportPageLayout());
@@ -55,7 +76,11 @@ QString writeReport(QIODevice& device, const Results& results)
     QCPPainter painter;
     if (!painter.begin(&writer))
         return failed(device, QStringLiteral("the report page could not be drawn"));
-    paintReportPage(painter, writer.pageLayout(), results.motor, results.chartView.extras);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintReportPage(painter, writer.pageLayout(), pages[i].motor, pages[i].chartView.extras, pages[i].subtitle);
+    }
     return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
 }
 
@@ -84,7 +109,7 @@ void writeResultFile(const QString& path, const Results& results)
                             .toStdString());
     switch (*kind) {
     case ResultFile::Report:
-        writeFile(path, [&](QIODevice& device) { return writeReport(device, results); });
+        writeFile(path, [&](QIODevice& device) { return writeReportPages(device, {results}); });
         break;
     case ResultFile::Table:
         writeFile(path, [&](QIODevice& device) {
@@ -102,6 +127,11 @@ void writeResultFile(const QString& path, const Results& results)
         });
         break;
     }
+}
+
+void writeReports(const QString& path, const std::vector<Results>& pages)
+{
+    writeFile(path, [&](QIODevice& device) { return writeReportPages(device, pages); });
 }
 
 } // namespace ui

@@ -8,9 +8,11 @@
 #include "ui/user_error.h"
 #include "workflow/export.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -33,10 +35,18 @@ std::optional<ResultFile> resultFileOf(const QString& path);
 struct Results {
     const workflow::CalculatedMotor& motor;
     ChartView chartView;
+    QString subtitle = QString(); // under the report's title: a variant, a student
+    // The PDF's creation date; by default the moment it is written. A fixed
+    // one makes the same results give the same bytes.
+    QDateTime created = QDateTime();
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a
 // name of no known kind.
 void writeResultFile(const QString& path, const Results& results);
+
+// A PDF of many reports, a page each, created when the first page says.
+// Raises FileError.
+void writeReports(const QString& path, const std::vector<Results>& pages);
 
 } // namespace ui

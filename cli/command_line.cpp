@@ -1,0 +1,504 @@
+#include "cli/command_line.h"
+
+#include "calc/motor.h"
+#include "cli/answer_key.h"
+#include "cli/variant_file.h"
+#include "cli/variants.h"
+#include "ui/application.h"
+#include "ui/motor_rows.h"
+#include "ui/output/result_files.h"
+#include "ui/qt_texts.h"
+#include "ui/regional_settings.h"
+#include "workflow/course.h"
+#include "workflow/export.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr int done = 0;
+constexpr int failed = 1;
+constexpr int misused = 2;
+constexpr std::size_t mostVariants = 10000;
+
+// A failure that ends the command: its message, and the exit status.
+struct CommandError {
+    QString message;
+    int status = failed;
+};
+
+void printTo(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+void writeOut(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The error box's words for a calculation's fault.
+QString calculationMessage(const calc::CalcError& error) { return ui::errorBoxText(error.message()); }
+
+QString enterUnavailableMessage()
+{
+    return QStringLiteral("усі чотири значення мають бути ненульовими, інакше «Ввести параметри двигуна» недоступна");
+}
+
+workflow::CalculatedMotor calculated(const std::array<std::string, 4>& ratings)
+{
+    try {
+        return workflow::calculateMotor(ratings);
+    } catch (const calc::CalcError& error) {
+        throw CommandError{calculationMessage(error)};
+    } catch (const workflow::EnterUnavailable&) {
+        throw CommandError{enterUnavailableMessage()};
+    }
+}
+
+// Writes a file whole or not at all.
+void saveFile(const QString& path, const std::string& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit())
+        throw CommandError{QStringLiteral("не вдалося записати файл \"%1\": %2").arg(path, file.errorString())};
+}
+
+std::string readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CommandError{QStringLiteral("не вдалося прочитати файл \"%1\": %2").arg(path, file.errorString())};
+    return file.readAll().toStdString();
+}
+
+void writeResults(const QString& path, const ui::Results& results)
+{
+    try {
+        ui::writeResultFile(path, results);
+    } catch (const ui::FileError& error) {
+        throw CommandError{ui::errorBoxText(error.what())};
+    }
+}
+
+// --- what each command prints ---
+
+// Runs of spaces that line up the windows' "=" signs, closed up.
+QString simplified(const char* label) { return QString::fromUtf8(label).simplified(); }
+
+std::string tableAsText(const workflow::CalculatedMotor& motor)
+{
+    QString text;
+    const auto row = [&](const ui::MotorRow& r, const std::string& value) {
+        text += QStringLiteral("%1 %2").arg(simplified(r.label), -46).arg(fromStd(value));
+        if (r.unit)
+            text += QLatin1Char(' ') + QString::fromUtf8(r.unit);
+        text += QLatin1Char('\n');
+    };
+    for (std::size_t i = 0; i < motor.ratings.size(); ++i)
+        row(ui::ratingRows[i], motor.ratings[i]);
+    text += QLatin1Char('\n');
+    for (std::size_t i = 0; i < motor.parameters.size(); ++i)
+        row(ui::parameterRows[i], motor.parameters[i]);
+    text += QStringLiteral("\n%1%2%3%4\n")
+                .arg(QStringLiteral("S"), -6)
+                .arg(QStringLiteral("W, 1/с"), 12)
+                .arg(QStringLiteral("n, об/хв"), 12)
+                .arg(QStringLiteral("M, Н м"), 12);
+    for (std::size_t r = 1; r <= workflow::tableRows; ++r)
+        text += QStringLiteral("%1%2%3%4\n")
+                    .arg(fromStd(workflow::slipHeader(r)), -6)
+                    .arg(fromStd(motor.cells.at(r, workflow::Quantity::W)), 12)
+                    .arg(fromStd(motor.cells.at(r, workflow::Quantity::n)), 12)
+                    .arg(fromStd(motor.cells.at(r, workflow::Quantity::M)), 12);
+    return text.toStdString();
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                quoted += escaped;
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    return quoted + '"';
+}
+
+// Every text as a string, never as a number: nothing is rounded again.
+std::string tableAsJson(const workflow::CalculatedMotor& motor)
+{
+    const auto object = [](const std::vector<std::pair<const char*, std::string>>& members) {
+        std::string json = "{";
+        for (std::size_t i = 0; i < members.size(); ++i)
+            json += (i ? ", " : "") + jsonString(members[i].first) + ": " + jsonString(members[i].second);
+        return json + "}";
+    };
+    const auto& p = motor.parameters;
+    const auto& r = motor.ratings;
+    std::string json = "{\n  \"ratings\": "
+        + object({{"P", r[0]}, {"n_nom", r[1]}, {"n_sync", r[2]}, {"M_max", r[3]}}) + ",\n  \"parameters\": "
+        + object({{"W_nom", p[0]}, {"W_sync", p[1]}, {"M_nom", p[2]}, {"S_nom", p[3]}, {"S_kr", p[4]}})
+        + ",\n  \"table\": [\n";
+    for (std::size_t row = 1; row <= workflow::tableRows; ++row)
+        json += "    "
+            + object({{"S", workflow::slipHeader(row)},
+                      {"W", motor.cells.at(row, workflow::Quantity::W)},
+                      {"n", motor.cells.at(row, workflow::Quantity::n)},
+                      {"M", motor.cells.at(row, workflow::Quantity::M)}})
+            + (row < workflow::tableRows ? ",\n" : "\n");
+    return json + "  ]\n}\n";
+}
+
+// --- the commands ---
+
+class CommandLine {
+public:
+    explicit CommandLine(const QStringList& arguments) : m_arguments(arguments) {}
+
+    int run()
+    {
+        try {
+            return dispatch();
+        } catch (const CommandError& error) {
+            printTo(stderr, QStringLiteral("motorchar: %1\n").arg(error.message));
+            return error.status;
+        }
+    }
+
+private:
+    int dispatch()
+    {
+        m_parser.setApplicationDescription(QStringLiteral(
+            "Механічна характеристика асинхронного двигуна. Без команди відкриває вікна; з командою рахує без вікон.\n\n"
+            "Команди:\n"
+            "  table P n_nom n_sync M_max   параметри й таблиця характеристики\n"
+            "  report P n_nom n_sync M_max -o ФАЙЛ   звіт PDF (або таблиця .csv, графік .png)\n"
+            "  batch ВАРІАНТИ.csv -o ТЕКА   звіт для кожного варіанта, ключ відповідей key.csv і key.pdf\n"
+            "  variants --count N [--seed S] [-o ВАРІАНТИ.csv]   варіанти двигунів для групи\n\n"
+            "«motorchar КОМАНДА --help» описує команду."));
+        m_parser.addPositionalArgument(QStringLiteral("команда"), QStringLiteral("table, report, batch або variants."));
+        // Qt's own help option describes itself in English.
+        const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Показує цю довідку."));
+        const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                         QStringLiteral("Показує версію програми."));
+        m_parser.addOption(help);
+        m_parser.addOption(version);
+        m_parser.parse(m_arguments); // the command first; its own options follow
+        const QString command = m_parser.positionalArguments().value(0);
+        if (command.isEmpty()) {
+            if (m_parser.isSet(version))
+                m_parser.showVersion();
+            if (m_parser.isSet(help))
+                m_parser.showHelp(done);
+            throw CommandError{QStringLiteral("не вказано команду; «motorchar --help» перелічує команди"), misused};
+        }
+        m_parser.clearPositionalArguments();
+        m_parser.addPositionalArgument(command, QStringLiteral("команда"), command);
+        if (command == QLatin1String("table"))
+            return table();
+        if (command == QLatin1String("report"))
+            return report();
+        if (command == QLatin1String("batch"))
+            return batch();
+        if (command == QLatin1String("variants"))
+            return variants();
+        throw CommandError{QStringLiteral("невідома команда «%1»; «motorchar --help» перелічує команди").arg(command),
+                           misused};
+    }
+
+    // Parses the command's own options and positional values; --help
+    // describes the command.
+    QStringList parse(const QString& description, const QStringList& positional)
+    {
+        m_parser.setApplicationDescription(description);
+        for (const QString& name : positional)
+            m_parser.addPositionalArgument(name, m_descriptions.value(name), name);
+        if (!m_parser.parse(m_arguments))
+            throw CommandError{m_parser.errorText(), misused};
+        if (m_parser.isSet(QStringLiteral("help")))
+            m_parser.showHelp(done);
+        QStringList values = m_parser.positionalArguments().mid(1);
+        if (values.size() != positional.size())
+            throw CommandError{QStringLiteral("потрібно %1 (%2), отримано %3")
+                                   .arg(positional.size())
+                                   .arg(positional.join(QStringLiteral(", ")))
+                                   .arg(values.size()),
+                               misused};
+        useSeparator();
+        return values;
+    }
+
+    void addSeparatorOption()
+    {
+        m_parser.addOption({QStringLiteral("separator"),
+                            QStringLiteral("Десятковий роздільник чисел: «,» або «.»; без нього — з регіональних налаштувань."),
+                            QStringLiteral("роздільник")});
+    }
+
+    void addOutputOption(const QString& what)
+    {
+        m_parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("шлях")});
+    }
+
+    void useSeparator()
+    {
+        char separator = ui::regionalSeparators().decimal;
+        if (m_parser.isSet(QStringLiteral("separator"))) {
+            const QString given = m_parser.value(QStringLiteral("separator"));
+            if (given != QLatin1String(",") && given != QLatin1String("."))
+                throw CommandError{QStringLiteral("роздільник «%1» не підходить: лише «,» або «.»").arg(given), misused};
+            separator = given.at(0).toLatin1();
+        }
+        calc::setDecimalSeparator(separator);
+    }
+
+    QString requiredOutput()
+    {
+        if (!m_parser.isSet(QStringLiteral("output")))
+            throw CommandError{QStringLiteral("потрібен параметр -o: куди записати результат"), misused};
+        return m_parser.value(QStringLiteral("output"));
+    }
+
+    static std::array<std::string, 4> ratingsOf(const QStringList& values)
+    {
+        return {values[0].toStdString(), values[1].toStdString(), values[2].toStdString(), values[3].toStdString()};
+    }
+
+    int table()
+    {
+        m_parser.addOption({QStringLiteral("format"), QStringLiteral("text (типово), csv, tsv або json."),
+                            QStringLiteral("формат"), QStringLiteral("text")});
+        addSeparatorOption();
+        const QStringList values = parse(
+            QStringLiteral("Параметри й таблиця механічної характеристики двигуна, як їх показує зведений лист."),
+            ratingNames());
+        const QString format = m_parser.value(QStringLiteral("format"));
+        const std::set<QString> formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("tsv"),
+                                           QStringLiteral("json")};
+        if (!formats.count(format))
+            throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
+        const workflow::CalculatedMotor motor = calculated(ratingsOf(values));
+        if (format == QLatin1String("csv"))
+            writeOut(workflow::tableCsv(motor.cells, motor.decimalSeparator));
+        else if (format == QLatin1String("tsv"))
+            writeOut(workflow::tableTabSeparated(motor.cells));
+        else if (format == QLatin1String("json"))
+            writeOut(tableAsJson(motor));
+        else
+            writeOut(tableAsText(motor));
+        return done;
+    }
+
+    int report()
+    {
+        addOutputOption(QStringLiteral("Файл звіту: .pdf, або .csv (таблиця), або .png (графік)."));
+        addSeparatorOption();
+        const QStringList values = parse(QStringLiteral("Звіт, як його записує «Зберігти як ...»: PDF, або за "
+                                                        "розширенням файлу таблиця CSV чи графік PNG."),
+                                         ratingNames());
+        const QString path = requiredOutput();
+        if (!ui::resultFileOf(path))
+            throw CommandError{ui::errorBoxText(
+                QStringLiteral("Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name").arg(path).toStdString())};
+        writeResults(path, {calculated(ratingsOf(values)), ui::ChartView{}});
+        return done;
+    }
+
+    int batch()
+    {
+        addOutputOption(QStringLiteral("Тека для звітів і ключа відповідей (створюється, якщо її немає)."));
+        addSeparatorOption();
+        const QStringList values =
+            parse(QStringLiteral("Звіт PDF для кожного рядка таблиці варіантів і ключ відповідей (key.csv, key.pdf) "
+                                 "у теці -o. Рядок, який не вдалося розрахувати, названо з причиною; решта записуються."),
+                  {QStringLiteral("ВАРІАНТИ.csv")});
+        const QDir folder(requiredOutput());
+        // Dated as the variants file: running again gives the same bytes.
+        const QDateTime created = QFileInfo(values[0]).lastModified();
+        std::vector<VariantRow> rows;
+        try {
+            rows = readVariants(readFile(values[0]));
+        } catch (const VariantFileError& error) {
+            throw CommandError{QStringLiteral("%1: %2").arg(values[0], QString::fromUtf8(error.what()))};
+        }
+        if (!folder.exists() && !QDir().mkpath(folder.path()))
+            throw CommandError{QStringLiteral("не вдалося створити теку \"%1\"").arg(folder.path())};
+
+        const bool showProgress = isatty(fileno(stderr));
+        std::vector<KeyEntry> key;
+        std::vector<QString> subtitles;
+        std::set<QString> names;
+        int failures = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (showProgress)
+                progress(i, rows.size());
+            const VariantRow& row = rows[i];
+            try {
+                if (!row.error.empty())
+                    throw CommandError{fromStd(row.error)};
+                const workflow::CalculatedMotor motor = calculated(row.variant.ratings);
+                const QString subtitle = subtitleOf(row.variant);
+                QString name = fileStemOf(row);
+                if (!names.insert(name).second)
+                    name += QStringLiteral("_рядок_%1").arg(row.line);
+                writeResults(folder.filePath(name + QStringLiteral(".pdf")), {motor, ui::ChartView{}, subtitle, created});
+                key.push_back({row.variant, motor});
+                subtitles.push_back(subtitle);
+            } catch (const CommandError& error) {
+                if (showProgress)
+                    printTo(stderr, QStringLiteral("\r\033[K"));
+                printTo(stderr, QStringLiteral("рядок %1: %2\n").arg(row.line).arg(error.message));
+                ++failures;
+            }
+        }
+        if (showProgress)
+            progress(rows.size(), rows.size()), printTo(stderr, QStringLiteral("\n"));
+
+        saveFile(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
+        std::vector<ui::Results> pages;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            pages.push_back({key[i].motor, ui::ChartView{}, subtitles[i], created});
+        try {
+            ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages);
+        } catch (const ui::FileError& error) {
+            throw CommandError{ui::errorBoxText(error.what())};
+        }
+        if (failures > 0) {
+            printTo(stderr, QStringLiteral("motorchar: %1 з %2 рядків не розраховано\n").arg(failures).arg(rows.size()));
+            return failed;
+        }
+        return done;
+    }
+
+    int variants()
+    {
+        m_parser.addOption({QStringLiteral("count"), QStringLiteral("Скільки варіантів (1–%1).").arg(mostVariants),
+                            QStringLiteral("N")});
+        m_parser.addOption({QStringLiteral("seed"),
+                            QStringLiteral("Зерно випадкових чисел: те саме зерно дає ті самі варіанти (типово 1)."),
+                            QStringLiteral("S"), QStringLiteral("1")});
+        addOutputOption(QStringLiteral("Файл CSV для варіантів; без нього — стандартний вивід."));
+        addSeparatorOption();
+        parse(QStringLiteral("Варіанти для групи: різні реалістичні двигуни, кожен розраховується без помилок; "
+                             "те саме зерно дає ті самі варіанти."),
+              {});
+        bool countRead = false, seedRead = false;
+        const qulonglong count = m_parser.value(QStringLiteral("count")).toULongLong(&countRead);
+        const qulonglong seed = m_parser.value(QStringLiteral("seed")).toULongLong(&seedRead);
+        if (!m_parser.isSet(QStringLiteral("count")) || !countRead || count < 1 || count > mostVariants)
+            throw CommandError{QStringLiteral("потрібен --count: ціле число від 1 до %1").arg(mostVariants), misused};
+        if (!seedRead)
+            throw CommandError{QStringLiteral("--seed має бути цілим невід'ємним числом"), misused};
+        const char separator = calc::decimalSeparator();
+        const std::string csv = variantsCsv(makeVariants(count, seed, separator), separator);
+        if (m_parser.isSet(QStringLiteral("output")))
+            saveFile(m_parser.value(QStringLiteral("output")), csv);
+        else
+            writeOut(csv);
+        return done;
+    }
+
+    static QStringList ratingNames()
+    {
+        return {QStringLiteral("P"), QStringLiteral("n_nom"), QStringLiteral("n_sync"), QStringLiteral("M_max")};
+    }
+
+    static QString subtitleOf(const Variant& variant)
+    {
+        QStringList parts;
+        if (!variant.number.empty())
+            parts << QStringLiteral("Варіант %1").arg(fromStd(variant.number));
+        if (!variant.student.empty())
+            parts << fromStd(variant.student);
+        return parts.join(QStringLiteral(" — "));
+    }
+
+    static QString fileStemOf(const VariantRow& row)
+    {
+        QString stem = row.variant.number.empty()
+            ? QStringLiteral("рядок_%1").arg(row.line)
+            : QStringLiteral("варіант_") + fromStd(workflow::fileNamePart(row.variant.number));
+        if (!row.variant.student.empty())
+            stem += QLatin1Char('_') + fromStd(workflow::fileNamePart(row.variant.student));
+        return stem;
+    }
+
+    static void progress(std::size_t doneRows, std::size_t allRows)
+    {
+        constexpr int width = 30;
+        const int filled = allRows ? int(width * doneRows / allRows) : width;
+        printTo(stderr, QStringLiteral("\r[%1%2] %3/%4")
+                            .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char(' ')))
+                            .arg(doneRows)
+                            .arg(allRows));
+    }
+
+    QStringList m_arguments;
+    QCommandLineParser m_parser;
+    QMap<QString, QString> m_descriptions = {
+        {QStringLiteral("P"), QStringLiteral("Номінальна потужність, кВт.")},
+        {QStringLiteral("n_nom"), QStringLiteral("Номінальна частота обертання, об/хв.")},
+        {QStringLiteral("n_sync"), QStringLiteral("Синхронна частота обертання, об/хв.")},
+        {QStringLiteral("M_max"), QStringLiteral("Максимальний момент, Н м.")},
+        {QStringLiteral("ВАРІАНТИ.csv"), QStringLiteral("Таблиця варіантів: стовпці P, n_nom, n_sync, M_max, "
+                                                        "за бажання variant і student.")},
+    };
+};
+
+} // namespace
+
+bool wantsCommandLine(int argc, char*[]) { return argc > 1; }
+
+int run(int argc, char* argv[])
+{
+    // Nothing is shown: the report page and the chart are drawn offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same order of fonts in every PDF, so that the same results give the same bytes.
+    qputenv("QT_HASH_SEED", "0");
+    // Standard error carries the command's own messages; Qt's notes about
+    // its surroundings (a missing runtime folder, say) are no concern of its
+    // users. Faults still reach it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            printTo(stderr, message + QLatin1Char('\n'));
+    });
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("motorchar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MOTORCHAR_VERSION));
+    ui::useUkrainianQtTexts();
+    return CommandLine(QCoreApplication::arguments()).run();
+}
+
+} // namespace cli

@@ -1,0 +1,146 @@
+#include "cli/variant_file.h"
+
+#include "workflow/export.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace cli {
+namespace {
+
+using Record = std::vector<std::string>;
+
+// RFC 4180 records; a line end inside quotes belongs to the field.
+std::vector<std::pair<std::size_t, Record>> parseRecords(const std::string& text, char separator)
+{
+    std::vector<std::pair<std::size_t, Record>> records;
+    Record record;
+    std::string field;
+    bool quoted = false, fieldStarted = false;
+    std::size_t line = 1, recordLine = 1;
+    const auto endRecord = [&] {
+        record.push_back(field);
+        if (!(record.size() == 1 && record[0].empty() && !fieldStarted))
+            records.emplace_back(recordLine, record);
+        record.clear();
+        field.clear();
+        fieldStarted = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                line += c == '\n';
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = fieldStarted = true;
+        } else if (c == separator) {
+            record.push_back(field);
+            field.clear();
+            fieldStarted = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            endRecord();
+            recordLine = ++line;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (fieldStarted || !record.empty())
+        endRecord();
+    return records;
+}
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::size_t> columnOf(const Record& header, std::initializer_list<const char*> names)
+{
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = lowered(header[i]);
+        for (const char* wanted : names)
+            if (name == lowered(wanted))
+                return i;
+    }
+    return std::nullopt;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::vector<VariantRow> readVariants(const std::string& file)
+{
+    std::string text = file;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+    if (trimmed(firstLine).empty())
+        throw VariantFileError("файл порожній: немає рядка заголовка");
+    const char separator = firstLine.find(';') != std::string::npos ? ';'
+        : firstLine.find('\t') != std::string::npos                ? '\t'
+                                                                   : ',';
+    const auto records = parseRecords(text, separator);
+    Record header = records.front().second;
+    for (std::string& name : header)
+        name = trimmed(name);
+
+    const std::array<const char*, 4> ratingNames = {"P", "n_nom", "n_sync", "M_max"};
+    std::array<std::size_t, 4> ratingColumns{};
+    for (std::size_t r = 0; r < ratingNames.size(); ++r) {
+        const auto column = columnOf(header, {ratingNames[r]});
+        if (!column)
+            throw VariantFileError(std::string("немає стовпця «") + ratingNames[r] + "» у рядку заголовка");
+        ratingColumns[r] = *column;
+    }
+    const auto numberColumn = columnOf(header, {"variant", "варіант"});
+    const auto studentColumn = columnOf(header, {"student", "студент"});
+
+    std::vector<VariantRow> rows;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const auto& [line, record] = records[i];
+        VariantRow row;
+        row.line = line;
+        if (record.size() != header.size()) {
+            row.error = (record.size() > header.size() ? "забагато полів: " : "замало полів: ")
+                + std::to_string(record.size()) + " замість " + std::to_string(header.size());
+        } else {
+            for (std::size_t r = 0; r < ratingColumns.size(); ++r)
+                row.variant.ratings[r] = record[ratingColumns[r]];
+            if (numberColumn)
+                row.variant.number = trimmed(record[*numberColumn]);
+            if (studentColumn)
+                row.variant.student = trimmed(record[*studentColumn]);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string variantsCsv(const std::vector<Variant>& variants, char decimalSeparator)
+{
+    std::string csv = "\xEF\xBB\xBF" + workflow::csvRecord({"variant", "student", "P", "n_nom", "n_sync", "M_max"},
+                                                          decimalSeparator);
+    for (const Variant& v : variants)
+        csv += workflow::csvRecord({v.number, v.student, v.ratings[0], v.ratings[1], v.ratings[2], v.ratings[3]},
+                                   decimalSeparator);
+    return csv;
+}
+
+} // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+// Motors for a group of students: realistic catalogue data, one motor each,
+// the same for the same seed on every machine.
+//
+// Rated powers come from the standard series 0,75 ... 110 kW, synchronous
+// speeds from 3000, 1500, 1000 and 750 rev/min. The rated slip is drawn
+// from the range catalogues give for the power (small motors slip more):
+//   up to 1,5 kW 5-8,5 %;  2,2-4 kW 3,5-6 %;  5,5-15 kW 2,5-4,5 %;
+//   18,5-45 kW 1,5-3 %;    55-110 kW 1-2 %
+// and the overload ratio λ = M max / M ном from 2,0 to 3,0 (catalogues of
+// general-purpose motors give 2,0-3,2, mostly 2,2-2,8). The rated speed is
+// rounded to a whole rev/min and the maximum torque to a whole N·m.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct Variant {
+    std::string number;                 // "1", "2", ...; may be empty
+    std::string student;                // may be empty
+    std::array<std::string, 4> ratings; // P, n ном., n синхр., M max. as typed
+};
+
+// `count` distinct variants numbered from 1, each checked to go through the
+// whole calculation; numbers written with `decimalSeparator`. Raises
+// std::invalid_argument when there cannot be that many distinct ones.
+std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, char decimalSeparator);
+
+} // namespace cli

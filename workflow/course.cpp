@@ -1,0 +1,28 @@
+#include "workflow/course.h"
+
+#include "workflow/events.h"
+
+namespace workflow {
+namespace {
+
+class NoPause : public RevealPacer {
+public:
+    void revealPause(int) override {}
+};
+
+} // namespace
+
+CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings)
+{
+    NoPause pacer;
+    Workflow flow(pacer);
+    for (std::size_t i = 0; i < ratings.size(); ++i)
+        flow.inputChanged(static_cast<Input>(i), ratings[i]);
+    if (!flow.state().mainWindow.Button1)
+        throw EnterUnavailable();
+    flow.enterParameters();
+    flow.calculateTable();
+    return *flow.calculatedMotor();
+}
+
+} // namespace workflow
