@@ -5,6 +5,8 @@
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev qt6-translations-l10n libqcustomplot-dev \
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
+# Only the tests need these.
+TEST_PACKAGES := libreoffice-calc-nogui
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
@@ -25,6 +27,7 @@ run: build
 	$(BUILD_DIR)/motorchar
 
 test: build
+	@$(MAKE) --no-print-directory install-missing WANTED="$(TEST_PACKAGES)"
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error
 
 build: deps
@@ -83,10 +86,12 @@ cross:
 # Start-up time and peak memory against the yardstick program, the time to
 # write each kind of result file against QCustomPlot's own export, and a
 # chart repaint with the curve against one without; the portable extended
-# arithmetic against the native 80-bit type (bench/).
+# arithmetic against the native 80-bit type; the command line's batch per variant
+# against one report saved from the windows (bench/).
 bench: build
 	@$(MAKE) --no-print-directory install-missing WANTED="time"
 	bench/startup.sh $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_chart_repaint
 	$(BUILD_DIR)/bench/bench_core_arithmetic
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_batch_per_variant $(BUILD_DIR)/motorchar

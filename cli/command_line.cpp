@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <unistd.h>
@@ -183,7 +185,20 @@ std::string tableAsJson(const workflow::CalculatedMotor& motor)
 
 class CommandLine {
 public:
-    explicit CommandLine(const QStringList& arguments) : m_arguments(arguments) {}
+    // A negative value ("-220") would read as options: it is kept aside
+    // under a stand-in while the options are parsed.
+    explicit CommandLine(const QStringList& arguments)
+    {
+        static const QRegularExpression negativeNumber(QStringLiteral("^-[0-9.,]"));
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            if (i > 0 && negativeNumber.match(arguments[i]).hasMatch()) {
+                m_arguments << QChar(1) + QString::number(m_negatives.size());
+                m_negatives << arguments[i];
+            } else {
+                m_arguments << arguments[i];
+            }
+        }
+    }
 
     int run()
     {
@@ -214,9 +229,9 @@ private:
                                          QStringLiteral("Показує версію програми."));
         m_parser.addOption(help);
         m_parser.addOption(version);
-        m_parser.parse(m_arguments); // the command first; its own options follow
-        const QString command = m_parser.positionalArguments().value(0);
+        const QString command = commandOf();
         if (command.isEmpty()) {
+            m_parser.parse(m_arguments);
             if (m_parser.isSet(version))
                 m_parser.showVersion();
             if (m_parser.isSet(help))
@@ -237,6 +252,19 @@ private:
                            misused};
     }
 
+    // The first value that is no option's: every command's options are known
+    // here, so that an option's value is not taken for the command.
+    QString commandOf()
+    {
+        QCommandLineParser any;
+        for (const char* name : {"h", "help", "v", "version"})
+            any.addOption({QString::fromLatin1(name), QString()});
+        for (const char* name : {"format", "separator", "o", "output", "count", "seed"})
+            any.addOption({QString::fromLatin1(name), QString(), QStringLiteral("value")});
+        any.parse(m_arguments);
+        return any.positionalArguments().value(0);
+    }
+
     // Parses the command's own options and positional values; --help
     // describes the command.
     QStringList parse(const QString& description, const QStringList& positional)
@@ -249,6 +277,9 @@ private:
         if (m_parser.isSet(QStringLiteral("help")))
             m_parser.showHelp(done);
         QStringList values = m_parser.positionalArguments().mid(1);
+        for (QString& value : values)
+            if (value.startsWith(QChar(1)))
+                value = m_negatives.value(value.mid(1).toInt());
         if (values.size() != positional.size())
             throw CommandError{QStringLiteral("потрібно %1 (%2), отримано %3")
                                    .arg(positional.size())
@@ -388,7 +419,7 @@ private:
         saveFile(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
         std::vector<ui::Results> pages;
         for (std::size_t i = 0; i < key.size(); ++i)
-            pages.push_back({key[i].motor, ui::ChartView{}, subtitles[i], created});
+            pages.push_back({key[i].motor, ui::ChartView{}, subtitles[i], created, false}); // texts to mark against
         try {
             ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages);
         } catch (const ui::FileError& error) {
@@ -465,6 +496,7 @@ private:
     }
 
     QStringList m_arguments;
+    QStringList m_negatives;
     QCommandLineParser m_parser;
     QMap<QString, QString> m_descriptions = {
         {QStringLiteral("P"), QStringLiteral("Номінальна потужність, кВт.")},
@@ -486,7 +518,7 @@ int run(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The same order of fonts in every PDF, so that the same results give the same bytes.
-    qputenv("QT_HASH_SEED", "0");
+    QHashSeed::setDeterministicGlobalSeed();
     // Standard error carries the command's own messages; Qt's notes about
     // its surroundings (a missing runtime folder, say) are no concern of its
     // users. Faults still reach it.

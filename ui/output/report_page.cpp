@@ -119,7 +119,7 @@ QPageLayout reportPageLayout()
 }
 
 void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
-                     const ChartExtras& extras, const QString& subtitle)
+                     const std::optional<ChartExtras>& extras, const QString& subtitle)
 {
     PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
     page.title(reportTitle);
@@ -139,13 +139,15 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
     page.heading(QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"));
     page.tableBlock(motor.cells, 1);
     page.tableBlock(motor.cells, workflow::tableRows / 2 + 1);
+    if (!extras)
+        return;
     page.gap();
 
     // The whole characteristic, whatever the chart window is zoomed to.
     CharacteristicPlot chart;
     chart.showMarkers(motor.chartPoints);
     chart.showExtrasOf(motor);
-    chart.chooseExtras(extras);
+    chart.chooseExtras(*extras);
     chart.showWhole();
     page.chart(chart);
 }

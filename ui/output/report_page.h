@@ -12,6 +12,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <optional>
+
 class QCPPainter;
 
 namespace ui {
@@ -29,8 +31,9 @@ QPageLayout reportPageLayout();
 // Draws the page on a painter of a PDF writer or printer set to `layout`
 // and reportResolution, whose origin is the top left of the printable area.
 // The chart is drawn as vectors: its texts stay texts.
-// A subtitle (a variant, a student's name) goes under the title.
+// A subtitle (a variant, a student's name) goes under the title; without
+// `extras` the page has no chart (an answer key's page).
 void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
-                     const ChartExtras& extras, const QString& subtitle = QString());
+                     const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
 
 } // namespace ui

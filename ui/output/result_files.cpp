@@ -79,7 +79,9 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        paintReportPage(painter, writer.pageLayout(), pages[i].motor, pages[i].chartView.extras, pages[i].subtitle);
+        const Results& page = pages[i];
+        paintReportPage(painter, writer.pageLayout(), page.motor,
+                        page.withChart ? std::optional(page.chartView.extras) : std::nullopt, page.subtitle);
     }
     return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
 }

@@ -39,6 +39,7 @@ struct Results {
     // The PDF's creation date; by default the moment it is written. A fixed
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();
+    bool withChart = true; // false: the report's texts alone
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a

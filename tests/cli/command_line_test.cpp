@@ -1,0 +1,329 @@
+// The program run from the command line as a script would run it: each
+// command's output against what the windows give for the same motor, the
+// failures with their messages and statuses, and the batch of a whole group.
+
+#include "calc/number_text.h"
+#include "tests/support/motor_15kw.h"
+#include "workflow/course.h"
+#include "workflow/export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run motorchar(const QStringList& arguments, const QString& folder = QString())
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // "." unless --separator says
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));                   // no display needed
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MOTORCHAR), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What the windows show for these ratings, through the same course.
+workflow::CalculatedMotor windowsResult(const QStringList& ratings, char separator)
+{
+    calc::setDecimalSeparator(separator);
+    const workflow::CalculatedMotor motor = workflow::calculateMotor(
+        {ratings[0].toStdString(), ratings[1].toStdString(), ratings[2].toStdString(), ratings[3].toStdString()});
+    calc::setDecimalSeparator('.');
+    return motor;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    QString file(const QString& name) const { return folder->filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile out(file(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+private slots:
+    void init() { folder = std::make_unique<QTemporaryDir>(); }
+
+    void tableGivesTheWindowsTexts_data()
+    {
+        QTest::addColumn<QStringList>("ratings");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("format");
+        const QStringList typical = {"15", "1460", "1500", "220"};
+        for (const char* format : {"csv", "tsv", "json", "text"})
+            QTest::addRow("15 kW, %s", format) << typical << "," << format;
+        QTest::newRow("15 kW, point, csv") << typical << "." << "csv";
+        QTest::newRow("0,55 kW, csv") << QStringList{"0,55", "2780", "3000", "3,9"} << "," << "csv";
+        QTest::newRow("E forms, tsv") << QStringList{"1E4", "735", "750", "4E5"} << "," << "tsv";
+        QTest::newRow("negative torque, json") << QStringList{"15", "1460", "1500", "-220"} << "," << "json";
+    }
+
+    void tableGivesTheWindowsTexts()
+    {
+        QFETCH(QStringList, ratings);
+        QFETCH(QString, separator);
+        QFETCH(QString, format);
+        const Run run = motorchar(QStringList{"table"} + ratings
+                                  + QStringList{"--separator", separator, "--format", format});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(run.err.isEmpty());
+        const workflow::CalculatedMotor motor = windowsResult(ratings, separator.at(0).toLatin1());
+        if (format == QLatin1String("csv")) {
+            QCOMPARE(run.out, QByteArray::fromStdString(workflow::tableCsv(motor.cells, motor.decimalSeparator)));
+        } else if (format == QLatin1String("tsv")) {
+            QCOMPARE(run.out, QByteArray::fromStdString(workflow::tableTabSeparated(motor.cells)));
+        } else {
+            // Every text there, as a string in JSON, on its line in the text form.
+            const QString out = QString::fromUtf8(run.out);
+            const auto quotedIfJson = [&](const std::string& text) {
+                const QString shown = QString::fromStdString(text);
+                return format == QLatin1String("json") ? QLatin1Char('"') + shown + QLatin1Char('"') : shown;
+            };
+            for (const std::string& text : motor.parameters)
+                QVERIFY2(out.contains(quotedIfJson(text)), qPrintable(QString::fromStdString(text)));
+            for (const std::string& cell : motor.cells)
+                QVERIFY2(out.contains(quotedIfJson(cell)), qPrintable(QString::fromStdString(cell)));
+        }
+    }
+
+    void textFormOfThe15kWMotor()
+    {
+        const Run run = motorchar({"table", "15", "1460", "1500", "220", "--separator", ","});
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Кутова синхронна частота W синхр. =            157,1 1/с")));
+        QVERIFY(lines.contains(QStringLiteral("Ковзання критичне S кр. =                      0,1133")));
+        for (const motor15kW::Column& c : motor15kW::table)
+            QVERIFY2(lines.contains(QStringLiteral("%1%2%3%4")
+                                        .arg(QString::fromUtf8(c.slip), -6)
+                                        .arg(QString::fromUtf8(c.W), 12)
+                                        .arg(QString::fromUtf8(c.n), 12)
+                                        .arg(QString::fromUtf8(c.M), 12)),
+                     c.slip);
+    }
+
+    void reportWritesTheFileTheExtensionAsks()
+    {
+        const QStringList typical = {"report", "15", "1460", "1500", "220", "--separator", ","};
+        QCOMPARE(motorchar(typical + QStringList{"-o", file("r.pdf")}).status, 0);
+        QCOMPARE(motorchar(typical + QStringList{"-o", file("r.csv")}).status, 0);
+        QCOMPARE(motorchar(typical + QStringList{"-o", file("r.png")}).status, 0);
+        const QString text = pdfText(file("r.pdf"));
+        for (const char* shown : {"15 кВт", "152,9 1/с", "98,116 Н м", "0,1133", "149,24", "49,22"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        const workflow::CalculatedMotor motor = windowsResult({"15", "1460", "1500", "220"}, ',');
+        QCOMPARE(contents(file("r.csv")), QByteArray::fromStdString(workflow::tableCsv(motor.cells, ',')));
+        QCOMPARE(QImage(file("r.png")).size(), QSize(788, 496));
+    }
+
+    // Bad input: a clear message, a status, never a crash or a partial file.
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{"--separator", ","} << 2 << "не вказано команду";
+        QTest::newRow("unknown command") << QStringList{"tabel"} << 2 << "невідома команда «tabel»";
+        QTest::newRow("unknown option") << QStringList{"table", "1", "2", "3", "4", "--colour"} << 2 << "colour";
+        QTest::newRow("three values") << QStringList{"table", "15", "1460", "1500"} << 2 << "потрібно 4";
+        QTest::newRow("five values") << QStringList{"table", "15", "1460", "1500", "220", "5"} << 2 << "отримано 5";
+        QTest::newRow("bad separator") << QStringList{"table", "1", "2", "3", "4", "--separator", ";"} << 2 << "«;»";
+        QTest::newRow("bad format") << QStringList{"table", "1", "2", "3", "4", "--format", "xml"} << 2 << "«xml»";
+        QTest::newRow("not a number") << QStringList{"table", "15", "14a", "1500", "220", "--separator", ","} << 1
+                                      << "motorchar: '14a' is not a valid floating point value.";
+        QTest::newRow("point under comma")
+            << QStringList{"table", "1.5", "1460", "1500", "220", "--separator", ","} << 1
+            << "'1.5' is not a valid floating point value.";
+        QTest::newRow("torque below rated") << QStringList{"table", "15", "1460", "1500", "50"} << 1
+                                            << "motorchar: Invalid floating point operation.";
+        QTest::newRow("zero rating") << QStringList{"table", "0", "1460", "1500", "220"} << 1 << "ненульовими";
+        QTest::newRow("report without -o") << QStringList{"report", "15", "1460", "1500", "220"} << 2 << "-o";
+        QTest::newRow("report of no kind") << QStringList{"report", "15", "1460", "1500", "220", "-o", "r.txt"} << 1
+                                           << "unknown file type";
+        QTest::newRow("report into no folder")
+            << QStringList{"report", "15", "1460", "1500", "220", "-o", "missing/r.pdf"} << 1
+            << "No such file or directory";
+        QTest::newRow("variants without count") << QStringList{"variants"} << 2 << "--count";
+        QTest::newRow("variants, count 0") << QStringList{"variants", "--count", "0"} << 2 << "--count";
+        QTest::newRow("variants, bad seed") << QStringList{"variants", "--count", "3", "--seed", "x"} << 2 << "--seed";
+        QTest::newRow("batch, no file") << QStringList{"batch", "none.csv", "-o", "out"} << 1 << "none.csv";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run run = motorchar(arguments, folder->path());
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = motorchar({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("variants --count N"));
+        const Run tableHelp = motorchar({"table", "--help"});
+        QCOMPARE(tableHelp.status, 0);
+        QVERIFY(QString::fromUtf8(tableHelp.out).contains(QStringLiteral("Номінальна потужність, кВт.")));
+        const Run version = motorchar({"--version"});
+        QCOMPARE(version.status, 0);
+        QVERIFY(version.out.startsWith("motorchar "));
+    }
+
+    void variantsAreRealisticDistinctAndRepeatable()
+    {
+        const Run first = motorchar({"variants", "--count", "40", "--seed", "5", "--separator", ","});
+        const Run again = motorchar({"variants", "--count", "40", "--seed", "5", "--separator", ","});
+        const Run other = motorchar({"variants", "--count", "40", "--seed", "6", "--separator", ","});
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.out, again.out);
+        QVERIFY(first.out != other.out);
+
+        QVERIFY(first.out.startsWith("\xEF\xBB\xBFvariant;student;P;n_nom;n_sync;M_max\r\n"));
+        const QStringList lines = QString::fromUtf8(first.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 41);
+        const QStringList powers = {"0,75", "1,1", "1,5", "2,2", "3", "4", "5,5", "7,5", "11", "15",
+                                    "18,5", "22", "30", "37", "45", "55", "75", "90", "110"};
+        QSet<QString> motors;
+        for (int i = 1; i < lines.size(); ++i) {
+            QStringList fields = lines[i].split(QLatin1Char(';'));
+            QCOMPARE(fields.size(), 6);
+            for (QString& f : fields)
+                f.remove(QLatin1Char('"'));
+            QCOMPARE(fields[0], QString::number(i));
+            QVERIFY2(powers.contains(fields[2]), qPrintable(lines[i]));
+            const int sync = fields[4].toInt();
+            QVERIFY2(QList<int>({3000, 1500, 1000, 750}).contains(sync), qPrintable(lines[i]));
+            const double slip = 1 - fields[3].toDouble() / sync;
+            QVERIFY2(slip >= 0.0099 && slip <= 0.0851, qPrintable(lines[i]));
+            const double ratedTorque = QString(fields[2]).replace(',', '.').toDouble() * 1000 / (fields[3].toDouble() / 9.55);
+            const double overload = fields[5].toDouble() / ratedTorque;
+            QVERIFY2(overload > 1.9 && overload < 3.1, qPrintable(lines[i]));
+            motors.insert(fields.mid(2).join(QLatin1Char(';')));
+        }
+        QCOMPARE(motors.size(), 40);
+    }
+
+    // The teacher's course end to end: a group's variants, their reports
+    // and the answer key, twice with the same bytes.
+    void batchOfAGroup()
+    {
+        QCOMPARE(motorchar({"variants", "--count", "30", "--seed", "2026", "--separator", ",", "-o", file("group.csv")}).status, 0);
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("reports"), "--separator", ","});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(run.err.isEmpty()); // no progress bar where standard error is no terminal
+        const QStringList reports = QDir(file("reports")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(reports.size(), 31); // thirty reports and the key
+        QVERIFY(reports.contains(QStringLiteral("варіант_30.pdf")));
+        QVERIFY(pdfText(file("reports/варіант_7.pdf")).contains(QStringLiteral("Варіант 7")));
+        QVERIFY(pdfText(file("reports/key.pdf")).contains(QStringLiteral("Варіант 30")));
+        const QList<QByteArray> key = contents(file("reports/key.csv")).split('\n');
+        QCOMPARE(key.size(), 32); // header, thirty rows, the end
+        QCOMPARE(key[0].count(';'), 70); // 2 + 4 + 5 + 60 columns
+
+        QCOMPARE(motorchar({"batch", file("group.csv"), "-o", file("again"), "--separator", ","}).status, 0);
+        for (const QString& name : QDir(file("reports")).entryList(QDir::Files))
+            QVERIFY2(contents(file("reports/" + name)) == contents(file("again/" + name)), qPrintable(name));
+    }
+
+    void batchReportsEachFailedRowAndWritesTheOthers()
+    {
+        writeFile("group.csv", "\xEF\xBB\xBFvariant;student;P;n_nom;n_sync;M_max\r\n"
+                               "1;Петренко І.;15;1460;1500;220\r\n"
+                               "2;Коваль;\"1,5,0\";1460;1500;220\r\n"
+                               "3;Бойко;15;1460;1500;50\r\n"
+                               "4;Гнатюк;15;1460;1500;220;9\r\n"
+                               "5;\"Лисенко; Н.\";4;1430;1500;70\r\n");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("out"), "--separator", ","});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("рядок 3: '1,5,0' is not a valid floating point value.\n")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("рядок 4: Invalid floating point operation.\n")));
+        QVERIFY(run.err.contains(QStringLiteral("рядок 5: забагато полів")));
+        QCOMPARE(QDir(file("out")).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+                 QStringList({"key.pdf", "варіант_1_Петренко_І..pdf", "варіант_5_Лисенко;_Н..pdf"}));
+    }
+
+    void batchRefusesFilesThatAreNoTableOfVariants_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << "файл порожній";
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF\r\n") << "файл порожній";
+        QTest::newRow("missing column") << QByteArray("P;n_nom;M_max\n15;1460;220\n") << "немає стовпця «n_sync»";
+    }
+
+    void batchRefusesFilesThatAreNoTableOfVariants()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        writeFile("group.csv", file);
+        const Run run = motorchar({"batch", this->file("group.csv"), "-o", this->file("out")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QDir(this->file("out")).exists());
+    }
+
+    // Commas between fields, a point for decimals, columns in another order, LF.
+    void batchReadsOtherSpreadsheetsForms()
+    {
+        writeFile("group.csv", "M_max,n_sync,n_nom,P,student\n220,1500,1460,15,\"Шевченко, Т.\"\n");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("out"), "--separator", "."});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(QFile::exists(file("out/рядок_2_Шевченко,_Т..pdf")));
+        QVERIFY(contents(file("out/key.csv")).contains("\"Шевченко, Т.\",15,1460,1500,220,\"152.9\""));
+    }
+
+    void batchIntoAFolderThatCannotBeMade()
+    {
+        writeFile("group.csv", "P;n_nom;n_sync;M_max\r\n15;1460;1500;220\r\n");
+        writeFile("plain", "a file, not a folder");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("plain/out")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("не вдалося створити теку")), qPrintable(run.err));
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
