@@ -22,12 +22,12 @@
 class QMessageBox;
 class QWidget;
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
+class TForm1; // the main window: ratings, parameters, the menus
+class TForm2; // the table window
+class TForm3; // the chart window
+class TForm4; // about the program
+class TForm5; // help
+class TForm6; // the summary sheet
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "workflow/course.h"
 
-#include "workflow/events.h"
+#include "workflow/workflow.h"
 
 namespace workflow {
 namespace {

@@ -11,4 +11,4 @@
 //   chart activated   -> plotChart        (the table's 21 points, in place of any before)
 //   Reset             -> resetParameters  (parameters, table, chart and sheet emptied)
 
-#include "workflow/events.h" // and with it workflow/state.h
+#include "workflow/workflow.h" // class Workflow, and with it workflow/state.h

@@ -199,32 +199,38 @@ bool CharacteristicPlot::showExtrasOf(const std::optional<workflow::CalculatedMo
         return false;
     m_extrasFrom = from;
 
-    const auto maxTorque = motor ? shownValue(motor->ratings[3]) : std::nullopt;
-    const auto ratedTorque = motor ? shownValue(motor->parameters[2]) : std::nullopt;
-    const auto slipRated = motor ? shownValue(motor->parameters[3]) : std::nullopt;
-    const auto slipCritical = motor ? shownValue(motor->parameters[4]) : std::nullopt;
-
     m_curve->data()->clear();
-    if (maxTorque && slipCritical) {
-        try {
-            QVector<QCPCurveData> line;
-            for (const calc::ChartPoint& p : calc::klossCurve(*maxTorque, *slipCritical, curveSegments))
-                line.append(QCPCurveData(p.y, p.x, p.y));
-            m_curve->data()->set(line, true);
-        } catch (const calc::CalcError&) {
-            // No curve for a zero critical slip: nobody asked for a calculation.
-        }
-    }
-
     m_landmarks->data()->clear();
-    if (maxTorque && slipCritical && ratedTorque && slipRated) {
-        m_landmarks->addData(*ratedTorque, *slipRated);
-        m_landmarks->addData(*maxTorque, *slipCritical);
-        m_ratedLabel->position->setCoords(*ratedTorque, *slipRated);
-        m_criticalLabel->position->setCoords(*maxTorque, *slipCritical);
-    }
+    if (motor)
+        computeExtras(*motor);
     showChosenExtras();
     return true;
+}
+
+// The curve where the maximum torque and the critical slip read as numbers;
+// the landmarks where the rated point does too.
+void CharacteristicPlot::computeExtras(const workflow::CalculatedMotor& motor)
+{
+    const std::optional<double> maxTorque = shownValue(motor.ratings[3]);
+    const std::optional<double> slipCritical = shownValue(motor.parameters[4]);
+    if (!maxTorque || !slipCritical)
+        return;
+    try {
+        QVector<QCPCurveData> line;
+        for (const calc::ChartPoint& p : calc::klossCurve(*maxTorque, *slipCritical, curveSegments))
+            line.append(QCPCurveData(p.y, p.x, p.y));
+        m_curve->data()->set(line, true);
+    } catch (const calc::CalcError&) {
+        // No curve for a zero critical slip: nobody asked for a calculation.
+    }
+    const std::optional<double> ratedTorque = shownValue(motor.parameters[2]);
+    const std::optional<double> slipRated = shownValue(motor.parameters[3]);
+    if (!ratedTorque || !slipRated)
+        return;
+    m_landmarks->addData(*ratedTorque, *slipRated);
+    m_landmarks->addData(*maxTorque, *slipCritical);
+    m_ratedLabel->position->setCoords(*ratedTorque, *slipRated);
+    m_criticalLabel->position->setCoords(*maxTorque, *slipCritical);
 }
 
 void CharacteristicPlot::chooseExtras(const ChartExtras& extras)

@@ -67,6 +67,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void computeExtras(const workflow::CalculatedMotor& motor);
     void showChosenExtras();
 
     QCPGraph* m_markers;

@@ -1,4 +1,4 @@
-#include "workflow/events.h"
+#include "workflow/workflow.h"
 
 #include "calc/motor.h"
 
