@@ -413,8 +413,10 @@ private:
                 ++failures;
             }
         }
-        if (showProgress)
-            progress(rows.size(), rows.size()), printTo(stderr, QStringLiteral("\n"));
+        if (showProgress) {
+            progress(rows.size(), rows.size());
+            printTo(stderr, QStringLiteral("\n"));
+        }
 
         saveFile(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
         std::vector<ui::Results> pages;

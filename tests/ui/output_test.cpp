@@ -131,7 +131,7 @@ QString missingFromThe15kWReport(const QString& text)
 
 } // namespace
 
-class ResultsOutputTest : public QObject {
+class OutputTest : public QObject {
     Q_OBJECT
 
 private:
@@ -445,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ResultsOutputTest)
-#include "results_output_test.moc"
+QTEST_MAIN(OutputTest)
+#include "output_test.moc"
