@@ -29,6 +29,12 @@ mpfr_version=$(dpkg-query -W -f='${source:Version}\n' libmpfr-dev | head -n1)
 (cd "$work" && apt-get "${apt_private[@]}" -q source "gmp=$gmp_version" "mpfr4=$mpfr_version")
 
 jobs=$(nproc)
+# A step's output goes to its log, shown only when the step fails.
+quietly() {
+    local log=$1
+    shift
+    "$@" > "$log" 2>&1 || { tail -n 40 "$log"; echo "failed: $*" >&2; exit 1; }
+}
 configure_for_wasm=(--host=none --build="$(uname -m)-pc-linux-gnu" --prefix="$prefix"
                     --disable-shared --enable-static)
 
@@ -36,11 +42,11 @@ configure_for_wasm=(--host=none --build="$(uname -m)-pc-linux-gnu" --prefix="$pr
 cd "$work"/gmp-*/
 mkdir -p doc
 printf 'all:\ninstall:\nclean:\ndistclean:\ncheck:\n' > doc/Makefile.in
-emconfigure ./configure "${configure_for_wasm[@]}" --disable-assembly CFLAGS=-O2 > configure.log
-emmake make -j"$jobs" > make.log
-emmake make install > install.log
+quietly configure.log emconfigure ./configure "${configure_for_wasm[@]}" --disable-assembly CFLAGS=-O2
+quietly make.log emmake make -j"$jobs"
+quietly install.log emmake make install
 
 cd "$work"/mpfr4-*/
-emconfigure ./configure "${configure_for_wasm[@]}" --with-gmp="$prefix" --disable-thread-safe CFLAGS=-O2 > configure.log
-emmake make -j"$jobs" > make.log
-emmake make install > install.log
+quietly configure.log emconfigure ./configure "${configure_for_wasm[@]}" --with-gmp="$prefix" --disable-thread-safe CFLAGS=-O2
+quietly make.log emmake make -j"$jobs"
+quietly install.log emmake make install
