@@ -6,6 +6,10 @@
 # gives a ratio, so a slow moment of the machine weighs on both sides; the
 # report is the median of the paired ratios, with the median times and
 # memories. The program should stay within 1.15 times the yardstick.
+# Where the shared yardsticks stand beside the project (../shared/yardstick),
+# the program is also paired with their same-text floor (text_baseline: the
+# main window's texts painted in the same fonts, no widgets, layouts or
+# model), from launch to exit, as that floor prints no moment of its own.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -54,3 +58,33 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 read -r -t 10 display <&"$displayfd"
 DISPLAY=:$display QT_QPA_PLATFORM=xcb compare xvfb
+
+# Launch to exit, in microseconds: both programs end right after their first paint.
+measure_to_exit() {
+    local start end
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000 ))
+}
+
+floor_source=$(cd "$(dirname "$0")/../.." && pwd)/shared/yardstick
+if [ -f "$floor_source/text_baseline.cpp" ]; then
+    cmake -S "$floor_source" -B "$build/yardstick" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build/yardstick" >/dev/null
+    floor=$build/yardstick/text_baseline
+    echo "program vs the same-text floor (shared/yardstick/text_baseline): medians of $runs pairs"
+    for platform in offscreen xcb; do
+        p=$(mktemp) f=$(mktemp)
+        export QT_QPA_PLATFORM=$platform DISPLAY=:$display
+        measure_to_exit "$program" >/dev/null; measure_to_exit "$floor" >/dev/null
+        for _ in $(seq "$runs"); do
+            measure_to_exit "$program" >>"$p"
+            measure_to_exit "$floor" >>"$f"
+        done
+        awk -v platform="$platform" -v pt="$(median <"$p")" -v ft="$(median <"$f")" \
+            -v rt="$(paste -d' ' "$p" "$f" | awk '{ print $1 / $2 }' | median)" 'BEGIN {
+            printf "%-9s launch to exit %6.1f ms vs same-text floor %6.1f ms  paired ratio %.3f\n", platform, pt / 1000, ft / 1000, rt }'
+        rm -f "$p" "$f"
+    done
+fi
