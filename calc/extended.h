@@ -38,7 +38,6 @@ public:
     friend Extended operator/(const Extended& a, const Extended& b);
     friend Extended sqrt(const Extended& value);
     Extended operator-() const;
-    Extended& operator+=(const Extended& other) { return *this = *this + other; }
     Extended& operator*=(const Extended& other) { return *this = *this * other; }
 
     // Rounded to nearest; beyond the double range, an infinity.

@@ -19,15 +19,12 @@
 #include <QFileInfo>
 #include <QHashSeed>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
-#include <optional>
+#include <functional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,15 +71,6 @@ workflow::CalculatedMotor calculated(const std::array<std::string, 4>& ratings)
     }
 }
 
-// Writes a file whole or not at all.
-void saveFile(const QString& path, const std::string& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit())
-        throw CommandError{QStringLiteral("не вдалося записати файл \"%1\": %2").arg(path, file.errorString())};
-}
-
 std::string readFile(const QString& path)
 {
     QFile file(path);
@@ -91,10 +79,12 @@ std::string readFile(const QString& path)
     return file.readAll().toStdString();
 }
 
-void writeResults(const QString& path, const ui::Results& results)
+// Files are written as the windows write them, whole or not at all; a
+// failure ends the command in the error box's words.
+void writing(const std::function<void()>& write)
 {
     try {
-        ui::writeResultFile(path, results);
+        write();
     } catch (const ui::FileError& error) {
         throw CommandError{ui::errorBoxText(error.what())};
     }
@@ -362,7 +352,8 @@ private:
         if (!ui::resultFileOf(path))
             throw CommandError{ui::errorBoxText(
                 QStringLiteral("Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name").arg(path).toStdString())};
-        writeResults(path, {calculated(ratingsOf(values)), ui::ChartView{}});
+        const workflow::CalculatedMotor motor = calculated(ratingsOf(values));
+        writing([&] { ui::writeResultFile(path, {motor, ui::ChartView{}}); });
         return done;
     }
 
@@ -388,7 +379,6 @@ private:
 
         const bool showProgress = isatty(fileno(stderr));
         std::vector<KeyEntry> key;
-        std::vector<QString> subtitles;
         std::set<QString> names;
         int failures = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -399,13 +389,14 @@ private:
                 if (!row.error.empty())
                     throw CommandError{fromStd(row.error)};
                 const workflow::CalculatedMotor motor = calculated(row.variant.ratings);
-                const QString subtitle = subtitleOf(row.variant);
                 QString name = fileStemOf(row);
                 if (!names.insert(name).second)
                     name += QStringLiteral("_рядок_%1").arg(row.line);
-                writeResults(folder.filePath(name + QStringLiteral(".pdf")), {motor, ui::ChartView{}, subtitle, created});
+                writing([&] {
+                    ui::writeResultFile(folder.filePath(name + QStringLiteral(".pdf")),
+                                        {motor, ui::ChartView{}, subtitleOf(row.variant), created});
+                });
                 key.push_back({row.variant, motor});
-                subtitles.push_back(subtitle);
             } catch (const CommandError& error) {
                 if (showProgress)
                     printTo(stderr, QStringLiteral("\r\033[K"));
@@ -418,15 +409,13 @@ private:
             printTo(stderr, QStringLiteral("\n"));
         }
 
-        saveFile(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
+        writing([&] {
+            ui::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
+        });
         std::vector<ui::Results> pages;
-        for (std::size_t i = 0; i < key.size(); ++i)
-            pages.push_back({key[i].motor, ui::ChartView{}, subtitles[i], created, false}); // texts to mark against
-        try {
-            ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages);
-        } catch (const ui::FileError& error) {
-            throw CommandError{ui::errorBoxText(error.what())};
-        }
+        for (const KeyEntry& entry : key) // the texts to mark against, without charts
+            pages.push_back({entry.motor, ui::ChartView{}, subtitleOf(entry.variant), created, false});
+        writing([&] { ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
         if (failures > 0) {
             printTo(stderr, QStringLiteral("motorchar: %1 з %2 рядків не розраховано\n").arg(failures).arg(rows.size()));
             return failed;
@@ -456,7 +445,7 @@ private:
         const char separator = calc::decimalSeparator();
         const std::string csv = variantsCsv(makeVariants(count, seed, separator), separator);
         if (m_parser.isSet(QStringLiteral("output")))
-            saveFile(m_parser.value(QStringLiteral("output")), csv);
+            writing([&] { ui::writeBytes(m_parser.value(QStringLiteral("output")), csv); });
         else
             writeOut(csv);
         return done;

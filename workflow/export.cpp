@@ -76,14 +76,6 @@ std::string csvRecord(const std::vector<std::string>& fields, char decimalSepara
     return record + "\r\n";
 }
 
-TableTexts tableTexts(const TableWindowState& table)
-{
-    TableTexts texts;
-    for (std::size_t i = 0; i < cellCount; ++i)
-        texts[i] = table.cells[i].text;
-    return texts;
-}
-
 std::string tableCsv(const TableTexts& table, char decimalSeparator)
 {
     std::string csv = "\xEF\xBB\xBF";

@@ -17,8 +17,6 @@ namespace workflow {
 // The texts of a characteristic table, in the cells' order.
 using TableTexts = CharacteristicCells<std::string>;
 
-TableTexts tableTexts(const TableWindowState& table);
-
 // The CSV of RFC 4180: a UTF-8 byte-order mark (spreadsheets read Cyrillic
 // then), a header line, one line per slip (the slip with the file's decimal
 // separator, then W, n and M), CRLF line ends. Fields are separated by ";"

@@ -22,8 +22,14 @@ struct Motor {
     char decimalSeparator;
 };
 
-// The motor calculated through the events, as the windows would show it.
-WorkflowState calculated(const Motor& motor)
+// The motor calculated through the events: what the windows show, and the
+// table that leaves the program.
+struct Calculated {
+    WorkflowState state;
+    TableTexts table;
+};
+
+Calculated calculated(const Motor& motor)
 {
     NoPause pacer;
     Workflow flow(pacer);
@@ -33,7 +39,7 @@ WorkflowState calculated(const Motor& motor)
     flow.enterParameters();
     flow.calculateTable();
     calc::setDecimalSeparator('.');
-    return flow.state();
+    return {flow.state(), flow.calculatedMotor()->cells};
 }
 
 // Splits RFC 4180 text into records of fields.
@@ -84,8 +90,7 @@ class TableForms : public ::testing::TestWithParam<Motor> {};
 TEST_P(TableForms, CsvReadsBackAsTheShownTexts)
 {
     const Motor& motor = GetParam();
-    const WorkflowState state = calculated(motor);
-    const TableTexts table = tableTexts(state.tableWindow);
+    const auto [state, table] = calculated(motor);
     const std::string csv = tableCsv(table, motor.decimalSeparator);
 
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
@@ -97,8 +102,7 @@ TEST_P(TableForms, CsvReadsBackAsTheShownTexts)
 
 TEST_P(TableForms, TabSeparatedAndHtmlHoldTheSameLines)
 {
-    const WorkflowState state = calculated(GetParam());
-    const TableTexts table = tableTexts(state.tableWindow);
+    const TableTexts table = calculated(GetParam()).table;
     std::string expectedText, expectedRows;
     for (const auto& line : shownLines(table)) {
         for (std::size_t i = 0; i < line.size(); ++i) {
@@ -129,12 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
 // defaults) must find each number whole, and the file has one separator.
 TEST(TableForms, CsvOfThe15kWMotorQuotesEveryDecimalNumber)
 {
-    const TableTexts comma = tableTexts(calculated({"Comma", {"15", "1460", "1500", "220"}, ','}).tableWindow);
+    const TableTexts comma = calculated({"Comma", {"15", "1460", "1500", "220"}, ','}).table;
     const std::string semicolons = tableCsv(comma, ',');
     EXPECT_EQ(semicolons.rfind("\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n\"0,05\";\"149,24\";1425;\"162,52\"\r\n", 0), 0u)
         << semicolons;
     EXPECT_NE(semicolons.find("\r\n\"1,00\";0;0;\"49,22\"\r\n"), std::string::npos) << semicolons;
-    const TableTexts point = tableTexts(calculated({"Point", {"15", "1460", "1500", "220"}, '.'}).tableWindow);
+    const TableTexts point = calculated({"Point", {"15", "1460", "1500", "220"}, '.'}).table;
     const std::string commas = tableCsv(point, '.');
     EXPECT_NE(commas.find("\r\n\"0.05\",\"149.24\",1425,\"162.52\"\r\n"), std::string::npos) << commas;
     EXPECT_NE(commas.find("\r\n\"1.00\",0,0,\"49.22\"\r\n"), std::string::npos) << commas;

@@ -323,25 +323,6 @@ TEST_F(WorkflowTest, CalculatedMotorIsTheLastCompleteCalculation)
     EXPECT_FALSE(flow.calculatedMotor());
 }
 
-TEST_F(WorkflowTest, ResetDuringTheFillLeavesTheCalculationItsOwnMotor)
-{
-    enterRatings("15", "1460", "1500", "220");
-    flow.enterParameters();
-    clearRecords();
-    pacer.duringPause = [&](int pause) {
-        if (pause == 5)
-            flow.resetParameters();
-    };
-    flow.calculateTable();
-    ASSERT_TRUE(flow.calculatedMotor());
-    const CalculatedMotor& motor = *flow.calculatedMotor();
-    EXPECT_EQ(motor.ratings[3], "220");
-    EXPECT_EQ(motor.parameters[4], "0,1133");
-    for (std::size_t row = 1; row <= tableRows; ++row)
-        EXPECT_EQ(motor.cells.at(row, Quantity::n), motor15kW::table[row - 1].n) << row;
-    EXPECT_EQ(main().StaticText5.text, "") << "the windows show the Reset";
-}
-
 TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)
 {
     calculateThe15kWMotor();
@@ -489,6 +470,16 @@ TEST_F(WorkflowTest, ResetDuringTheFillLeavesItsRowsEmptyOnTheSheet)
     EXPECT_FALSE(main().Button2);
     EXPECT_FALSE(table().Button1);
     EXPECT_EQ(parameterTexts(main()), noTexts);
+
+    // What leaves the program is the calculation's own motor: what it read
+    // at its start and all the texts it wrote, not the Reset's blanks.
+    ASSERT_TRUE(flow.calculatedMotor());
+    const CalculatedMotor& motor = *flow.calculatedMotor();
+    EXPECT_EQ(motor.ratings[3], "220");
+    EXPECT_EQ(motor.parameters[4], "0,1133");
+    for (std::size_t row = 1; row <= tableRows; ++row)
+        EXPECT_EQ(motor.cells.at(row, Quantity::n), motor15kW::table[row - 1].n) << row;
+    EXPECT_EQ(main().StaticText5.text, "") << "the windows show the Reset";
 }
 
 TEST_F(WorkflowTest, CalculateClickedTwiceFillsTheTableOnce)

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <qcustomplot.h>
 
@@ -47,27 +46,9 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
-// Qt stamps a PDF with the moment it is written; a given date replaces the
-// stamp (the same length, so the file's offsets stay right).
-QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
+// Draws the pages as one PDF.
+QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
 {
-    const QDateTime created = pages.empty() ? QDateTime() : pages.front().created;
-    if (created.isValid()) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        std::vector<Results> undated = pages;
-        undated.front().created = QDateTime();
-        const QString failure = writeReportPages(buffer, undated);
-        if (!failure.isEmpty())
-            return failure;
-        QByteArray pdf = buffer.data();
-        static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:\\d{14}Z\\)"));
-        const QRegularExpressionMatch found = stamp.match(QString::fromLatin1(pdf));
-        if (found.hasMatch())
-            pdf.replace(found.capturedStart(), found.capturedLength(),
-                        "/CreationDate (D:" + created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)");
-        return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
-    }
     QPdfWriter writer(&device);
     writer.setResolution(reportResolution);
     writer.setPageLayout(reportPageLayout());
@@ -84,6 +65,27 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
                         page.withChart ? std::optional(page.chartView.extras) : std::nullopt, page.subtitle);
     }
     return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
+}
+
+// Qt stamps a PDF with the moment it is written; the first page's date,
+// where it gives one, replaces the stamp (the same length, so the file's
+// offsets stay right).
+QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
+{
+    const QDateTime created = pages.empty() ? QDateTime() : pages.front().created;
+    if (!created.isValid())
+        return paintReportPages(device, pages);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QString failure = paintReportPages(buffer, pages);
+    if (!failure.isEmpty())
+        return failure;
+    QByteArray pdf = buffer.data();
+    const QByteArray stamp = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(stamp);
+    if (at >= 0)
+        pdf.replace(at + stamp.size(), 14, created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+    return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
 }
 
 } // namespace
@@ -114,12 +116,7 @@ void writeResultFile(const QString& path, const Results& results)
         writeFile(path, [&](QIODevice& device) { return writeReportPages(device, {results}); });
         break;
     case ResultFile::Table:
-        writeFile(path, [&](QIODevice& device) {
-            const std::string csv = workflow::tableCsv(results.motor.cells, results.motor.decimalSeparator);
-            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
-                ? QString()
-                : failed(device, QStringLiteral("the table could not be written"));
-        });
+        writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.decimalSeparator));
         break;
     case ResultFile::Chart:
         writeFile(path, [&](QIODevice& device) {
@@ -129,6 +126,15 @@ void writeResultFile(const QString& path, const Results& results)
         });
         break;
     }
+}
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    writeFile(path, [&](QIODevice& device) {
+        return device.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
+            ? QString()
+            : failed(device, QStringLiteral("the text could not be written"));
+    });
 }
 
 void writeReports(const QString& path, const std::vector<Results>& pages)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -45,6 +46,9 @@ struct Results {
 // Writes the kind of file the name asks for. Raises FileError, also for a
 // name of no known kind.
 void writeResultFile(const QString& path, const Results& results);
+
+// A text file (a CSV, say), written whole or not at all. Raises FileError.
+void writeBytes(const QString& path, const std::string& bytes);
 
 // A PDF of many reports, a page each, created when the first page says.
 // Raises FileError.
