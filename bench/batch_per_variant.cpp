@@ -56,8 +56,8 @@ int main(int argc, char* argv[])
         || !runMotorchar(motorchar, {"variants", "--count", "1", "--separator", ",", "-o", one}))
         return 1;
 
+    course::useUkrainianRegionalSettings();
     ui::MotorApplication program;
-    calc::setDecimalSeparator(',');
     course::calculate(program);
     program.output().setFileChooser(
         [&](QWidget*, const QString&, ui::ResultFile) { return folder.filePath(QStringLiteral("window.pdf")); });

@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 101;
+    course::useUkrainianRegionalSettings();
     ui::MotorApplication program;
-    calc::setDecimalSeparator(',');
     course::calculateAndPlot(program);
     TForm3& chart = program.form3();
     chart.show();

@@ -38,16 +38,18 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+const calc::NumberFormat decimalComma{','};
+
 void coreMotor()
 {
-    const auto texts = calc::ratedPointTexts(calc::computeRatedPoint({15, 1460, 1500, 220}));
+    const auto texts = calc::ratedPointTexts(calc::computeRatedPoint({15, 1460, 1500, 220}), decimalComma);
     g_sink = g_sink + texts[4].size();
 }
 
 void coreTable()
 {
     for (const calc::Extended& slip : calc::SlipGrid())
-        g_sink = g_sink + calc::characteristicRow(slip, 1500, 220, 157.1, 0.1133).torqueText.size();
+        g_sink = g_sink + calc::characteristicRow(slip, 1500, 220, 157.1, 0.1133, decimalComma).torqueText.size();
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -104,7 +106,6 @@ void report(const char* what, void (*core)(), void (*native)(), int runs)
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
-    calc::setDecimalSeparator(',');
 #if defined(__x86_64__) || defined(__i386__)
     report("rated point of a motor", coreMotor, nativeMotor, runs);
     report("table fill", coreTable, nativeTable, runs);

@@ -37,7 +37,8 @@ Extended torqueAt(const Extended& slip, double maxTorqueNm, double slipCriticalS
 }
 
 CharacteristicRow characteristicRow(const Extended& slip, double syncSpeedRpm, double maxTorqueNm,
-                                    double omegaSyncShown, double slipCriticalShown, const RowTextSink& show)
+                                    double omegaSyncShown, double slipCriticalShown, const NumberFormat& format,
+                                    const RowTextSink& show)
 {
     const auto shown = [&](Quantity quantity, const std::string& text) {
         if (show)
@@ -47,11 +48,11 @@ CharacteristicRow characteristicRow(const Extended& slip, double syncSpeedRpm, d
     CharacteristicRow row;
     row.slip = slip;
     row.omega = angularSpeedAt(slip, omegaSyncShown);
-    row.omegaText = shown(Quantity::W, formatGeneral(row.omega, 5));
+    row.omegaText = shown(Quantity::W, formatGeneral(row.omega, 5, format));
     row.speed = speedAt(slip, syncSpeedRpm);
-    row.speedText = shown(Quantity::n, formatGeneral(row.speed, 5));
+    row.speedText = shown(Quantity::n, formatGeneral(row.speed, 5, format));
     row.torque = torqueAt(slip, maxTorqueNm, slipCriticalShown);
-    row.torqueText = shown(Quantity::M, formatGeneral(row.torque, 5));
+    row.torqueText = shown(Quantity::M, formatGeneral(row.torque, 5, format));
     return row;
 }
 

@@ -4,6 +4,7 @@
 // computed from the values the main window shows, read back from its texts.
 
 #include "calc/extended.h"
+#include "calc/number_text.h"
 
 #include <array>
 #include <cstddef>
@@ -45,11 +46,12 @@ using RowTextSink = std::function<void(Quantity, const std::string&)>;
 // The column for one slip. Its texts go to `show` in the order W, n, M as
 // they are made, since the table shows the angular speed and the speed of a
 // column before its torque can fail.
-// With 1500 rev/min, 220 N·m, 157.1 1/s and 0.1133 shown:
+// With 1500 rev/min, 220 N·m, 157.1 1/s and 0.1133 shown, decimal comma:
 //   s = 0.05 -> "149,24", "1425", "162,52"    s = 0.10 -> "141,39", "1350", "218,3"
 //   s = 1.00 -> "0", "0", "49,22"
 CharacteristicRow characteristicRow(const Extended& slip, double syncSpeedRpm, double maxTorqueNm,
-                                    double omegaSyncShown, double slipCriticalShown, const RowTextSink& show = {});
+                                    double omegaSyncShown, double slipCriticalShown, const NumberFormat& format,
+                                    const RowTextSink& show = {});
 
 // A chart point: x is the torque in N·m, y the slip.
 struct ChartPoint {

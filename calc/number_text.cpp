@@ -8,8 +8,6 @@
 namespace calc {
 namespace {
 
-char g_decimalSeparator = '.';
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The extended value nearest 10^n, n >= 0; infinity beyond the range.
@@ -32,11 +30,7 @@ Extended powerOfTen(long long n)
 
 } // namespace
 
-void setDecimalSeparator(char separator) { g_decimalSeparator = separator; }
-
-char decimalSeparator() { return g_decimalSeparator; }
-
-Extended parseNumber(std::string_view text)
+Extended parseNumber(std::string_view text, const NumberFormat& format)
 {
     std::size_t pos = 0;
     const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
@@ -56,7 +50,7 @@ Extended parseNumber(std::string_view text)
         tookAny = true;
     }
     long long fractionDigits = 0;
-    if (!atEnd() && peek() == g_decimalSeparator) {
+    if (!atEnd() && peek() == format.decimalSeparator) {
         ++pos;
         tookAny = true;
         while (!atEnd() && isDigit(peek())) {
@@ -97,7 +91,7 @@ Extended parseNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string formatGeneral(const Extended& value, int digits)
+std::string formatGeneral(const Extended& value, int digits, const NumberFormat& format)
 {
     digits = std::clamp(digits, 2, 18);
     if (value.isNan())
@@ -131,14 +125,14 @@ std::string formatGeneral(const Extended& value, int digits)
     if (exponent > digits || exponent < -3) {
         text += kept[0];
         if (keptCount > 1) {
-            text += g_decimalSeparator;
+            text += format.decimalSeparator;
             text.append(kept, 1);
         }
         text += 'E';
         text += std::to_string(exponent - 1);
     } else if (exponent <= 0) {
         text += '0';
-        text += g_decimalSeparator;
+        text += format.decimalSeparator;
         text.append(static_cast<std::size_t>(-exponent), '0');
         text += kept;
     } else {
@@ -146,7 +140,7 @@ std::string formatGeneral(const Extended& value, int digits)
         if (keptCount < exponent)
             text.append(static_cast<std::size_t>(exponent - keptCount), '0');
         if (keptCount > exponent) {
-            text += g_decimalSeparator;
+            text += format.decimalSeparator;
             text.append(kept, static_cast<std::size_t>(exponent));
         }
     }

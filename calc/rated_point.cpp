@@ -29,11 +29,11 @@ RatedPoint computeRatedPoint(const MotorRatings& ratings)
     return point;
 }
 
-std::array<std::string, 5> ratedPointTexts(const RatedPoint& point)
+std::array<std::string, 5> ratedPointTexts(const RatedPoint& point, const NumberFormat& format)
 {
-    return {formatGeneral(point.omegaRated, 4), formatGeneral(point.omegaSync, 4),
-            formatGeneral(point.torqueRated, 5), formatGeneral(point.slipRated, 4),
-            formatGeneral(point.slipCritical, 4)};
+    return {formatGeneral(point.omegaRated, 4, format), formatGeneral(point.omegaSync, 4, format),
+            formatGeneral(point.torqueRated, 5, format), formatGeneral(point.slipRated, 4, format),
+            formatGeneral(point.slipCritical, 4, format)};
 }
 
 } // namespace calc

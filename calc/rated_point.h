@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/number_text.h"
+
 #include <array>
 #include <string>
 
@@ -25,10 +27,10 @@ struct RatedPoint {
 // Each step in extended precision, each result stored as a double before the
 // next step uses it. Raises EZeroDivide, EInvalidOp (a maximum torque smaller
 // in magnitude than the rated torque) and EOverflow.
-// {15, 1460, 1500, 220} -> texts "152,9", "157,1", "98,116", "0,02667", "0,1133"
+// {15, 1460, 1500, 220} -> texts with a decimal comma "152,9", "157,1", "98,116", "0,02667", "0,1133"
 RatedPoint computeRatedPoint(const MotorRatings& ratings);
 
 // The display texts in the order above: 4, 4, 5, 4 and 4 significant digits.
-std::array<std::string, 5> ratedPointTexts(const RatedPoint& point);
+std::array<std::string, 5> ratedPointTexts(const RatedPoint& point, const NumberFormat& format);
 
 } // namespace calc

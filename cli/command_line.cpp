@@ -60,10 +60,10 @@ QString enterUnavailableMessage()
     return QStringLiteral("усі чотири значення мають бути ненульовими, інакше «Ввести параметри двигуна» недоступна");
 }
 
-workflow::CalculatedMotor calculated(const std::array<std::string, 4>& ratings)
+workflow::CalculatedMotor calculated(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
 {
     try {
-        return workflow::calculateMotor(ratings);
+        return workflow::calculateMotor(ratings, format);
     } catch (const calc::CalcError& error) {
         throw CommandError{calculationMessage(error)};
     } catch (const workflow::EnterUnavailable&) {
@@ -276,7 +276,7 @@ private:
                                    .arg(positional.join(QStringLiteral(", ")))
                                    .arg(values.size()),
                                misused};
-        useSeparator();
+        readNumberFormat();
         return values;
     }
 
@@ -292,16 +292,16 @@ private:
         m_parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("шлях")});
     }
 
-    void useSeparator()
+    // The regional number format, or the one --separator asks for.
+    void readNumberFormat()
     {
-        char separator = ui::regionalSeparators().decimal;
+        m_format = ui::regionalNumberFormat();
         if (m_parser.isSet(QStringLiteral("separator"))) {
             const QString given = m_parser.value(QStringLiteral("separator"));
             if (given != QLatin1String(",") && given != QLatin1String("."))
                 throw CommandError{QStringLiteral("роздільник «%1» не підходить: лише «,» або «.»").arg(given), misused};
-            separator = given.at(0).toLatin1();
+            m_format.decimalSeparator = given.at(0).toLatin1();
         }
-        calc::setDecimalSeparator(separator);
     }
 
     QString requiredOutput()
@@ -329,9 +329,9 @@ private:
                                            QStringLiteral("json")};
         if (!formats.count(format))
             throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
-        const workflow::CalculatedMotor motor = calculated(ratingsOf(values));
+        const workflow::CalculatedMotor motor = calculated(ratingsOf(values), m_format);
         if (format == QLatin1String("csv"))
-            writeOut(workflow::tableCsv(motor.cells, motor.decimalSeparator));
+            writeOut(workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
         else if (format == QLatin1String("tsv"))
             writeOut(workflow::tableTabSeparated(motor.cells));
         else if (format == QLatin1String("json"))
@@ -352,7 +352,7 @@ private:
         if (!ui::resultFileOf(path))
             throw CommandError{ui::errorBoxText(
                 QStringLiteral("Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name").arg(path).toStdString())};
-        const workflow::CalculatedMotor motor = calculated(ratingsOf(values));
+        const workflow::CalculatedMotor motor = calculated(ratingsOf(values), m_format);
         writing([&] { ui::writeResultFile(path, {motor, ui::ChartView{}}); });
         return done;
     }
@@ -388,7 +388,7 @@ private:
             try {
                 if (!row.error.empty())
                     throw CommandError{fromStd(row.error)};
-                const workflow::CalculatedMotor motor = calculated(row.variant.ratings);
+                const workflow::CalculatedMotor motor = calculated(row.variant.ratings, m_format);
                 QString name = fileStemOf(row);
                 if (!names.insert(name).second)
                     name += QStringLiteral("_рядок_%1").arg(row.line);
@@ -410,7 +410,7 @@ private:
         }
 
         writing([&] {
-            ui::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, calc::decimalSeparator()));
+            ui::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, m_format.decimalSeparator));
         });
         std::vector<ui::Results> pages;
         for (const KeyEntry& entry : key) // the texts to mark against, without charts
@@ -442,8 +442,7 @@ private:
             throw CommandError{QStringLiteral("потрібен --count: ціле число від 1 до %1").arg(mostVariants), misused};
         if (!seedRead)
             throw CommandError{QStringLiteral("--seed має бути цілим невід'ємним числом"), misused};
-        const char separator = calc::decimalSeparator();
-        const std::string csv = variantsCsv(makeVariants(count, seed, separator), separator);
+        const std::string csv = variantsCsv(makeVariants(count, seed, m_format), m_format.decimalSeparator);
         if (m_parser.isSet(QStringLiteral("output")))
             writing([&] { ui::writeBytes(m_parser.value(QStringLiteral("output")), csv); });
         else
@@ -489,6 +488,7 @@ private:
     QStringList m_arguments;
     QStringList m_negatives;
     QCommandLineParser m_parser;
+    calc::NumberFormat m_format; // what the command reads and writes numbers in
     QMap<QString, QString> m_descriptions = {
         {QStringLiteral("P"), QStringLiteral("Номінальна потужність, кВт.")},
         {QStringLiteral("n_nom"), QStringLiteral("Номінальна частота обертання, об/хв.")},

@@ -55,10 +55,10 @@ std::string powerText(double kilowatts, char decimalSeparator)
     return text;
 }
 
-bool calculates(const std::array<std::string, 4>& ratings)
+bool calculates(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
 {
     try {
-        workflow::calculateMotor(ratings);
+        workflow::calculateMotor(ratings, format);
         return true;
     } catch (const calc::CalcError&) {
         return false;
@@ -69,7 +69,7 @@ bool calculates(const std::array<std::string, 4>& ratings)
 
 } // namespace
 
-std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, char decimalSeparator)
+std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const calc::NumberFormat& format)
 {
     Draw draw(seed);
     std::vector<Variant> variants;
@@ -84,10 +84,10 @@ std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, char de
         const long rated = std::lround(sync * (1 - slip));
         const double ratedTorque = power.kilowatts * 1000 / (rated / 9.55);
         const long maxTorque = std::lround(overload * ratedTorque);
-        const std::array<std::string, 4> ratings = {powerText(power.kilowatts, decimalSeparator),
+        const std::array<std::string, 4> ratings = {powerText(power.kilowatts, format.decimalSeparator),
                                                     std::to_string(rated), std::to_string(sync),
                                                     std::to_string(maxTorque)};
-        if (maxTorque <= ratedTorque || taken.count(ratings) || !calculates(ratings))
+        if (maxTorque <= ratedTorque || taken.count(ratings) || !calculates(ratings, format))
             continue;
         taken.insert(ratings);
         variants.push_back({std::to_string(variants.size() + 1), {}, ratings});

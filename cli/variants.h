@@ -12,6 +12,8 @@
 // general-purpose motors give 2,0-3,2, mostly 2,2-2,8). The rated speed is
 // rounded to a whole rev/min and the maximum torque to a whole N·m.
 
+#include "calc/number_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +29,8 @@ struct Variant {
 };
 
 // `count` distinct variants numbered from 1, each checked to go through the
-// whole calculation; numbers written with `decimalSeparator`. Raises
+// whole calculation; numbers written in `format`. Raises
 // std::invalid_argument when there cannot be that many distinct ones.
-std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, char decimalSeparator);
+std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const calc::NumberFormat& format);
 
 } // namespace cli

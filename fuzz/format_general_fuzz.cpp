@@ -44,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = -value;
     const char separator = options & 2 ? ',' : '.';
     const int digits = digitChoice < 200 ? 4 + digitChoice % 2 : 2 + digitChoice % 17;
-    calc::setDecimalSeparator(separator);
+    const calc::NumberFormat format{separator};
 
-    const std::string text = calc::formatGeneral(fromNative(value), digits);
+    const std::string text = calc::formatGeneral(fromNative(value), digits, format);
     long double read = 0;
     try {
-        read = toNative(calc::parseNumber(text));
+        read = toNative(calc::parseNumber(text, format));
     } catch (...) {
         fail("text not readable", value, digits, text);
     }
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(read - value) > halfUnit)
         fail("text too far from the value", value, digits, text);
 
-    if (calc::formatGeneral(fromNative(read), digits) != text)
+    if (calc::formatGeneral(fromNative(read), digits, format) != text)
         fail("text changes when read and formatted again", value, digits, text);
     return 0;
 }

@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const char separator = data[0] & 1 ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    calc::setDecimalSeparator(separator);
+    const calc::NumberFormat format{separator};
 
     const auto read = fuzz::readByGrammar(text, separator);
     long double value = 0;
     try {
-        value = toNative(calc::parseNumber(text));
+        value = toNative(calc::parseNumber(text, format));
     } catch (const calc::EConvertError& error) {
         if (error.message() != "'" + text + "' is not a valid floating point value")
             fail("wrong message", text);

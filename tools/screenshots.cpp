@@ -26,8 +26,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    course::useUkrainianRegionalSettings();
     ui::MotorApplication program;
-    calc::setDecimalSeparator(',');
 
     bool allSaved = true;
     const auto save = [&](QWidget& window, const char* name) {

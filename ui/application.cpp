@@ -151,13 +151,13 @@ QString errorBoxText(const std::string& message)
     return text;
 }
 
-MotorApplication::MotorApplication() : m_reportError(showMessageBox), m_internalError(stopOrLog)
+MotorApplication::MotorApplication()
+    : m_workflow(*this, regionalNumberFormat()), m_reportError(showMessageBox), m_internalError(stopOrLog)
 {
     registerPictures();
     installWindowRoles();
     useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
-    useNumberSeparators(regionalSeparators());
 
     m_form1 = std::make_unique<TForm1>(*this);
     adoptWindow(*m_form1);
@@ -280,7 +280,7 @@ void MotorApplication::refresh()
     if (!m_form2)
         return;
     m_form2->showState(state.tableWindow);
-    m_form3->showState(state, m_workflow.calculatedMotor());
+    m_form3->showState(state, m_workflow.calculatedMotor(), m_workflow.numberFormat());
     m_form6->showState(state.summarySheet);
 }
 
@@ -306,7 +306,7 @@ bool MotorApplication::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         windowActivated(static_cast<QWidget*>(watched));
     else if (event->type() == QEvent::LocaleChange && watched == m_form1.get())
-        useNumberSeparators(regionalSeparators());
+        raise([](workflow::Workflow& flow) { flow.setNumberFormat(regionalNumberFormat()); });
     return QObject::eventFilter(watched, event);
 }
 

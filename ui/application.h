@@ -115,7 +115,7 @@ private:
     Form& built(const std::unique_ptr<Form>& form);
     void adoptWindow(QWidget& window);
 
-    workflow::Workflow m_workflow{*this};
+    workflow::Workflow m_workflow;
     OutputCommands m_output;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

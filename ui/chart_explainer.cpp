@@ -20,10 +20,10 @@ constexpr double markerReach = 6; // pixels from a marker's centre that count as
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-QString readout(double slip, double torque)
+QString readout(double slip, double torque, const calc::NumberFormat& format)
 {
     return QStringLiteral("S = %1   M = %2")
-        .arg(fromStd(calc::formatGeneral(slip, 4)), fromStd(calc::formatGeneral(torque, 4)));
+        .arg(fromStd(calc::formatGeneral(slip, 4, format)), fromStd(calc::formatGeneral(torque, 4, format)));
 }
 
 QAction* addCheckEntry(QMenu* menu, const QString& name, const QString& caption)
@@ -36,13 +36,14 @@ QAction* addCheckEntry(QMenu* menu, const QString& name, const QString& caption)
 
 } // namespace
 
-QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table)
+QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table,
+                      const calc::NumberFormat& format)
 {
     const long row = std::lround(marker.y / calc::SlipGrid()[0].toDouble());
     if (row < 1 || row > static_cast<long>(workflow::tableRows))
         return QStringLiteral("S = 0   M = 0");
     const std::string& shown = table.cells.at(static_cast<std::size_t>(row), workflow::Quantity::M).text;
-    const std::string torque = shown.empty() ? calc::formatGeneral(marker.x, 5) : shown;
+    const std::string torque = shown.empty() ? calc::formatGeneral(marker.x, 5, format) : shown;
     return QStringLiteral("S = %1   M = %2 Н м")
         .arg(fromStd(workflow::slipHeader(static_cast<std::size_t>(row))), fromStd(torque));
 }
@@ -131,11 +132,12 @@ void ChartExplainer::pointerMoved(QMouseEvent* event)
     }
     if (nearest) {
         m_readout->hide();
-        QToolTip::showText(event->globalPosition().toPoint(), markerToolTip(*nearest, m_table), m_plot);
+        QToolTip::showText(event->globalPosition().toPoint(), markerToolTip(*nearest, m_table, m_plot->numberFormat()), m_plot);
         return;
     }
     QToolTip::hideText();
-    m_readout->setText(readout(m_plot->yAxis->pixelToCoord(position.y()), m_plot->xAxis->pixelToCoord(position.x())));
+    m_readout->setText(readout(m_plot->yAxis->pixelToCoord(position.y()), m_plot->xAxis->pixelToCoord(position.x()),
+                               m_plot->numberFormat()));
     m_readout->adjustSize();
     const QRect area = m_plot->axisRect()->rect();
     m_readout->move(area.right() - m_readout->width() - 4, area.top() + 4);

@@ -7,6 +7,7 @@
 // None of this changes the chart while both entries are off, and the
 // pointer's read-outs never go into a picture of it.
 
+#include "calc/number_text.h"
 #include "workflow/state.h"
 
 #include <QObject>
@@ -24,9 +25,11 @@ class QMouseEvent;
 namespace ui {
 
 // The tooltip of a marker: the slip and torque texts the table shows for its
-// slip, or for a marker whose column is empty its torque in the table's form.
+// slip, or for a marker whose column is empty its torque in the table's form
+// (written in `format`).
 // (0, 0) -> "S = 0   M = 0"; the marker of s = 0.10 -> "S = 0,10   M = 218,3 Н м"
-QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table);
+QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table,
+                      const calc::NumberFormat& format);
 
 class CharacteristicPlot;
 

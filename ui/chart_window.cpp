@@ -140,8 +140,11 @@ TForm3::TForm3()
     new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });
 }
 
-void TForm3::showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor)
+void TForm3::showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor,
+                       const calc::NumberFormat& format)
 {
+    if (Chart1->useNumberFormat(format))
+        Chart1->replot(QCustomPlot::rpQueuedReplot); // the axis labels anew
     const bool markersChanged = Chart1->showMarkers(state.chartWindow.Series1);
     Explainer->showState(state.tableWindow, motor, markersChanged);
 }

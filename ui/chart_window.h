@@ -20,8 +20,10 @@ class TForm3 : public QWidget {
 public:
     TForm3();
 
-    // The chart's points, and the extras of the calculated motor.
-    void showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor);
+    // The chart's points, the extras of the calculated motor, and the axis
+    // labels in the number format in force.
+    void showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor,
+                   const calc::NumberFormat& format);
 
     // The whole chart as on screen, bevel and border included.
     QImage picture();

@@ -12,10 +12,10 @@ public:
 
 } // namespace
 
-CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings)
+CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
 {
     NoPause pacer;
-    Workflow flow(pacer);
+    Workflow flow(pacer, format);
     for (std::size_t i = 0; i < ratings.size(); ++i)
         flow.inputChanged(static_cast<Input>(i), ratings[i]);
     if (!flow.state().mainWindow.Button1)

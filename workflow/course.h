@@ -20,8 +20,8 @@ public:
 };
 
 // The ratings as typed: power (kW), rated and synchronous speed (rev/min),
-// maximum torque (N·m), with the decimal separator in force. Raises
+// maximum torque (N·m), all read and written in `format`. Raises
 // calc::CalcError as the events do, or EnterUnavailable.
-CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings);
+CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format);
 
 } // namespace workflow

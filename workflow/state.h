@@ -122,7 +122,7 @@ struct CalculatedMotor {
     std::array<std::string, 5> parameters; // as shown: W ном., W синхр., М ном., S ном., S кр.
     CharacteristicCells<std::string> cells;
     std::vector<SeriesPoint> chartPoints; // (0, 0) and the twenty points, in the series' order
-    char decimalSeparator = '.';          // the one its texts were written with
+    calc::NumberFormat numberFormat;      // the one its texts were written in
     bool operator==(const CalculatedMotor&) const = default;
 };
 

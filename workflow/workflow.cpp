@@ -24,8 +24,6 @@ constexpr std::array sheetParameterFields = {&SummarySheetState::StaticText5, &S
 constexpr int parameterPauseMs = 200;
 constexpr int columnPauseMs = 100;
 
-double readStored(const std::string& text) { return calc::storeDouble(calc::parseNumber(text)); }
-
 // The series keeps its points sorted by x; an equal x goes after the others.
 void addPoint(std::vector<SeriesPoint>& series, const SeriesPoint& point)
 {
@@ -36,6 +34,11 @@ void addPoint(std::vector<SeriesPoint>& series, const SeriesPoint& point)
 
 } // namespace
 
+double Workflow::readStored(const std::string& text) const
+{
+    return calc::storeDouble(calc::parseNumber(text, m_format));
+}
+
 void Workflow::inputChanged(Input field, std::string text)
 {
     MainWindowState& main = m_state.mainWindow;
@@ -44,7 +47,7 @@ void Workflow::inputChanged(Input field, std::string text)
     // Values are compared, not stored, so a text beyond the double range
     // raises nothing here; reading stops at the first zero.
     const bool anyZero = std::any_of(inputFields.begin(), inputFields.end(),
-                                     [&](auto field) { return calc::parseNumber(main.*field) == 0; });
+                                     [&](auto field) { return calc::parseNumber(main.*field, m_format) == 0; });
     main.Button1 = !anyZero;
     clearParameters();
     withdrawTableCommands();
@@ -63,7 +66,7 @@ void Workflow::enterParameters()
     for (std::size_t i = 0; i < inputFields.size(); ++i)
         m_state.summarySheet.*sheetInputFields[i] = main.*inputFields[i];
 
-    const auto texts = calc::ratedPointTexts(calc::computeRatedPoint(ratings));
+    const auto texts = calc::ratedPointTexts(calc::computeRatedPoint(ratings), m_format);
     m_pacer.revealPause(parameterPauseMs);
     for (std::size_t i = 0; i < parameterFields.size(); ++i) {
         main.*parameterFields[i] = {texts[i], CellShade::Filled};
@@ -83,14 +86,14 @@ void Workflow::calculateTable()
 {
     const MainWindowState& main = m_state.mainWindow;
     // All nine texts are read, in this order; four of them are used.
-    calc::parseNumber(main.Edit1);
-    calc::parseNumber(main.Edit2);
+    calc::parseNumber(main.Edit1, m_format);
+    calc::parseNumber(main.Edit2, m_format);
     const double syncSpeedRpm = readStored(main.Edit3);
     const double maxTorqueNm = readStored(main.Edit4);
-    calc::parseNumber(main.StaticText1.text);
+    calc::parseNumber(main.StaticText1.text, m_format);
     const double omegaSyncShown = readStored(main.StaticText2.text);
-    calc::parseNumber(main.StaticText3.text);
-    calc::parseNumber(main.StaticText4.text);
+    calc::parseNumber(main.StaticText3.text, m_format);
+    calc::parseNumber(main.StaticText4.text, m_format);
     const double slipCriticalShown = readStored(main.StaticText5.text);
 
     // This calculation's own motor: what it read now and what it writes,
@@ -100,13 +103,13 @@ void Workflow::calculateTable()
         motor.ratings[i] = main.*inputFields[i];
     for (std::size_t i = 0; i < parameterFields.size(); ++i)
         motor.parameters[i] = (main.*parameterFields[i]).text;
-    motor.decimalSeparator = calc::decimalSeparator();
+    motor.numberFormat = m_format;
 
     auto& cells = m_state.tableWindow.cells;
     m_pacer.revealPause(columnPauseMs);
     for (std::size_t row = 1; row <= tableRows; ++row) {
         calc::characteristicRow(calc::SlipGrid()[row - 1], syncSpeedRpm, maxTorqueNm, omegaSyncShown,
-                                slipCriticalShown, [&](Quantity q, const std::string& text) {
+                                slipCriticalShown, m_format, [&](Quantity q, const std::string& text) {
                                     cells.at(row, q).text = text;
                                     motor.cells.at(row, q) = text;
                                 });

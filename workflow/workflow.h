@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace workflow {
 
@@ -20,13 +21,20 @@ public:
 // ends the event where it arises; what was written before it stays.
 class Workflow {
 public:
-    explicit Workflow(RevealPacer& pacer) : m_pacer(pacer) {}
+    // Texts are read and written in `format` until it is changed.
+    Workflow(RevealPacer& pacer, calc::NumberFormat format) : m_format(std::move(format)), m_pacer(pacer) {}
 
     // What the windows draw; only the events change it.
     const WorkflowState& state() const { return m_state; }
     // What leaves the program: none before the first complete calculation
     // and after a Reset.
     const std::optional<CalculatedMotor>& calculatedMotor() const { return m_calculated; }
+    // The number format of the texts the events read and write.
+    const calc::NumberFormat& numberFormat() const { return m_format; }
+
+    // The regional settings changed: later events read and write in `format`;
+    // texts already shown stay as they are.
+    void setNumberFormat(calc::NumberFormat format) { m_format = std::move(format); }
 
     void inputChanged(Input field, std::string text); // the user changed an input's text
     void enterParameters(); // "Ввести параметри двигуна"
@@ -40,8 +48,11 @@ private:
     void clearTable();
     void setMenuCommands(bool available);
 
+    double readStored(const std::string& text) const;
+
     WorkflowState m_state;
     std::optional<CalculatedMotor> m_calculated;
+    calc::NumberFormat m_format;
     RevealPacer& m_pacer;
 };
 

@@ -17,15 +17,13 @@ namespace {
 // The 15 kW motor as the main window shows it.
 constexpr double syncSpeed = 1500, maxTorque = 220, omegaSyncShown = 157.1, slipCriticalShown = 0.1133;
 
-using CharacteristicTable = DecimalComma;
-
 // Every column, so that a slip constant off by a step shows as a wrong column.
-TEST_F(CharacteristicTable, EveryColumnOfThe15kWMotor)
+TEST(CharacteristicTable, EveryColumnOfThe15kWMotor)
 {
     for (std::size_t i = 0; i < motor15kW::table.size(); ++i) {
         const motor15kW::Column& expected = motor15kW::table[i];
         const calc::CharacteristicRow r =
-            characteristicRow(SlipGrid()[i], syncSpeed, maxTorque, omegaSyncShown, slipCriticalShown);
+            characteristicRow(SlipGrid()[i], syncSpeed, maxTorque, omegaSyncShown, slipCriticalShown, decimalComma);
         std::string slip = expected.slip;
         std::replace(slip.begin(), slip.end(), ',', '.');
         EXPECT_EQ(r.slip, ext(slip.c_str())) << expected.slip;
@@ -45,9 +43,9 @@ TEST(SlipGrid, HoldsTheExtendedValuesNearestTheDecimalSlips)
     EXPECT_NE(SlipGrid()[6], calc::Extended(0.35));
 }
 
-TEST_F(DecimalComma, DoubleSlipConstantWouldChangeAText)
+TEST(Characteristic, DoubleSlipConstantWouldChangeAText)
 {
-    const auto shown = [](const calc::Extended& slip) { return calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5); };
+    const auto shown = [](const calc::Extended& slip) { return calc::formatGeneral(calc::angularSpeedAt(slip, omegaSyncShown), 5, decimalComma); };
     EXPECT_EQ(shown(SlipGrid()[6]), "102,11");
     EXPECT_EQ(shown(0.35), "102,12");
 }
@@ -63,10 +61,10 @@ TEST(Characteristic, NegativeCriticalSlipGivesNegativeTorques)
         EXPECT_LT(calc::torqueAt(s, 220, -0.1133), 0);
 }
 
-TEST_F(DecimalComma, ZeroCriticalSlipFailsAfterTheSpeedTextsAreShown)
+TEST(Characteristic, ZeroCriticalSlipFailsAfterTheSpeedTextsAreShown)
 {
     std::vector<std::pair<calc::Quantity, std::string>> shown;
-    EXPECT_THROW(characteristicRow(SlipGrid()[0], 1500, 220, 157.1, 0,
+    EXPECT_THROW(characteristicRow(SlipGrid()[0], 1500, 220, 157.1, 0, decimalComma,
                                    [&](calc::Quantity q, const std::string& text) { shown.emplace_back(q, text); }),
                  calc::EZeroDivide);
     const std::vector<std::pair<calc::Quantity, std::string>> expected = {{calc::Quantity::W, "149,24"},

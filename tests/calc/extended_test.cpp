@@ -66,7 +66,7 @@ TEST(Extended, ComparesAndClassifiesAsIeeeValues)
     EXPECT_LT(ext("0.1"), 0.1); // the double 0.1 lies above one tenth, the extended one below
 }
 
-TEST_F(DecimalComma, ExtremeTextsReadAndShowAsOnX86)
+TEST(Extended, ExtremeTextsReadAndShowAsOnX86)
 {
     // What the program shows of each text, with 5 and 18 digits, as it did
     // when it computed in the x86's own 80-bit arithmetic.
@@ -82,8 +82,8 @@ TEST_F(DecimalComma, ExtremeTextsReadAndShowAsOnX86)
     for (const auto& [text, expected] : cases) {
         std::string shown = "error";
         try {
-            const Extended value = calc::parseNumber(text);
-            shown = calc::formatGeneral(value, 5) + " " + calc::formatGeneral(value, 18);
+            const Extended value = calc::parseNumber(text, decimalComma);
+            shown = calc::formatGeneral(value, 5, decimalComma) + " " + calc::formatGeneral(value, 18, decimalComma);
         } catch (const calc::EConvertError&) {
         }
         EXPECT_EQ(shown, expected) << text;
@@ -178,12 +178,12 @@ TEST(ExtendedAgainstNative, DecimalTextsGiveTheSameDigitsAndValues)
     }
 }
 
-TEST_F(DecimalComma, NumberTextsAgreeWithNativeArithmeticAtTheExtremes)
+TEST(ExtendedAgainstNative, NumberTextsAgreeWithNativeArithmeticAtTheExtremes)
 {
     const long double top = std::strtold("1e4932", nullptr);
-    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("1e4932")), top));
-    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("1e-4932")), 1 / top));
-    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("0,0000000000000000000001e-4910")), 1 / top));
+    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("1e4932", decimalComma)), top));
+    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("1e-4932", decimalComma)), 1 / top));
+    EXPECT_TRUE(sameNative(toNative(calc::parseNumber("0,0000000000000000000001e-4910", decimalComma)), 1 / top));
 }
 
 #endif

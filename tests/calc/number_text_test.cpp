@@ -18,15 +18,15 @@ struct ParseCase {
     bool isNumber;
 };
 
-class ParseNumber : public DecimalCommaWithParam<ParseCase> {};
+class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumber, ReadsTheAcceptedFormOnly)
 {
     const ParseCase& c = GetParam();
     if (c.isNumber) {
-        EXPECT_EQ(parseNumber(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(parseNumber(c.text, decimalComma), c.expected) << '"' << c.text << '"';
     } else {
-        EXPECT_THROW(parseNumber(c.text), EConvertError) << '"' << c.text << '"';
+        EXPECT_THROW(parseNumber(c.text, decimalComma), EConvertError) << '"' << c.text << '"';
     }
 }
 
@@ -77,26 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SecondExponent", "1E5E5", 0, false}),
     RowName());
 
-TEST_F(DecimalComma, MinusZeroKeepsItsSign)
+TEST(NumberTexts, MinusZeroKeepsItsSign)
 {
-    EXPECT_TRUE(parseNumber("-0").signBit());
-    EXPECT_TRUE(parseNumber("-,").signBit());
+    EXPECT_TRUE(parseNumber("-0", decimalComma).signBit());
+    EXPECT_TRUE(parseNumber("-,", decimalComma).signBit());
 }
 
-TEST_F(DecimalComma, TinyValuesReadBelowTheDoubleRange)
+TEST(NumberTexts, TinyValuesReadBelowTheDoubleRange)
 {
     for (const auto& [text, expected] : {std::pair{"1E-400", ext("1e-400")}, std::pair{"1E-4930", ext("1e-4930")}}) {
-        const calc::Extended value = parseNumber(text);
+        const calc::Extended value = parseNumber(text, decimalComma);
         EXPECT_NEAR((value / expected).toDouble(), 1.0, 1e-18) << text;
         EXPECT_EQ(value.toDouble(), 0.0) << text;
     }
 }
 
-TEST_F(DecimalComma, ErrorMessageQuotesTheText)
+TEST(NumberTexts, ErrorMessageQuotesTheText)
 {
     const auto messageFor = [](const std::string& text) {
         try {
-            parseNumber(text);
+            parseNumber(text, decimalComma);
         } catch (const EConvertError& e) {
             return e.message();
         }
@@ -107,20 +107,21 @@ TEST_F(DecimalComma, ErrorMessageQuotesTheText)
     EXPECT_EQ(messageFor("1.5"), "'1.5' is not a valid floating point value");
 }
 
-TEST_F(DecimalComma, LongDigitStringsReadOrFailCleanly)
+TEST(NumberTexts, LongDigitStringsReadOrFailCleanly)
 {
-    EXPECT_EQ(parseNumber(std::string(1'000'000, '0')), 0);
-    EXPECT_EQ(parseNumber("1" + std::string(27, '0') + "E-27"), 1);
-    EXPECT_NEAR(parseNumber("1" + std::string(400, '0') + "E-400").toDouble(), 1, 1e-15);
-    EXPECT_THROW(parseNumber(std::string(1'000'000, '9')), EConvertError);
+    EXPECT_EQ(parseNumber(std::string(1'000'000, '0'), decimalComma), 0);
+    EXPECT_EQ(parseNumber("1" + std::string(27, '0') + "E-27", decimalComma), 1);
+    EXPECT_NEAR(parseNumber("1" + std::string(400, '0') + "E-400", decimalComma).toDouble(), 1, 1e-15);
+    EXPECT_THROW(parseNumber(std::string(1'000'000, '9'), decimalComma), EConvertError);
 }
 
-TEST(PointSeparator, IsTheDefaultAndSwitchesBothWays)
+TEST(NumberTexts, FollowTheFormatTheyAreGiven)
 {
-    EXPECT_EQ(calc::decimalSeparator(), '.');
-    EXPECT_EQ(parseNumber("1.5"), ext("1.5"));
-    EXPECT_THROW(parseNumber("1,5"), EConvertError);
-    EXPECT_EQ(formatGeneral(157.0681, 4), "157.1");
+    EXPECT_EQ(calc::NumberFormat().decimalSeparator, '.');
+    EXPECT_EQ(parseNumber("1.5", decimalPoint), ext("1.5"));
+    EXPECT_THROW(parseNumber("1,5", decimalPoint), EConvertError);
+    EXPECT_EQ(formatGeneral(157.0681, 4, decimalPoint), "157.1");
+    EXPECT_EQ(formatGeneral(157.0681, 4, decimalComma), "157,1");
 }
 
 struct FormatCase {
@@ -130,12 +131,12 @@ struct FormatCase {
     const char* expected;
 };
 
-class FormatGeneral : public DecimalCommaWithParam<FormatCase> {};
+class FormatGeneral : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneral, GivesTheShownText)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(formatGeneral(c.value, c.digits), c.expected);
+    EXPECT_EQ(formatGeneral(c.value, c.digits, decimalComma), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

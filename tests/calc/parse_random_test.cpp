@@ -35,9 +35,7 @@ std::string asCText(const std::string& text)
     return c;
 }
 
-using ParseRandomly = DecimalComma;
-
-TEST_F(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
+TEST(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
 {
     std::mt19937 random(20261212);
     int numbers = 0;
@@ -45,7 +43,7 @@ TEST_F(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
         const std::string text = randomText(random);
         calc::Extended value;
         try {
-            value = calc::parseNumber(text);
+            value = calc::parseNumber(text, decimalComma);
         } catch (const calc::EConvertError& e) {
             EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
             continue;
@@ -65,7 +63,7 @@ TEST_F(ParseRandomly, GivesAValueOrAConversionErrorAndAgreesWithStrtold)
     EXPECT_GT(numbers, 1000);
 }
 
-TEST_F(ParseRandomly, FormatThenParseGivesTheValueBackAtTheShownPrecision)
+TEST(ParseRandomly, FormatThenParseGivesTheValueBackAtTheShownPrecision)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> mantissa(-10, 10);
@@ -74,9 +72,9 @@ TEST_F(ParseRandomly, FormatThenParseGivesTheValueBackAtTheShownPrecision)
         const calc::Extended value =
             mantissa(random) * calc::Extended::fromDecimal("1e" + std::to_string(exponent(random)));
         for (int digits : {4, 5}) {
-            const std::string shown = calc::formatGeneral(value, digits);
-            EXPECT_EQ(calc::formatGeneral(calc::parseNumber(shown), digits), shown) << value.toDouble();
-            EXPECT_NEAR((calc::parseNumber(shown) / value).toDouble(), 1.0, 1e-3);
+            const std::string shown = calc::formatGeneral(value, digits, decimalComma);
+            EXPECT_EQ(calc::formatGeneral(calc::parseNumber(shown, decimalComma), digits, decimalComma), shown) << value.toDouble();
+            EXPECT_NEAR((calc::parseNumber(shown, decimalComma) / value).toDouble(), 1.0, 1e-3);
         }
     }
 }

@@ -21,11 +21,11 @@ struct RatedCase {
     Texts expected;
 };
 
-class RatedPointTexts : public DecimalCommaWithParam<RatedCase> {};
+class RatedPointTexts : public ::testing::TestWithParam<RatedCase> {};
 
 TEST_P(RatedPointTexts, AreTheMainWindowTexts)
 {
-    EXPECT_EQ(ratedPointTexts(computeRatedPoint(GetParam().ratings)), GetParam().expected);
+    EXPECT_EQ(ratedPointTexts(computeRatedPoint(GetParam().ratings), decimalComma), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

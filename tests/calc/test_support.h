@@ -26,15 +26,9 @@ inline void PrintTo(const Extended& value, std::ostream* out)
 }
 } // namespace calc
 
-// The separator the windows are written for; every test puts "." back after.
-class DecimalComma : public ::testing::Test {
-protected:
-    void SetUp() override { calc::setDecimalSeparator(','); }
-    void TearDown() override { calc::setDecimalSeparator('.'); }
-};
-
-template <typename Param>
-class DecimalCommaWithParam : public DecimalComma, public ::testing::WithParamInterface<Param> {};
+// The number format the windows are written for, and the other one.
+inline const calc::NumberFormat decimalComma{',', "\u00a0"};
+inline const calc::NumberFormat decimalPoint{'.', ","};
 
 // Names a table row after its `name` field.
 struct RowName {

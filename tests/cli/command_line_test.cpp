@@ -57,11 +57,9 @@ QString pdfText(const QString& path)
 // What the windows show for these ratings, through the same course.
 workflow::CalculatedMotor windowsResult(const QStringList& ratings, char separator)
 {
-    calc::setDecimalSeparator(separator);
-    const workflow::CalculatedMotor motor = workflow::calculateMotor(
-        {ratings[0].toStdString(), ratings[1].toStdString(), ratings[2].toStdString(), ratings[3].toStdString()});
-    calc::setDecimalSeparator('.');
-    return motor;
+    return workflow::calculateMotor(
+        {ratings[0].toStdString(), ratings[1].toStdString(), ratings[2].toStdString(), ratings[3].toStdString()},
+        {separator});
 }
 
 } // namespace
@@ -108,7 +106,7 @@ private slots:
         QVERIFY(run.err.isEmpty());
         const workflow::CalculatedMotor motor = windowsResult(ratings, separator.at(0).toLatin1());
         if (format == QLatin1String("csv")) {
-            QCOMPARE(run.out, QByteArray::fromStdString(workflow::tableCsv(motor.cells, motor.decimalSeparator)));
+            QCOMPARE(run.out, QByteArray::fromStdString(workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator)));
         } else if (format == QLatin1String("tsv")) {
             QCOMPARE(run.out, QByteArray::fromStdString(workflow::tableTabSeparated(motor.cells)));
         } else {

@@ -9,10 +9,15 @@
 #include "ui/table_window.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
 namespace course {
+
+// The regional settings of a Ukrainian desktop, with the decimal comma the
+// windows are written for; the program takes them when it starts.
+inline void useUkrainianRegionalSettings() { QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine)); }
 
 // The 15 kW motor of the examples.
 inline const QStringList typicalRatings = {QStringLiteral("15"), QStringLiteral("1460"), QStringLiteral("1500"),

@@ -2,7 +2,7 @@
 
 // What each Qt Test of the windows starts from.
 
-#include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
@@ -16,7 +16,7 @@
 namespace course {
 
 // A program for one test function, its main window shown: the decimal
-// comma the windows are written for, no saved settings, error boxes
+// comma the windows are written for (a Ukrainian desktop's regional settings), no saved settings, error boxes
 // collected in `errors` rather than shown, and an internal error a failure
 // of the test.
 inline std::unique_ptr<ui::MotorApplication> startProgram(QStringList& errors, bool freshSettings = true)
@@ -26,13 +26,21 @@ inline std::unique_ptr<ui::MotorApplication> startProgram(QStringList& errors, b
     QStandardPaths::setTestModeEnabled(true);
     if (freshSettings)
         QSettings(QStringLiteral("motorchar"), QStringLiteral("motorchar")).clear();
+    useUkrainianRegionalSettings();
     auto program = std::make_unique<ui::MotorApplication>();
-    calc::setDecimalSeparator(',');
     errors.clear();
     program->setErrorReporter([&errors](const QString&, const QString& text) { errors << text; });
     program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
     program->form1().show();
     return program;
+}
+
+// The desktop's regional settings change to `locale` while the program runs.
+inline void changeRegionalSettings(ui::MotorApplication& program, const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&program.form1(), &change);
 }
 
 } // namespace course

@@ -101,7 +101,6 @@ private slots:
     void cleanup()
     {
         program.reset();
-        calc::setDecimalSeparator('.');
     }
 
     void everyControlKindSaysWhatItIs_data()

@@ -25,6 +25,9 @@
 
 using ui::MotorApplication;
 
+// The format a Ukrainian desktop gives the program.
+const calc::NumberFormat decimalComma{',', "\u00a0"};
+
 class ChartExplainerTest : public QObject {
     Q_OBJECT
 
@@ -70,7 +73,6 @@ private slots:
     {
         QToolTip::hideText();
         program.reset();
-        calc::setDecimalSeparator('.');
     }
 
     void markerToolTipsAreTheTablesTexts()
@@ -84,12 +86,12 @@ private slots:
                 : QStringLiteral("S = %1   M = %2 Н м")
                       .arg(QString::fromStdString(workflow::slipHeader(std::size_t(row))),
                            program->form2().cells[workflow::cellIndex(std::size_t(row), workflow::Quantity::M)]->text());
-            QCOMPARE(ui::markerToolTip(marker, state.tableWindow), expected);
+            QCOMPARE(ui::markerToolTip(marker, state.tableWindow, decimalComma), expected);
         }
-        QCOMPARE(ui::markerToolTip({218.29, 0.1}, state.tableWindow), QStringLiteral("S = 0,10   M = 218,3 Н м"));
+        QCOMPARE(ui::markerToolTip({218.29, 0.1}, state.tableWindow, decimalComma), QStringLiteral("S = 0,10   M = 218,3 Н м"));
         // After an input change the table is empty and the marker gives its own torque.
         program->form1().Edit1->setText(QStringLiteral("4"));
-        QCOMPARE(ui::markerToolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow),
+        QCOMPARE(ui::markerToolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow, decimalComma),
                  QStringLiteral("S = 1,00   M = 49,218 Н м"));
     }
 
@@ -108,8 +110,8 @@ private slots:
         QVERIFY(readout->isVisible());
         const QString expected =
             QStringLiteral("S = %1   M = %2")
-                .arg(QString::fromStdString(calc::formatGeneral(plot()->yAxis->pixelToCoord(empty.y()), 4)),
-                     QString::fromStdString(calc::formatGeneral(plot()->xAxis->pixelToCoord(empty.x()), 4)));
+                .arg(QString::fromStdString(calc::formatGeneral(plot()->yAxis->pixelToCoord(empty.y()), 4, decimalComma)),
+                     QString::fromStdString(calc::formatGeneral(plot()->xAxis->pixelToCoord(empty.x()), 4, decimalComma)));
         QCOMPARE(readout->text(), expected);
         QVERIFY(readout->text().contains(QLatin1Char(',')));
         QVERIFY(plot()->axisRect()->rect().contains(readout->geometry()));

@@ -201,7 +201,6 @@ private slots:
     void cleanup()
     {
         program.reset();
-        calc::setDecimalSeparator('.');
     }
 
     void filesHoldExactlyTheShownTexts_data()
@@ -276,7 +275,7 @@ private slots:
     void csvSeparatorFollowsTheDecimalSeparator()
     {
         calculate({"15", "1460", "1500", "220"});
-        calc::setDecimalSeparator('.');
+        course::changeRegionalSettings(*program, QLocale(QLocale::English, QLocale::UnitedStates));
         saveAs(file(QStringLiteral("table.csv")));
         const QList<QByteArray> lines = contents(file(QStringLiteral("table.csv"))).split('\n');
         // The file keeps the separator its texts were calculated with.

@@ -2,6 +2,7 @@
 // with the pauses running for real.
 
 #include "calc/number_text.h"
+#include "tests/support/window_test.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/chart_window.h"
@@ -86,8 +87,8 @@ private:
 private slots:
     void init()
     {
+        course::useUkrainianRegionalSettings();
         program = std::make_unique<MotorApplication>();
-        calc::setDecimalSeparator(',');
         reports.clear();
         internalErrors.clear();
         program->setErrorReporter([this](const QString& title, const QString& text) { reports.append({title, text}); });
@@ -100,7 +101,6 @@ private slots:
     {
         QVERIFY2(internalErrors.isEmpty(), qPrintable(internalErrors.join(QLatin1Char('\n'))));
         program.reset();
-        calc::setDecimalSeparator('.');
     }
 
     void startsWithOnlyExitAndHelpAvailable()
@@ -447,15 +447,12 @@ private slots:
 
     void decimalSeparatorFollowsTheRegionalSettings()
     {
-        const QLocale system;
-        QEvent change(QEvent::LocaleChange);
-        QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
-        QCoreApplication::sendEvent(&main(), &change);
-        QCOMPARE(calc::decimalSeparator(), ',');
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCoreApplication::sendEvent(&main(), &change);
-        QCOMPARE(calc::decimalSeparator(), '.');
-        QLocale::setDefault(system);
+        course::changeRegionalSettings(*program, QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(program->workflow().numberFormat(), (calc::NumberFormat{'.', ","}));
+        course::changeRegionalSettings(*program, QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(program->workflow().numberFormat(), (calc::NumberFormat{',', "."}));
+        course::changeRegionalSettings(*program, QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+        QCOMPARE(program->workflow().numberFormat(), (calc::NumberFormat{',', "\u00a0"}));
     }
 
     void programmingErrorIsNotTakenForAUserError()

@@ -1,6 +1,6 @@
 // On a real X server, another program reads the chart from the clipboard.
 
-#include "calc/number_text.h"
+#include "tests/support/typical_course.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
@@ -33,8 +33,8 @@ private slots:
 
     void anotherProgramReadsTheChartAsPng()
     {
+        course::useUkrainianRegionalSettings();
         ui::MotorApplication program;
-        calc::setDecimalSeparator(',');
         TForm1& main = program.form1();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -56,7 +56,6 @@ private slots:
         QCOMPARE(plotted.size(), QSize(788, 496));
         QCOMPARE(program.workflow().state().chartWindow.Series1.size(), 21u);
         QVERIFY(plotted != empty);
-        calc::setDecimalSeparator('.');
     }
 };
 

@@ -32,13 +32,11 @@ struct Calculated {
 Calculated calculated(const Motor& motor)
 {
     NoPause pacer;
-    Workflow flow(pacer);
-    calc::setDecimalSeparator(motor.decimalSeparator);
+    Workflow flow(pacer, {motor.decimalSeparator});
     for (std::size_t i = 0; i < 4; ++i)
         flow.inputChanged(static_cast<Input>(i), motor.ratings[i]);
     flow.enterParameters();
     flow.calculateTable();
-    calc::setDecimalSeparator('.');
     return {flow.state(), flow.calculatedMotor()->cells};
 }
 

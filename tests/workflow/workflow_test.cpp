@@ -17,6 +17,9 @@ using namespace workflow;
 
 namespace {
 
+// The regional format the windows are written for.
+const calc::NumberFormat decimalComma{',', "\u00a0"};
+
 // Records every pause instead of waiting, and may run something inside it,
 // as the windows do with the user's clicks during a pause.
 class RecordingPacer : public RevealPacer {
@@ -37,12 +40,7 @@ public:
 
 class WorkflowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        calc::setDecimalSeparator(',');
-        pacer.workflow = &flow;
-    }
-    void TearDown() override { calc::setDecimalSeparator('.'); }
+    void SetUp() override { pacer.workflow = &flow; }
 
     const MainWindowState& main() const { return flow.state().mainWindow; }
     const TableWindowState& table() const { return flow.state().tableWindow; }
@@ -72,7 +70,7 @@ protected:
     }
 
     RecordingPacer pacer;
-    Workflow flow{pacer};
+    Workflow flow{pacer, decimalComma};
 };
 
 std::vector<std::string> parameterTexts(const MainWindowState& m)
@@ -270,7 +268,7 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         const auto point = std::find_if(series().begin(), series().end(),
                                         [&](const SeriesPoint& p) { return std::abs(p.y - slip) < 1e-12; });
         ASSERT_NE(point, series().end()) << expected.slip;
-        EXPECT_EQ(calc::formatGeneral(point->x, 5), expected.M) << expected.slip;
+        EXPECT_EQ(calc::formatGeneral(point->x, 5, decimalComma), expected.M) << expected.slip;
     }
     ASSERT_TRUE(flow.calculatedMotor());
     EXPECT_EQ(flow.calculatedMotor()->chartPoints, series());
@@ -306,7 +304,7 @@ TEST_F(WorkflowTest, CalculatedMotorIsTheLastCompleteCalculation)
         EXPECT_EQ(motor.cells.at(row, Quantity::M), motor15kW::table[row - 1].M);
     }
     EXPECT_EQ(motor.chartPoints.size(), 21u);
-    EXPECT_EQ(motor.decimalSeparator, ',');
+    EXPECT_EQ(motor.numberFormat, decimalComma);
 
     // New ratings and Enter, without Calculate: still the calculated motor.
     enterRatings("4", "1430", "1500", "70");
@@ -321,6 +319,23 @@ TEST_F(WorkflowTest, CalculatedMotorIsTheLastCompleteCalculation)
 
     flow.resetParameters();
     EXPECT_FALSE(flow.calculatedMotor());
+}
+
+// A change of the regional settings: the events read and write the new
+// format from then on; what was written, and the calculated motor, keep theirs.
+TEST_F(WorkflowTest, NumberFormatChangesLaterTextsOnly)
+{
+    calculateThe15kWMotor();
+    flow.setNumberFormat({'.', ","});
+    EXPECT_EQ(main().StaticText1.text, "152,9");
+    EXPECT_EQ(flow.calculatedMotor()->numberFormat, decimalComma);
+    EXPECT_THROW(flow.calculateTable(), calc::EConvertError); // the shown "152,9" no longer reads
+    enterRatings("15", "1460", "1500", "220");
+    flow.enterParameters();
+    EXPECT_EQ(main().StaticText1.text, "152.9");
+    flow.calculateTable();
+    EXPECT_EQ(table().cells.at(1, Quantity::W).text, "149.24");
+    EXPECT_EQ(flow.calculatedMotor()->numberFormat.decimalSeparator, '.');
 }
 
 TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)

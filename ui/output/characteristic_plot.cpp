@@ -2,7 +2,7 @@
 
 #include "calc/motor.h"
 #include "ui/controls.h"
-#include "ui/regional_settings.h"
+#include "calc/number_text.h"
 
 #include <QPainter>
 
@@ -44,20 +44,25 @@ QFont arial8()
     return font;
 }
 
-// Tick labels in the pattern "#,##0.###" with the current separators.
+// Tick labels in the pattern "#,##0.###" in the plot's number format.
 template <typename Ticker>
 class PatternTicker : public Ticker {
+public:
+    explicit PatternTicker(const calc::NumberFormat& format) : m_format(format) {}
+
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
-        const NumberSeparators separators = numberSeparators();
-        return axisLabel(tick, QLatin1Char(separators.decimal), separators.group);
+        return axisLabel(tick, QLatin1Char(m_format.decimalSeparator), QString::fromStdString(m_format.groupSeparator));
     }
+
+private:
+    const calc::NumberFormat& m_format;
 };
 
 class SlipTicker : public PatternTicker<QCPAxisTickerFixed> {
 public:
-    SlipTicker()
+    explicit SlipTicker(const calc::NumberFormat& format) : PatternTicker(format)
     {
         setTickStep(0.05);
         setScaleStrategy(QCPAxisTickerFixed::ssNone);
@@ -110,10 +115,10 @@ QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const QString& text, Qt::Align
     return label;
 }
 
-std::optional<double> shownValue(const std::string& text)
+std::optional<double> shownValue(const std::string& text, const calc::NumberFormat& format)
 {
     try {
-        return calc::storeDouble(calc::parseNumber(text));
+        return calc::storeDouble(calc::parseNumber(text, format));
     } catch (const calc::CalcError&) {
         return std::nullopt;
     }
@@ -134,9 +139,9 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     plotLayout()->addElement(0, 0, title);
 
     styleAxis(xAxis, QStringLiteral("М - момент  (Нм)"));
-    xAxis->setTicker(QSharedPointer<PatternTicker<QCPAxisTicker>>::create());
+    xAxis->setTicker(QSharedPointer<PatternTicker<QCPAxisTicker>>::create(m_format));
     styleAxis(yAxis, QStringLiteral("S - ковзання"));
-    yAxis->setTicker(QSharedPointer<SlipTicker>::create());
+    yAxis->setTicker(QSharedPointer<SlipTicker>::create(m_format));
     yAxis->setRange(0, 1);
     yAxis->setRangeReversed(true);
     showAsFrame(xAxis2);
@@ -172,6 +177,14 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     m_ratedLabel = makeLandmarkLabel(this, QStringLiteral("М ном., S ном."), Qt::AlignLeft | Qt::AlignTop, {10, 6, 0, 0});
     m_criticalLabel =
         makeLandmarkLabel(this, QStringLiteral("М max, S кр."), Qt::AlignRight | Qt::AlignBottom, {0, 0, 28, 2});
+}
+
+bool CharacteristicPlot::useNumberFormat(const calc::NumberFormat& format)
+{
+    if (format == m_format)
+        return false;
+    m_format = format;
+    return true;
 }
 
 bool CharacteristicPlot::showMarkers(const std::vector<workflow::SeriesPoint>& points)
@@ -211,8 +224,8 @@ bool CharacteristicPlot::showExtrasOf(const std::optional<workflow::CalculatedMo
 // the landmarks where the rated point does too.
 void CharacteristicPlot::computeExtras(const workflow::CalculatedMotor& motor)
 {
-    const std::optional<double> maxTorque = shownValue(motor.ratings[3]);
-    const std::optional<double> slipCritical = shownValue(motor.parameters[4]);
+    const std::optional<double> maxTorque = shownValue(motor.ratings[3], motor.numberFormat);
+    const std::optional<double> slipCritical = shownValue(motor.parameters[4], motor.numberFormat);
     if (!maxTorque || !slipCritical)
         return;
     try {
@@ -223,8 +236,8 @@ void CharacteristicPlot::computeExtras(const workflow::CalculatedMotor& motor)
     } catch (const calc::CalcError&) {
         // No curve for a zero critical slip: nobody asked for a calculation.
     }
-    const std::optional<double> ratedTorque = shownValue(motor.parameters[2]);
-    const std::optional<double> slipRated = shownValue(motor.parameters[3]);
+    const std::optional<double> ratedTorque = shownValue(motor.parameters[2], motor.numberFormat);
+    const std::optional<double> slipRated = shownValue(motor.parameters[3], motor.numberFormat);
     if (!ratedTorque || !slipRated)
         return;
     m_landmarks->addData(*ratedTorque, *slipRated);
@@ -276,6 +289,15 @@ void CharacteristicPlot::showWhole()
     yAxis->setRange(0, 1);
 }
 
+void CharacteristicPlot::showWholeMotor(const workflow::CalculatedMotor& motor, const ChartExtras& extras)
+{
+    useNumberFormat(motor.numberFormat);
+    showMarkers(motor.chartPoints);
+    showExtrasOf(motor);
+    chooseExtras(extras);
+    showWhole();
+}
+
 QImage CharacteristicPlot::picture()
 {
     replot();
@@ -302,10 +324,7 @@ void CharacteristicPlot::paintEvent(QPaintEvent* event)
 QImage characteristicPicture(const workflow::CalculatedMotor& motor, const ChartView& view)
 {
     CharacteristicPlot plot;
-    plot.showMarkers(motor.chartPoints);
-    plot.showExtrasOf(motor);
-    plot.chooseExtras(view.extras);
-    plot.showWhole();
+    plot.showWholeMotor(motor, view.extras);
     if (view.torque)
         plot.xAxis->setRange(*view.torque);
     if (view.slip)

@@ -46,6 +46,9 @@ public:
     QCPCurve* curve() const { return m_curve; }
     QCPGraph* landmarks() const { return m_landmarks; }
 
+    // The number format of the axis labels; returns whether it changed.
+    bool useNumberFormat(const calc::NumberFormat& format);
+    const calc::NumberFormat& numberFormat() const { return m_format; }
     // Shows these points; returns whether they differ from those shown.
     bool showMarkers(const std::vector<workflow::SeriesPoint>& points);
     // The extras of this motor (none without one, or where its texts give no
@@ -59,6 +62,8 @@ public:
     void fitTorqueAxis();
     // The torque axis over the whole characteristic, the slip axis from 0 to 1.
     void showWhole();
+    // A calculated motor alone, whole, in its own number format, with these extras.
+    void showWholeMotor(const workflow::CalculatedMotor& motor, const ChartExtras& extras);
 
     // The whole chart, frame included, as on screen.
     QImage picture();
@@ -70,6 +75,7 @@ private:
     void computeExtras(const workflow::CalculatedMotor& motor);
     void showChosenExtras();
 
+    calc::NumberFormat m_format; // read by the axes' tickers
     QCPGraph* m_markers;
     QCPCurve* m_curve;
     QCPGraph* m_landmarks;

@@ -145,10 +145,7 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
 
     // The whole characteristic, whatever the chart window is zoomed to.
     CharacteristicPlot chart;
-    chart.showMarkers(motor.chartPoints);
-    chart.showExtrasOf(motor);
-    chart.chooseExtras(*extras);
-    chart.showWhole();
+    chart.showWholeMotor(motor, *extras);
     page.chart(chart);
 }
 

@@ -116,7 +116,7 @@ void writeResultFile(const QString& path, const Results& results)
         writeFile(path, [&](QIODevice& device) { return writeReportPages(device, {results}); });
         break;
     case ResultFile::Table:
-        writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.decimalSeparator));
+        writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.numberFormat.decimalSeparator));
         break;
     case ResultFile::Chart:
         writeFile(path, [&](QIODevice& device) {
