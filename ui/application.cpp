@@ -159,8 +159,9 @@ MotorApplication::MotorApplication()
     useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
 
-    m_form1 = std::make_unique<TForm1>(*this);
+    m_form1 = std::make_unique<TForm1>();
     adoptWindow(*m_form1);
+    wireMainWindow();
     new AfterFirstPaint(*m_form1, [this] { createOtherWindows(); });
     refresh();
 }
@@ -184,15 +185,16 @@ void MotorApplication::createOtherWindows()
 {
     if (m_form2)
         return;
-    m_form2 = std::make_unique<TForm2>(*this);
+    m_form2 = std::make_unique<TForm2>();
     m_form3 = std::make_unique<TForm3>();
     m_form4 = std::make_unique<TForm4>();
     m_form5 = std::make_unique<TForm5>();
-    m_form6 = std::make_unique<TForm6>(*this);
+    m_form6 = std::make_unique<TForm6>();
     for (QWidget* form : {static_cast<QWidget*>(m_form2.get()), static_cast<QWidget*>(m_form3.get()),
                           static_cast<QWidget*>(m_form4.get()), static_cast<QWidget*>(m_form5.get()),
                           static_cast<QWidget*>(m_form6.get())})
         adoptWindow(*form);
+    wireOtherWindows();
     refresh();
 }
 
@@ -200,10 +202,53 @@ void MotorApplication::adoptWindow(QWidget& window)
 {
     // Only the main window's closing ends the program.
     window.setAttribute(Qt::WA_QuitOnClose, &window == m_form1.get());
-    window.installEventFilter(this);
     // The summary sheet keeps its designer position.
     if (&window != m_form6.get())
         centreOnScreen(window);
+}
+
+// Which click raises which event or opens which window. Each output command
+// takes the calculated motor's results and reports its own failure.
+void MotorApplication::wireMainWindow()
+{
+    TForm1* main = m_form1.get();
+    connect(main, &TForm1::inputEdited, this, [this](workflow::Input field, const QString& text) {
+        raise([field, typed = text.toStdString()](workflow::Workflow& flow) { flow.inputChanged(field, typed); });
+    });
+    connect(main, &TForm1::enterClicked, this, [this] { raise(&workflow::Workflow::enterParameters); });
+    connect(main, &TForm1::regionalSettingsChanged, this, [this] {
+        raise([](workflow::Workflow& flow) { flow.setNumberFormat(regionalNumberFormat()); });
+    });
+    connect(main, &TForm1::showTableClicked, this, [this] { showWindow(form2()); });
+    connect(main, &TForm1::summarySheetClicked, this, [this] { showWindow(form6()); });
+    connect(main, &TForm1::showChartClicked, this, [this] { showWindow(form3()); });
+    connect(main, &TForm1::helpClicked, this, [this] { showWindow(form5()); });
+    connect(main, &TForm1::aboutClicked, this, [this] { showWindow(form4()); });
+    connect(main, &TForm1::saveAsClicked, this, [this] { runCommand([this] { saveResultsAs(m_form1.get()); }); });
+    connect(main, &TForm1::printClicked, this, [this] { runCommand([this] { printResults(m_form1.get()); }); });
+    connect(main, &TForm1::copyChartClicked, this, [this] { runCommand([this] { form3().copyToClipboard(); }); });
+    m_activations.follow(*main);
+}
+
+void MotorApplication::wireOtherWindows()
+{
+    TForm2* table = m_form2.get();
+    connect(table, &TForm2::calculateClicked, this, [this] { raise(&workflow::Workflow::calculateTable); });
+    connect(table, &TForm2::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
+    connect(table, &TForm2::showChartClicked, this, [this] { showWindow(form3()); });
+    connect(table, &TForm2::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
+    connect(m_form6.get(), &TForm6::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
+
+    // The table puts the keyboard on its first available command each time
+    // it is turned to; the chart plots the table as it stands, once the
+    // activation has been handled.
+    m_activations.follow(*table, [table] { table->focusFirstAvailableCommand(); });
+    m_activations.follow(*m_form3, [this] {
+        QTimer::singleShot(0, this, [this] { raise(&workflow::Workflow::plotChart); });
+    });
+    m_activations.follow(*m_form4);
+    m_activations.follow(*m_form5);
+    m_activations.follow(*m_form6);
 }
 
 int MotorApplication::run()
@@ -299,28 +344,6 @@ void MotorApplication::revealPause(int milliseconds)
         wake.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-}
-
-bool MotorApplication::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        windowActivated(static_cast<QWidget*>(watched));
-    else if (event->type() == QEvent::LocaleChange && watched == m_form1.get())
-        raise([](workflow::Workflow& flow) { flow.setNumberFormat(regionalNumberFormat()); });
-    return QObject::eventFilter(watched, event);
-}
-
-// Only a change of active window within the program counts as an
-// activation: not coming back from another program, nor an error box closing.
-void MotorApplication::windowActivated(QWidget* window)
-{
-    if (window == m_activeForm)
-        return;
-    m_activeForm = window;
-    if (window == m_form2.get())
-        m_form2->focusFirstAvailableCommand();
-    if (window == m_form3.get())
-        QTimer::singleShot(0, this, [this] { raise(&workflow::Workflow::plotChart); });
 }
 
 void MotorApplication::reportError(const std::string& message)

@@ -3,13 +3,16 @@
 // The program's windows and how they meet the workflow. Start-up creates the
 // main window and shows it; the other five follow in order as soon as it has
 // been painted, or at once when anything reaches for one of them first. One
-// Workflow holds the state they all draw. A user action raises a workflow
-// event through raise(); its pauses let the window events run, so the user
-// can act while results are revealed; after every pause and every event the windows are
+// Workflow holds the state they all draw. The windows only say what the user
+// asked for (their signals); this class is the one table of which request
+// raises which workflow event, opens which window or sends which results out.
+// An event's pauses let the window events run, so the user can act while
+// results are revealed; after every pause and every event the windows are
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 
 #include "ui/output/output_commands.h"
+#include "ui/window_activations.h"
 #include "workflow/workflow_state.h"
 
 #include <QObject>
@@ -103,17 +106,15 @@ public:
     // logs it; tests make it a failure.
     void setInternalErrorHandler(InternalErrorHandler handler) { m_internalError = std::move(handler); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void reportError(const std::string& message);
-    void windowActivated(QWidget* window);
     // Creates the five windows after the main one, once.
     void createOtherWindows();
     template <typename Form>
     Form& built(const std::unique_ptr<Form>& form);
     void adoptWindow(QWidget& window);
+    void wireMainWindow();
+    void wireOtherWindows();
 
     workflow::Workflow m_workflow;
     OutputCommands m_output;
@@ -123,7 +124,7 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<TForm6> m_form6;
-    QWidget* m_activeForm = nullptr; // the last of the six windows to become active
+    WindowActivations m_activations;
     ErrorReporter m_reportError;
     InternalErrorHandler m_internalError;
 };

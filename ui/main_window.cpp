@@ -1,17 +1,12 @@
 #include "ui/main_window.h"
 
-#include "ui/about_window.h"
 #include "ui/accessibility.h"
-#include "ui/application.h"
-#include "ui/chart_window.h"
 #include "ui/controls.h"
-#include "ui/help_window.h"
 #include "ui/motor_rows.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
 #include "ui/window_icons.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +16,7 @@
 #include <QShortcut>
 
 #include <array>
+#include <utility>
 
 using workflow::MainWindowState;
 
@@ -129,7 +125,7 @@ void showShaded(QLabel* field, const workflow::ShadedText& value, const ui::Moto
 
 } // namespace
 
-TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
+TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
@@ -214,23 +210,25 @@ TForm1::TForm1(ui::MotorApplication& application) : m_application(application)
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
-    connect(Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
-    for (QLineEdit* edit : edits)
+    const std::array<std::pair<QLineEdit*, workflow::Input>, 4> inputs = {
+        {{Edit1, workflow::Input::Edit1}, {Edit2, workflow::Input::Edit2}, {Edit3, workflow::Input::Edit3},
+         {Edit4, workflow::Input::Edit4}}};
+    for (const auto& [edit, field] : inputs) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, input = field](const QString& text) { emit inputEdited(input, text); });
         connect(edit, &QLineEdit::returnPressed, this, &TForm1::EditReturnPressed);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(N9, &QAction::triggered, this, &TForm1::Button3Click);
-    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
-    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
-    connect(N11, &QAction::triggered, this, &TForm1::N11Click);
-    connect(N12, &QAction::triggered, this, &TForm1::N12Click);
-    connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::enterClicked);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::showTableClicked);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::close);
+    connect(N9, &QAction::triggered, this, &TForm1::close);
+    connect(N4, &QAction::triggered, this, &TForm1::summarySheetClicked);
+    connect(N5, &QAction::triggered, this, &TForm1::saveAsClicked);
+    connect(N7, &QAction::triggered, this, &TForm1::printClicked);
+    connect(N10, &QAction::triggered, this, &TForm1::showChartClicked);
+    connect(N11, &QAction::triggered, this, &TForm1::copyChartClicked);
+    connect(N12, &QAction::triggered, this, &TForm1::helpClicked);
+    connect(N13, &QAction::triggered, this, &TForm1::aboutClicked);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -251,16 +249,11 @@ void TForm1::showState(const MainWindowState& state)
     N11->setEnabled(state.N11);
 }
 
-void TForm1::Edit1Change() { inputChange(workflow::Input::Edit1, Edit1); }
-void TForm1::Edit2Change() { inputChange(workflow::Input::Edit2, Edit2); }
-void TForm1::Edit3Change() { inputChange(workflow::Input::Edit3, Edit3); }
-void TForm1::Edit4Change() { inputChange(workflow::Input::Edit4, Edit4); }
-
-void TForm1::inputChange(workflow::Input field, const QLineEdit* edit)
+void TForm1::changeEvent(QEvent* event)
 {
-    m_application.raise([field, text = edit->text().toStdString()](workflow::Workflow& flow) {
-        flow.inputChanged(field, text);
-    });
+    if (event->type() == QEvent::LocaleChange)
+        emit regionalSettingsChanged();
+    QMainWindow::changeEvent(event);
 }
 
 // Return in a field does what "Ввести параметри двигуна" does, when it can.
@@ -269,23 +262,3 @@ void TForm1::EditReturnPressed()
     if (Button1->isEnabled())
         Button1->click();
 }
-
-void TForm1::Button1Click() { m_application.raise(&workflow::Workflow::enterParameters); }
-void TForm1::Button2Click() { m_application.showWindow(m_application.form2()); }
-void TForm1::Button3Click() { close(); }
-void TForm1::N4Click() { m_application.showWindow(m_application.form6()); }
-void TForm1::N5Click()
-{
-    m_application.runCommand([this] { m_application.saveResultsAs(this); });
-}
-void TForm1::N7Click()
-{
-    m_application.runCommand([this] { m_application.printResults(this); });
-}
-void TForm1::N10Click() { m_application.showWindow(m_application.form3()); }
-void TForm1::N11Click()
-{
-    m_application.runCommand([this] { m_application.form3().copyToClipboard(); });
-}
-void TForm1::N12Click() { m_application.showWindow(m_application.form5()); }
-void TForm1::N13Click() { m_application.showWindow(m_application.form4()); }

@@ -12,15 +12,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace ui {
-class MotorApplication;
-}
-
 // The main window: the four ratings, the five derived parameters, and the
-// commands that reach every other window.
+// commands that reach every other window. It draws the state it is given and
+// says what the user asked for; closing it ends the program.
 class TForm1 : public QMainWindow {
+    Q_OBJECT
+
 public:
-    explicit TForm1(ui::MotorApplication& application);
+    TForm1();
 
     void showState(const workflow::MainWindowState& state);
 
@@ -54,23 +53,22 @@ public:
     QAction* N12;
     QAction* N13;
 
-private:
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void inputChange(workflow::Input field, const QLineEdit* edit);
-    void EditReturnPressed();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void N4Click();
-    void N5Click();
-    void N7Click();
-    void N10Click();
-    void N11Click();
-    void N12Click();
-    void N13Click();
+signals:
+    void inputEdited(workflow::Input field, const QString& text);
+    void enterClicked();           // "Ввести параметри двигуна"
+    void showTableClicked();       // "Показати таблицю"
+    void summarySheetClicked();    // "Зберігти"
+    void saveAsClicked();          // "Зберігти як ..."
+    void printClicked();           // "Друкувати"
+    void showChartClicked();       // "Показати графік"
+    void copyChartClicked();       // "Копіювати графік"
+    void helpClicked();            // "Допомога"
+    void aboutClicked();           // "Про програму"
+    void regionalSettingsChanged(); // the desktop's number format may be another now
 
-    ui::MotorApplication& m_application;
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void EditReturnPressed();
 };

@@ -1,7 +1,6 @@
 #include "ui/summary_sheet.h"
 
 #include "ui/accessibility.h"
-#include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
@@ -61,7 +60,7 @@ void addLabel(QWidget* parent, int& number, const char* text, QPoint position, i
 
 } // namespace
 
-TForm6::TForm6(ui::MotorApplication& application) : m_application(application)
+TForm6::TForm6()
 {
     setObjectName(QStringLiteral("Form6"));
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
@@ -127,7 +126,7 @@ TForm6::TForm6(ui::MotorApplication& application) : m_application(application)
 
     ui::hideOnEscape(this);
     CopyTable = ui::addCopyTableCommand(this);
-    connect(CopyTable, &QAction::triggered, this, &TForm6::CopyTableClick);
+    connect(CopyTable, &QAction::triggered, this, &TForm6::copyTableClicked);
 }
 
 void TForm6::showState(const workflow::SummarySheetState& state)
@@ -143,9 +142,4 @@ void TForm6::showState(const workflow::SummarySheetState& state)
         ui::showCellText(cells[i], i, state.cells[i]);
     CopyTable->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),
                                       [](const std::string& cell) { return !cell.empty(); }));
-}
-
-void TForm6::CopyTableClick()
-{
-    m_application.runCommand([this] { m_application.copyTable(); });
 }

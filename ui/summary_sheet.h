@@ -11,15 +11,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 
-namespace ui {
-class MotorApplication;
-}
-
 // A white, read-only sheet with the ratings, the five parameters and the
 // whole characteristic table, as the last Enter, Calculate or Reset left them.
 class TForm6 : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit TForm6(ui::MotorApplication& application);
+    TForm6();
 
     void showState(const workflow::SummarySheetState& state);
 
@@ -38,8 +36,6 @@ public:
     std::array<QLabel*, workflow::cellCount> cells; // Panel18 ... Panel47, Panel62 ... Panel91
     QAction* CopyTable; // "Копіювати таблицю": Ctrl+C and the right-click menu
 
-private:
-    void CopyTableClick();
-
-    ui::MotorApplication& m_application;
+signals:
+    void copyTableClicked(); // "Копіювати таблицю"
 };

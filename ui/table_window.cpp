@@ -1,8 +1,6 @@
 #include "ui/table_window.h"
 
 #include "ui/accessibility.h"
-#include "ui/application.h"
-#include "ui/chart_window.h"
 #include "ui/controls.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
@@ -11,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
+TForm2::TForm2()
 {
     setObjectName(QStringLiteral("Form2"));
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
@@ -40,12 +38,12 @@ TForm2::TForm2(ui::MotorApplication& application) : m_application(application)
 
     ui::hideOnEscape(this);
     CopyTable = ui::addCopyTableCommand(this);
-    connect(CopyTable, &QAction::triggered, this, &TForm2::CopyTableClick);
+    connect(CopyTable, &QAction::triggered, this, &TForm2::copyTableClicked);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::calculateClicked);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::showChartClicked);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::hide);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::resetClicked);
 }
 
 void TForm2::showState(const workflow::TableWindowState& state)
@@ -68,13 +66,4 @@ void TForm2::focusFirstAvailableCommand()
             return;
         }
     }
-}
-
-void TForm2::Button1Click() { m_application.raise(&workflow::Workflow::calculateTable); }
-void TForm2::Button2Click() { m_application.showWindow(m_application.form3()); }
-void TForm2::Button3Click() { hide(); }
-void TForm2::Button4Click() { m_application.raise(&workflow::Workflow::resetParameters); }
-void TForm2::CopyTableClick()
-{
-    m_application.runCommand([this] { m_application.copyTable(); });
 }

@@ -11,15 +11,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace ui {
-class MotorApplication;
-}
-
 // The characteristic table: twenty slips across, W, n and M down, in two
 // blocks of ten, with the commands Calculate, Show chart, Reset and Close.
 class TForm2 : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit TForm2(ui::MotorApplication& application);
+    TForm2();
 
     void showState(const workflow::TableWindowState& state);
     // Keyboard focus to the first available command, as on each activation.
@@ -35,12 +33,9 @@ public:
     QPushButton* Button3;
     QAction* CopyTable; // "Копіювати таблицю": Ctrl+C and the right-click menu
 
-private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void CopyTableClick();
-
-    ui::MotorApplication& m_application;
+signals:
+    void calculateClicked(); // "Розрахувати параметри механічної характеристики"
+    void showChartClicked(); // "Показати графік"
+    void resetClicked();     // "Зброс параметрів"
+    void copyTableClicked(); // "Копіювати таблицю"
 };

@@ -67,7 +67,7 @@ private:
 };
 
 // The four input fields of the main window.
-enum class Input : std::size_t { Edit1, Edit2, Edit3, Edit4 };
+enum class Input : int { Edit1, Edit2, Edit3, Edit4 };
 
 // TForm1. Only the user changes the four inputs (Workflow::inputChanged).
 struct MainWindowState {
