@@ -1,15 +1,21 @@
 """The running program read through the accessibility bus, as a screen
 reader reads it (pyatspi): every window a frame or dialog with its caption,
-every field named by its row, the table cells by quantity, slip and value.
+every field named by its row, the table cells by quantity, slip and value;
+Qt's own dialogs (saving, the overwrite question, the print preview and the
+print dialog) in Ukrainian, and the error box's "OK".
 It also drives the program through the bus, as a screen reader user does.
 Usage: atspi_test.py PROGRAM (inside atspi_session.sh, under Xvfb)."""
 
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 FAILURES = []
 
@@ -63,10 +69,112 @@ def press(button):
     action.doAction(0)
 
 
+def press_opening_modal(button):
+    """Presses a control whose command runs a modal dialog: the program
+    answers only once the dialog closes, so the reply is not waited for."""
+    Atspi.set_timeout(1000, -1)
+    try:
+        button.queryAction().doAction(0)
+    except GLib.GError:
+        pass
+    finally:
+        Atspi.set_timeout(25000, -1)
+    time.sleep(1)
+
+
+def top_level(app, role, name=None):
+    for child in app:
+        if child is not None and child.getRoleName() == role and (name is None or child.name == name):
+            return child
+    return None
+
+
+def is_paper_sizes(node):
+    """The list of paper sizes: their names (A4, Letter, Legal...) are the
+    names printers and paper makers give them."""
+    return node.getRoleName() == "list" and any(child is not None and child.name == "A4" for child in node)
+
+
+def texts(node):
+    """Every name and description under a node, as a screen reader may speak them."""
+    found = [text for text in (node.name, node.description) if text]
+    for child in node:
+        if child is not None and not is_paper_sizes(child):
+            found += texts(child)
+    return found
+
+
+# Latin words that belong to the program's own texts, file names and unit symbols.
+ALLOWED_LATIN = {"PDF", "CSV", "PNG", "pdf", "csv", "png", "OK", "old", "pt", "in", "DD", "CC"}
+
+
+def english_in(dialog, allowed=()):
+    words = set()
+    for text in texts(dialog):
+        words.update(re.findall(r"[A-Za-z]{2,}", text))
+    return sorted(words - ALLOWED_LATIN - set(allowed))
+
+
+def qt_dialogs_speak_ukrainian(app, main_window, home):
+    """Saving over an existing file, then printing: every text Ukrainian.
+    The print preview stays open: this comes last."""
+    home_words = set(re.findall(r"[A-Za-z]{2,}", home))
+    press_opening_modal(descendant(main_window, "Зберігти як ..."))
+    save = wait_for(lambda: top_level(app, "dialog", "Зберігти як"))
+    names = texts(save)
+    for expected in ("Ім'я файлу:", "Тип файлів:", "Зберегти", "Скасувати", "Звіт PDF (*.pdf)"):
+        check(f"save dialog has {expected!r}", expected in names, True)
+    check("English in the save dialog", english_in(save, home_words), [])
+
+    name_field = pyatspi.findDescendant(save, lambda a: a is not None and a.getRoleName() == "text")
+    name_field.queryEditableText().setTextContents("old.pdf")
+    time.sleep(0.3)
+    press_opening_modal(descendant(save, "Зберегти"))
+    question = wait_for(lambda: top_level(app, "alert"))
+    check("overwrite question", [t for t in texts(question) if "old.pdf" in t], ["old.pdf вже існує.\nБажаєте перезаписати його?"])
+    check("overwrite answers", [b.name for b in pyatspi.findAllDescendants(question, lambda a: a.getRoleName() == "push button")],
+          ["Так", "Ні"])
+    check("English in the overwrite question", english_in(question), [])
+    press_opening_modal(descendant(question, "Ні"))
+    press_opening_modal(descendant(save, "Скасувати"))
+
+    press_opening_modal(descendant(main_window, "Друкувати"))
+    preview = wait_for(lambda: top_level(app, "dialog", "Друкувати"))
+    check("English in the print preview", english_in(preview), [])
+    press_opening_modal(pyatspi.findDescendant(preview, lambda a: a is not None and a.getRoleName() == "push button"
+                                               and a.name == "Друк"))
+    printing = wait_for(lambda: top_level(app, "dialog", "Друк"))
+    names = texts(printing)
+    for expected in ("Друкувати в файл (PDF)", "Опції >>", "Скасувати"):
+        check(f"print dialog has {expected!r}", expected in names, True)
+    check("English in the print dialog", english_in(printing), [])
+    press_opening_modal(descendant(printing, "Скасувати"))
+    press_opening_modal(pyatspi.findDescendant(preview, lambda a: a is not None and a.getRoleName() == "push button"
+                                               and a.name == "Параметри сторінки"))
+    page_setup = wait_for(lambda: top_level(app, "dialog", "Параметри сторінки"))
+    check("English in the page setup", english_in(page_setup), [])
+    press_opening_modal(descendant(page_setup, "Скасувати"))
+
+
+def error_box_says_ok(app, main_window):
+    """A calculation error: the error box, an alert, keeps its own "OK".
+    The table calculated before stays the one to save."""
+    torque = descendant(main_window, "Момент максимальний М max., Н м")
+    torque.queryEditableText().setTextContents("1")
+    time.sleep(0.3)
+    press_opening_modal(descendant(main_window, "Ввести параметри двигуна"))
+    box = wait_for(lambda: top_level(app, "alert"))
+    check("error box buttons", [b.name for b in pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "push button")],
+          ["OK"])
+    press_opening_modal(descendant(box, "OK"))
+
+
 def main():
     pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
+    home = tempfile.mkdtemp(prefix="motorchar-home-")
+    open(os.path.join(home, "old.pdf"), "w").close()  # a file to be asked about
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LC_NUMERIC="uk_UA.UTF-8")
+               LANG="uk_UA.UTF-8", HOME=home)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         app = wait_for(application)
@@ -109,9 +217,13 @@ def main():
         dump(main_window)
         print("--- table window ---")
         dump(table)
+
+        error_box_says_ok(app, main_window)
+        qt_dialogs_speak_ukrainian(app, main_window, home)
     finally:
         program.terminate()
         program.wait(10)
+        shutil.rmtree(home, ignore_errors=True)
 
     for failure in FAILURES:
         print("FAIL:", failure)
