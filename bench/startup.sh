@@ -5,11 +5,12 @@
 # other, under the offscreen platform and under a private Xvfb. Each pair
 # gives a ratio, so a slow moment of the machine weighs on both sides; the
 # report is the median of the paired ratios, with the median times and
-# memories. The program should stay within 1.15 times the yardstick.
+# memories.
 # Where the shared yardsticks stand beside the project (../shared/yardstick),
 # the program is also paired with their same-text floor (text_baseline: the
 # main window's texts painted in the same fonts, no widgets, layouts or
 # model), from launch to exit, as that floor prints no moment of its own.
+# The program should stay within 1.15 times that floor.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}

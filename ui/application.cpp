@@ -73,32 +73,6 @@ void stopOrLog(const QString& message)
 #endif
 }
 
-// Starts building the other windows once the main window has been painted:
-// the user sees it sooner, and nothing the user does can reach a window
-// before the accessors have built it.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action)
-        : QObject(&window), m_action(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, m_action);
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 } // namespace
 
 QString applicationTitle(const QString& executablePath)
@@ -162,7 +136,6 @@ MotorApplication::MotorApplication()
     m_form1 = std::make_unique<TForm1>();
     adoptWindow(*m_form1);
     wireMainWindow();
-    new AfterFirstPaint(*m_form1, [this] { createOtherWindows(); });
     refresh();
 }
 

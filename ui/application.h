@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's windows and how they meet the workflow. Start-up creates the
-// main window and shows it; the other five follow in order as soon as it has
-// been painted, or at once when anything reaches for one of them first. One
+// main window and shows it; the other five are built together the first time
+// anything reaches for one of them, so the first paint waits for none. One
 // Workflow holds the state they all draw. The windows only say what the user
 // asked for (their signals); this class is the one table of which request
 // raises which workflow event, opens which window or sends which results out.
@@ -108,7 +108,7 @@ public:
 
 private:
     void reportError(const std::string& message);
-    // Creates the five windows after the main one, once.
+    // Creates the five other windows, once.
     void createOtherWindows();
     template <typename Form>
     Form& built(const std::unique_ptr<Form>& form);

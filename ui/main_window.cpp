@@ -37,13 +37,14 @@ QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& tit
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int y)
 {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(384, y, 113, 28);
     edit->setFont(ui::sansSerif(16, true));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, ui::navy);
     edit->setPalette(palette);
+    edit->setText(QStringLiteral("0")); // laid out once, in its own font
     return edit;
 }
 
