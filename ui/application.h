@@ -13,7 +13,7 @@
 
 #include "ui/output/output_commands.h"
 #include "ui/window_activations.h"
-#include "workflow/workflow_state.h"
+#include "workflow/workflow.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "calc/number_text.h"
 #include "workflow/export.h"
-#include "workflow/workflow_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "calc/motor.h"
 #include "tests/support/motor_15kw.h"
-#include "workflow/workflow_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 
