@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui
+TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize

@@ -1,8 +1,11 @@
 #include "ui/accessibility.h"
 
+#include "ui/accessible_text.h"
 #include "workflow/state.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QWidget>
 
@@ -11,11 +14,24 @@
 namespace ui {
 namespace {
 
-QAccessibleInterface* windowRoles(const QString&, QObject* object)
+// The program's own roles: its plain top-level windows are windows (the
+// about window a dialog), not fillers; a panel is a panel, where Qt would
+// make a plain frame a "frame", which assistive technology takes for a
+// window of its own; the line edits and the read-only values are read whole;
+// the announcer is a notification.
+QAccessibleInterface* programRoles(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("QLabel") && isReadOnlyValue(widget))
+        return new AccessibleValue(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("ui::Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QFrame") && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     const QString name = widget->objectName();
     if (!widget->isWindow() || !name.startsWith(QLatin1String("Form")) || name == QLatin1String("Form1"))
         return nullptr;
@@ -30,10 +46,10 @@ constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об
 
 } // namespace
 
-void installWindowRoles()
+void installProgramRoles()
 {
-    QAccessible::removeFactory(windowRoles);
-    QAccessible::installFactory(windowRoles);
+    QAccessible::removeFactory(programRoles);
+    QAccessible::installFactory(programRoles);
 }
 
 QString rowAccessibleName(const MotorRow& row)
@@ -44,13 +60,6 @@ QString rowAccessibleName(const MotorRow& row)
     if (row.unit)
         name += QStringLiteral(", ") + QString::fromUtf8(row.unit);
     return name;
-}
-
-QString valueAccessibleDescription(const QString& value, const char* unit)
-{
-    if (value.isEmpty() || !unit)
-        return value;
-    return value + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
 QString cellAccessibleName(std::size_t index, const std::string& text)

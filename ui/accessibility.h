@@ -16,17 +16,14 @@ class QWidget;
 
 namespace ui {
 
-// The program's plain top-level windows are windows to assistive technology
-// (the about window a dialog), not fillers. Installed once, at start-up.
-void installWindowRoles();
+// The roles the program gives assistive technology where Qt's differ: its
+// plain top-level windows are windows (the about window a dialog), its
+// panels panels, and its fields read whole. Installed once, at start-up.
+void installProgramRoles();
 
 // A main-window row: its label without the layout spaces and the "=", then
 // its unit. ratingRows[0] -> "Номінальна потужність двигуна Рн, кВт"
 QString rowAccessibleName(const MotorRow& row);
-
-// A value field's description, which screen readers read after its name:
-// the value shown and its unit. ("152,9", "1/с") -> "152,9 1/с"; ("", ...) -> ""
-QString valueAccessibleDescription(const QString& value, const char* unit);
 
 // A table cell: its quantity, its slip and its value with the unit.
 // (0, "149,24") -> "W при S = 0,05: 149,24 1/с"; (2, "") -> "M при S = 0,05"

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "ui/about_window.h"
+#include "ui/announcer.h"
 #include "ui/accessibility.h"
 #include "ui/chart_window.h"
 #include "ui/help_window.h"
@@ -129,11 +130,12 @@ MotorApplication::MotorApplication()
     : m_workflow(*this, regionalNumberFormat()), m_reportError(showMessageBox), m_internalError(stopOrLog)
 {
     registerPictures();
-    installWindowRoles();
+    installProgramRoles();
     useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
 
     m_form1 = std::make_unique<TForm1>();
+    m_announcer = new Announcer(m_form1.get());
     adoptWindow(*m_form1);
     wireMainWindow();
     refresh();
@@ -188,7 +190,12 @@ void MotorApplication::wireMainWindow()
     connect(main, &TForm1::inputEdited, this, [this](workflow::Input field, const QString& text) {
         raise([field, typed = text.toStdString()](workflow::Workflow& flow) { flow.inputChanged(field, typed); });
     });
-    connect(main, &TForm1::enterClicked, this, [this] { raise(&workflow::Workflow::enterParameters); });
+    connect(main, &TForm1::enterClicked, this, [this] {
+        raise([this](workflow::Workflow& flow) {
+            flow.enterParameters();
+            m_announcer->announce(QStringLiteral("Параметри для розрахунку готові"));
+        });
+    });
     connect(main, &TForm1::regionalSettingsChanged, this, [this] {
         raise([](workflow::Workflow& flow) { flow.setNumberFormat(regionalNumberFormat()); });
     });
@@ -197,16 +204,32 @@ void MotorApplication::wireMainWindow()
     connect(main, &TForm1::showChartClicked, this, [this] { showWindow(form3()); });
     connect(main, &TForm1::helpClicked, this, [this] { showWindow(form5()); });
     connect(main, &TForm1::aboutClicked, this, [this] { showWindow(form4()); });
-    connect(main, &TForm1::saveAsClicked, this, [this] { runCommand([this] { saveResultsAs(m_form1.get()); }); });
+    connect(main, &TForm1::saveAsClicked, this, [this] {
+        runCommand([this] {
+            const QString saved = saveResultsAs(m_form1.get());
+            if (!saved.isEmpty())
+                m_announcer->announce(QStringLiteral("Збережено: %1").arg(QFileInfo(saved).fileName()));
+        });
+    });
     connect(main, &TForm1::printClicked, this, [this] { runCommand([this] { printResults(m_form1.get()); }); });
-    connect(main, &TForm1::copyChartClicked, this, [this] { runCommand([this] { form3().copyToClipboard(); }); });
+    connect(main, &TForm1::copyChartClicked, this, [this] {
+        runCommand([this] {
+            form3().copyToClipboard();
+            m_announcer->announce(QStringLiteral("Графік скопійовано"));
+        });
+    });
     m_activations.follow(*main);
 }
 
 void MotorApplication::wireOtherWindows()
 {
     TForm2* table = m_form2.get();
-    connect(table, &TForm2::calculateClicked, this, [this] { raise(&workflow::Workflow::calculateTable); });
+    connect(table, &TForm2::calculateClicked, this, [this] {
+        raise([this](workflow::Workflow& flow) {
+            flow.calculateTable();
+            m_announcer->announce(QStringLiteral("Таблицю розраховано"));
+        });
+    });
     connect(table, &TForm2::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
     connect(table, &TForm2::showChartClicked, this, [this] { showWindow(form3()); });
     connect(table, &TForm2::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
@@ -264,10 +287,11 @@ void MotorApplication::showWindow(QWidget& window)
     window.activateWindow();
 }
 
-void MotorApplication::saveResultsAs(QWidget* parent)
+QString MotorApplication::saveResultsAs(QWidget* parent)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        m_output.saveAs(parent, {*motor, chartPictureView()});
+        return m_output.saveAs(parent, {*motor, chartPictureView()});
+    return {};
 }
 
 void MotorApplication::printResults(QWidget* parent)
@@ -278,8 +302,10 @@ void MotorApplication::printResults(QWidget* parent)
 
 void MotorApplication::copyTable()
 {
-    if (const auto& motor = m_workflow.calculatedMotor())
+    if (const auto& motor = m_workflow.calculatedMotor()) {
         copyTableToClipboard(motor->cells);
+        m_announcer->announce(QStringLiteral("Таблицю скопійовано"));
+    }
 }
 
 ChartView MotorApplication::chartPictureView()

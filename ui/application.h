@@ -34,6 +34,8 @@ class TForm6; // the summary sheet
 
 namespace ui {
 
+class Announcer;
+
 // The title of the error box: the executable's file name up to its first
 // full stop, every character after the first in lower case.
 // "/usr/bin/motorchar" -> "motorchar", "C:\\Tools\\MOTOR.EXE" -> "Motor"
@@ -88,7 +90,8 @@ public:
 
     // The calculated motor's results sent out of the program (each does
     // nothing before a calculation). Raise UserError on failure.
-    void saveResultsAs(QWidget* parent);
+    // Returns the file saved, or nothing when the user cancelled.
+    QString saveResultsAs(QWidget* parent);
     void printResults(QWidget* parent);
     void copyTable();
     // The chart's picture: its points as the chart window shows them, where
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<TForm6> m_form6;
     WindowActivations m_activations;
+    Announcer* m_announcer = nullptr; // owned by the main window
     ErrorReporter m_reportError;
     InternalErrorHandler m_internalError;
 };

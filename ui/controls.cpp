@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/accessible_text.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -121,6 +123,16 @@ void showShade(QWidget* field, workflow::CellShade shade)
 
 namespace {
 
+// A label's interaction sets its focus policy anew; a read-only value stays
+// a keyboard stop.
+void setInteraction(QLabel* label, Qt::TextInteractionFlags flags)
+{
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    label->setTextInteractionFlags(flags);
+    if (isReadOnlyValue(label))
+        label->setFocusPolicy(policy);
+}
+
 // Owned by the value it watches, so it lives exactly as long.
 class SelectOnPress : public QObject {
 public:
@@ -130,7 +142,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            static_cast<QLabel*>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            setInteraction(static_cast<QLabel*>(watched), Qt::TextSelectableByMouse);
         return false;
     }
 };
@@ -145,7 +157,7 @@ void makeSelectable(QLabel* value)
 
 void showSelectable(QLabel* value, const QString& text)
 {
-    value->setTextInteractionFlags(Qt::NoTextInteraction);
+    setInteraction(value, Qt::NoTextInteraction);
     value->setText(text);
 }
 

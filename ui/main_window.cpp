@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/accessibility.h"
+#include "ui/accessible_text.h"
 #include "ui/controls.h"
 #include "ui/motor_rows.h"
 #include "ui/window_icons.h"
@@ -114,13 +115,11 @@ QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
     return menu;
 }
 
-void showShaded(QLabel* field, const workflow::ShadedText& value, const ui::MotorRow& row)
+void showShaded(QLabel* field, const workflow::ShadedText& value)
 {
     const QString text = QString::fromStdString(value.text);
-    if (field->text() != text) {
+    if (field->text() != text)
         ui::showSelectable(field, text);
-        field->setAccessibleDescription(ui::valueAccessibleDescription(text, row.unit));
-    }
     ui::showShade(field, value.shade);
 }
 
@@ -162,10 +161,17 @@ TForm1::TForm1()
     StaticText4 = makeParameterField(GroupBox2, QStringLiteral("StaticText4"), fieldY[3]);
     StaticText5 = makeParameterField(GroupBox2, QStringLiteral("StaticText5"), fieldY[4]);
     const std::array<QLineEdit*, 4> edits = {Edit1, Edit2, Edit3, Edit4};
-    for (std::size_t i = 0; i < edits.size(); ++i)
+    for (std::size_t i = 0; i < edits.size(); ++i) {
         nameByRow(edits[i], ratingLabels[i], ui::ratingRows[i]);
+        // A screen reader speaks the row from the label, then the value, then this.
+        edits[i]->setAccessibleDescription(QString::fromUtf8(ui::ratingRows[i].unit));
+    }
     const std::array<QLabel*, 5> fields = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
     for (std::size_t i = 0; i < fields.size(); ++i) {
+        // A keyboard stop that a screen reader reads as a read-only text (marked
+        // before anything asks for its accessible interface).
+        const char* unit = ui::parameterRows[i].unit;
+        ui::makeReadOnlyValue(fields[i], unit ? QString::fromUtf8(unit) : QString());
         nameByRow(fields[i], parameterLabels[i], ui::parameterRows[i]);
         ui::makeSelectable(fields[i]);
     }
@@ -207,7 +213,12 @@ TForm1::TForm1()
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, Button1);
+    setTabOrder(Edit4, StaticText1);
+    setTabOrder(StaticText1, StaticText2);
+    setTabOrder(StaticText2, StaticText3);
+    setTabOrder(StaticText3, StaticText4);
+    setTabOrder(StaticText4, StaticText5);
+    setTabOrder(StaticText5, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 
@@ -236,11 +247,11 @@ TForm1::TForm1()
 
 void TForm1::showState(const MainWindowState& state)
 {
-    showShaded(StaticText1, state.StaticText1, ui::parameterRows[0]);
-    showShaded(StaticText2, state.StaticText2, ui::parameterRows[1]);
-    showShaded(StaticText3, state.StaticText3, ui::parameterRows[2]);
-    showShaded(StaticText4, state.StaticText4, ui::parameterRows[3]);
-    showShaded(StaticText5, state.StaticText5, ui::parameterRows[4]);
+    showShaded(StaticText1, state.StaticText1);
+    showShaded(StaticText2, state.StaticText2);
+    showShaded(StaticText3, state.StaticText3);
+    showShaded(StaticText4, state.StaticText4);
+    showShaded(StaticText5, state.StaticText5);
     Button1->setEnabled(state.Button1);
     Button2->setEnabled(state.Button2);
     N4->setEnabled(state.N4);

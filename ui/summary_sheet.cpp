@@ -1,6 +1,7 @@
 #include "ui/summary_sheet.h"
 
 #include "ui/accessibility.h"
+#include "ui/accessible_text.h"
 #include "ui/controls.h"
 #include "ui/table_blocks.h"
 #include "ui/window_icons.h"
@@ -36,13 +37,12 @@ const ui::MotorRow& sheetRow(std::size_t n)
 }
 
 // A value field is as large as its text plus its border; empty, a small square.
-void showValue(QLabel* field, const std::string& text, const ui::MotorRow& row)
+void showValue(QLabel* field, const std::string& text)
 {
     const QString value = QString::fromStdString(text);
     if (value == field->text())
         return;
     ui::showSelectable(field, value);
-    field->setAccessibleDescription(ui::valueAccessibleDescription(value, row.unit));
     if (value.isEmpty()) {
         field->resize(4, 4);
         return;
@@ -114,12 +114,16 @@ TForm6::TForm6()
     cells = blocks.cells;
 
     // The values can be selected with the mouse and copied; a right click
-    // still opens the sheet's own menu.
+    // still opens the sheet's own menu. The keyboard reaches each in turn,
+    // named by its row with the unit.
     const std::array<QLabel*, 9> values = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5,
                                            StaticText6, StaticText7, StaticText8, StaticText9};
     for (std::size_t i = 0; i < values.size(); ++i) {
+        ui::makeReadOnlyValue(values[i], {});
         values[i]->setAccessibleName(ui::rowAccessibleName(sheetRow(i)));
         ui::makeSelectable(values[i]);
+        if (i > 0)
+            setTabOrder(values[i - 1], values[i]);
     }
     for (QLabel* cell : cells)
         ui::makeSelectable(cell);
@@ -137,7 +141,7 @@ void TForm6::showState(const workflow::SummarySheetState& state)
         {StaticText7, &state.StaticText7}, {StaticText8, &state.StaticText8}, {StaticText9, &state.StaticText9},
     }};
     for (std::size_t i = 0; i < values.size(); ++i)
-        showValue(values[i].first, *values[i].second, sheetRow(i));
+        showValue(values[i].first, *values[i].second);
     for (std::size_t i = 0; i < workflow::cellCount; ++i)
         ui::showCellText(cells[i], i, state.cells[i]);
     CopyTable->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),

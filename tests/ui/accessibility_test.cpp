@@ -110,8 +110,8 @@ private slots:
         QTest::addColumn<bool>("calculated");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("description"); // a value field's value and unit
-        QTest::addColumn<QString>("value");       // an input's text
+        QTest::addColumn<QString>("description"); // a field's unit
+        QTest::addColumn<QString>("value");       // a field's text
 
         const auto row = [](const char* tag, const char* window, const char* control, bool calculated,
                             QAccessible::Role role, const QString& name, const QString& description = {},
@@ -124,15 +124,16 @@ private slots:
             QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна");
         row("main window", "Form1", "", false, QAccessible::Window, mainTitle);
         row("power field", "Form1", "Edit1", false, QAccessible::EditableText,
-            QStringLiteral("Номінальна потужність двигуна Рн, кВт"), {}, QStringLiteral("0"));
+            QStringLiteral("Номінальна потужність двигуна Рн, кВт"), QStringLiteral("кВт"), QStringLiteral("0"));
         row("torque field calculated", "Form1", "Edit4", true, QAccessible::EditableText,
-            QStringLiteral("Момент максимальний М max., Н м"), {}, QStringLiteral("220"));
-        row("parameter empty", "Form1", "StaticText1", false, QAccessible::StaticText,
-            QStringLiteral("Кутова номінальна частота W ном., 1/с"));
-        row("parameter shown", "Form1", "StaticText1", true, QAccessible::StaticText,
-            QStringLiteral("Кутова номінальна частота W ном., 1/с"), QStringLiteral("152,9 1/с"));
-        row("slip without unit", "Form1", "StaticText5", true, QAccessible::StaticText,
-            QStringLiteral("Ковзання критичне S кр."), QStringLiteral("0,1133"));
+            QStringLiteral("Момент максимальний М max., Н м"), QStringLiteral("Н м"), QStringLiteral("220"));
+        // The parameters: read-only texts whose text is the value shown.
+        row("parameter empty", "Form1", "StaticText1", false, QAccessible::EditableText,
+            QStringLiteral("Кутова номінальна частота W ном., 1/с"), QStringLiteral("1/с"));
+        row("parameter shown", "Form1", "StaticText1", true, QAccessible::EditableText,
+            QStringLiteral("Кутова номінальна частота W ном., 1/с"), QStringLiteral("1/с"), QStringLiteral("152,9"));
+        row("slip without unit", "Form1", "StaticText5", true, QAccessible::EditableText,
+            QStringLiteral("Ковзання критичне S кр."), {}, QStringLiteral("0,1133"));
         row("enter button", "Form1", "Button1", false, QAccessible::Button,
             QStringLiteral("Ввести параметри двигуна"));
         row("table window", "Form2", "", false, QAccessible::Window, tableTitle);
@@ -146,10 +147,11 @@ private slots:
         row("row header", "Form2", "Panel5", false, QAccessible::StaticText,
             QStringLiteral("W: Кутова частота (1/с)"), QStringLiteral("Кутова частота (1/с)")); // the tooltip
         row("column header", "Form2", "Panel8", false, QAccessible::StaticText, QStringLiteral("S = 0,05"));
-        row("top block", "Form2", "Panel1", false, QAccessible::Border, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("bottom block", "Form2", "Panel3", false, QAccessible::Border, QStringLiteral("Ковзання від 0,55 до 1,00"));
-        row("sheet top block", "Form6", "Panel1", false, QAccessible::Border, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Border,
+        // Panels are panels: a "frame" would be a window to a screen reader.
+        row("top block", "Form2", "Panel1", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("bottom block", "Form2", "Panel3", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,55 до 1,00"));
+        row("sheet top block", "Form6", "Panel1", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Grouping,
             QStringLiteral("Ковзання від 0,55 до 1,00"));
         row("calculate button", "Form2", "Button1", false, QAccessible::Button,
             QStringLiteral("Розрахувати параметри механічної характеристики"));
@@ -164,10 +166,10 @@ private slots:
         row("help text", "Form5", "Memo1", false, QAccessible::EditableText,
             QStringLiteral("Інструкція по користуванню програмою"));
         row("sheet", "Form6", "", false, QAccessible::Window, tableTitle);
-        row("sheet rating", "Form6", "StaticText3", true, QAccessible::StaticText,
-            QStringLiteral("Синхронна частота обертання n синхр., об/хв"), QStringLiteral("1500 об/хв"));
-        row("sheet parameter", "Form6", "StaticText7", true, QAccessible::StaticText,
-            QStringLiteral("Момент номінальний М ном., Н м"), QStringLiteral("98,116 Н м"));
+        row("sheet rating", "Form6", "StaticText3", true, QAccessible::EditableText,
+            QStringLiteral("Синхронна частота обертання n синхр., об/хв"), {}, QStringLiteral("1500"));
+        row("sheet parameter", "Form6", "StaticText7", true, QAccessible::EditableText,
+            QStringLiteral("Момент номінальний М ном., Н м"), {}, QStringLiteral("98,116"));
         row("sheet cell", "Form6", "Panel62", true, QAccessible::StaticText,
             QStringLiteral("W при S = 0,55: 70,695 1/с"));
     }

@@ -198,10 +198,12 @@ def main():
 
         press(descendant(main_window, "Ввести параметри двигуна"))
         time.sleep(1.8)
+        # The parameters: read-only texts, the value their text, the unit their description.
         slip = descendant(main_window, "Ковзання критичне S кр.")
-        check("critical slip", (slip.getRoleName(), slip.description), ("label", "0,1133"))
+        check("critical slip", (slip.getRoleName(), slip.queryText().getText(0, -1)), ("text", "0,1133"))
+        check("critical slip is read-only", slip.getState().contains(pyatspi.STATE_READ_ONLY), True)
         speed = descendant(main_window, "Кутова синхронна частота W синхр., 1/с")
-        check("synchronous speed", speed.description, "157,1 1/с")
+        check("synchronous speed", (speed.queryText().getText(0, -1), speed.description), ("157,1", "1/с"))
 
         press(descendant(main_window, "Показати таблицю"))
         table = wait_for(lambda: window(app, "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"))

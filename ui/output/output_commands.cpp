@@ -97,18 +97,19 @@ void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, cons
 
 OutputCommands::OutputCommands() : m_chooseFile(askForFile) {}
 
-void OutputCommands::saveAs(QWidget* parent, const Results& results)
+QString OutputCommands::saveAs(QWidget* parent, const Results& results)
 {
     const QString suggested =
         QDir(startFolder()).filePath(QString::fromStdString(workflow::motorFileStem(results.motor.ratings)));
     const QString path = m_chooseFile(parent, suggested, startKind());
     if (path.isEmpty())
-        return;
+        return {};
     writeResultFile(path, results);
     QSettings saved(settingsName, settingsName);
     saved.setValue(folderKey, QFileInfo(path).absolutePath());
     if (const std::optional<ResultFile> kind = resultFileOf(path))
         saved.setValue(kindKey, QString::fromLatin1(filterOf(*kind).suffix));
+    return path;
 }
 
 void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& motor, const ChartExtras& extras,

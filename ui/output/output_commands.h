@@ -32,8 +32,9 @@ public:
 
     OutputCommands();
 
-    // Raises FileError when the chosen file cannot be written.
-    void saveAs(QWidget* parent, const Results& results);
+    // Returns the file written, or nothing when the user cancelled. Raises
+    // FileError when the chosen file cannot be written.
+    QString saveAs(QWidget* parent, const Results& results);
     void print(QWidget* parent, const workflow::CalculatedMotor& motor, const ChartExtras& extras,
                const CommandRunner& runCommand);
 

@@ -1,0 +1,170 @@
+"""The lab done with Orca, as a blind student does it: keys only, Orca with
+its default settings, and what Orca says read from its debug log (its
+"SPEECH OUTPUT" lines). Orca runs for real on the test's own accessibility
+bus (inside atspi_session.sh, under Xvfb with a window manager).
+Usage: orca_test.py PROGRAM"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FAILURES = []
+
+# Orca itself, its debug log written line by line (it opens the file with a
+# block buffer, so what it says would reach the log only kilobytes later).
+LINE_BY_LINE = """
+import builtins, runpy, sys
+log, sys.argv = sys.argv[1], sys.argv[2:]
+buffered_open = builtins.open
+def open(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return buffered_open(file, mode, buffering=1, encoding="utf-8")
+    return buffered_open(file, mode, *args, **kwargs)
+builtins.open = open
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Orca:
+    """Orca with a private preferences folder, its speech taken from its log."""
+
+    def __init__(self, folder):
+        self.log = os.path.join(folder, "orca-debug.out")
+        arguments = ["orca", "--replace", "-u", os.path.join(folder, "prefs"), "--debug-file", self.log]
+        self.process = subprocess.Popen(["/usr/bin/python3", "-c", LINE_BY_LINE, self.log] + arguments,
+                                        env=dict(os.environ, HOME=folder),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.mark = 0
+        self.wait_for("Screen reader on", 30)
+
+    def speech(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in (re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established", line) for line in lines) if m]
+
+    def wait_for(self, text, seconds=15):
+        """Waits until Orca has said `text` since the last time speech was taken."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if any(text in said for said in self.speech()[self.mark:]):
+                return True
+            time.sleep(0.2)
+        return False
+
+    def heard(self, what, *texts, seconds=10):
+        """Waits until every text has been said since the last take, then takes it."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            spoken = "\n".join(self.speech()[self.mark:])
+            if all(text in spoken for text in texts):
+                break
+            time.sleep(0.3)
+        said = self.take(0.5)
+        expect_heard(what, said, *texts)
+        return said
+
+    def take(self, settle=1.5):
+        """What Orca said since the last call, once it has fallen silent."""
+        time.sleep(settle)
+        said = self.speech()
+        new, self.mark = said[self.mark:], len(said)
+        return new
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def keys(*names, pause=0.4):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(pause)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+    time.sleep(0.5)
+
+
+def expect_heard(what, said, *texts):
+    """Each text is in one utterance of what was said."""
+    spoken = "\n".join(said)
+    for text in texts:
+        if text not in spoken:
+            FAILURES.append(f"{what}: {text!r} not heard; Orca said:\n  " + "\n  ".join(said))
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="motorchar-orca-")
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(folder)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LC_NUMERIC="uk_UA.UTF-8", HOME=folder)
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        if not orca.wait_for("Розрахунок механічної характеристики асинхронного двигуна", 30):
+            FAILURES.append("Orca never announced the main window")
+            return finish(orca)
+        orca.take()
+
+        # The ratings: each field heard with its row, its unit and its value.
+        type_text("15")
+        keys("Tab")
+        type_text("1460")
+        keys("Tab")
+        type_text("1500")
+        keys("Tab")
+        type_text("220")
+        orca.take()
+        keys("shift+Tab", pause=1.5)
+        orca.take()
+        keys("shift+Tab")
+        said = orca.heard("the rated speed's field", "Номінальна частота обертання", "1460", "об/хв")
+        if any(re.search(r"(^|\D)146(\D|$)", s) for s in said):
+            FAILURES.append(f"1460 heard as 146: {said}")
+        for utterance in said:
+            if re.search(r"\bframe\b", utterance) and "Параметри двигуна" in utterance:
+                FAILURES.append(f"a panel announced as a window: {utterance!r}")
+
+        # Enter: told that the results arrived, then each value reached with
+        # the keyboard, heard with its row and unit.
+        keys("Return")
+        orca.heard("Enter", "Параметри для розрахунку готові", seconds=15)
+        keys("Tab", "Tab", pause=1.0)
+        orca.take()
+        parameters = [("Кутова номінальна частота", "152,9", "1/с"),
+                      ("Кутова синхронна частота", "157,1", "1/с"),
+                      ("Момент номінальний", "98,116", "Н м"),
+                      ("Ковзання номінальне", "0,02667"),
+                      ("Ковзання критичне", "0,1133")]
+        for expected in parameters:
+            keys("Tab")
+            orca.heard(f"the parameter {expected[0]}", *expected)
+    finally:
+        program.terminate()
+        program.wait(10)
+        orca.stop()
+        wm.terminate()
+        shutil.rmtree(folder, ignore_errors=True)
+    return finish(orca)
+
+
+def finish(orca):
+    for failure in FAILURES:
+        print("FAIL:", failure)
+    print(f"{0 if FAILURES else 1} passed, {1 if FAILURES else 0} failed")
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
