@@ -1,7 +1,5 @@
 #include "ui/controls.h"
 
-#include "ui/accessible_text.h"
-
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -123,14 +121,14 @@ void showShade(QWidget* field, workflow::CellShade shade)
 
 namespace {
 
-// A label's interaction sets its focus policy anew; a read-only value stays
-// a keyboard stop.
+// A label's interaction would set its focus policy anew; the program's
+// labels keep theirs (the read-only values and the table's current cell
+// are keyboard stops).
 void setInteraction(QLabel* label, Qt::TextInteractionFlags flags)
 {
     const Qt::FocusPolicy policy = label->focusPolicy();
     label->setTextInteractionFlags(flags);
-    if (isReadOnlyValue(label))
-        label->setFocusPolicy(policy);
+    label->setFocusPolicy(policy);
 }
 
 // Owned by the value it watches, so it lives exactly as long.

@@ -3,7 +3,10 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -70,6 +73,59 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
     return block;
 }
 
+// The sixty cells as one keyboard stop: Tab reaches the cell last visited,
+// the arrow keys move to the next slip (Left, Right) or quantity (Up, Down),
+// and Home and End go to the row's first and last slip. Only the current
+// cell takes Tab, so the rest of the window is one Tab away.
+class CellKeys : public QObject {
+public:
+    CellKeys(QObject* owner, const std::array<QLabel*, workflow::cellCount>& cells)
+        : QObject(owner), m_cells(cells)
+    {
+        for (QLabel* cell : m_cells) {
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->installEventFilter(this);
+        }
+        m_cells[0]->setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto at = std::find(m_cells.begin(), m_cells.end(), watched);
+        if (at == m_cells.end())
+            return false;
+        const std::size_t index = static_cast<std::size_t>(at - m_cells.begin());
+        const std::size_t row = index / 3 + 1, quantity = index % 3;
+        std::size_t toRow = row, toQuantity = quantity;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left: toRow = std::max<std::size_t>(row - 1, 1); break;
+        case Qt::Key_Right: toRow = std::min(row + 1, workflow::tableRows); break;
+        case Qt::Key_Up: toQuantity = quantity == 0 ? 0 : quantity - 1; break;
+        case Qt::Key_Down: toQuantity = std::min<std::size_t>(quantity + 1, 2); break;
+        case Qt::Key_Home: toRow = 1; break;
+        case Qt::Key_End: toRow = workflow::tableRows; break;
+        default: return false;
+        }
+        moveTo(workflow::cellIndex(toRow, workflow::Quantity(toQuantity)), index);
+        return true;
+    }
+
+private:
+    void moveTo(std::size_t index, std::size_t from)
+    {
+        if (index == from)
+            return;
+        m_cells[from]->setFocusPolicy(Qt::NoFocus);
+        m_cells[index]->setFocusPolicy(Qt::TabFocus);
+        m_cells[index]->setFocus(Qt::OtherFocusReason);
+    }
+
+    std::array<QLabel*, workflow::cellCount> m_cells;
+};
+
 } // namespace
 
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
@@ -78,6 +134,7 @@ TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, 
     blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 0, style, blocks.cells.data());
     blocks.Panel3 =
         makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, style, blocks.cells.data() + cellsPerBlock);
+    new CellKeys(blocks.Panel1, blocks.cells);
     return blocks;
 }
 

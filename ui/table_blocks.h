@@ -40,6 +40,7 @@ struct TableBlocks {
     std::array<QLabel*, workflow::cellCount> cells; // the cells in order
 };
 
+// The cells are one keyboard stop, moved through with the arrow keys.
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style);
 
 // Shows a cell's text; its accessible name follows (quantity, slip, value).

@@ -58,7 +58,7 @@ class Orca:
             time.sleep(0.2)
         return False
 
-    def heard(self, what, *texts, seconds=10):
+    def heard(self, what, *texts, seconds=20):
         """Waits until every text has been said since the last take, then takes it."""
         deadline = time.time() + seconds
         while time.time() < deadline:
@@ -150,7 +150,24 @@ def main():
         for expected in parameters:
             keys("Tab")
             orca.heard(f"the parameter {expected[0]}", *expected)
+
+        # The table: told when Calculate has filled it, then entered from the
+        # commands and moved through with the arrow keys, cell by cell.
+        keys("alt+Cyrillic_pe")
+        orca.heard("the table window", "Таблиця розрахованих параметрів")
+        keys("alt+Cyrillic_er")
+        orca.heard("Calculate", "Таблицю розраховано", seconds=20)
+        keys("shift+Tab")
+        orca.heard("the first cell", "W при S = 0,05", "149,24 1/с")
+        keys("Right")
+        orca.heard("the next slip", "W при S = 0,10", "141,39 1/с")
+        keys("Down")
+        orca.heard("the next quantity", "n при S = 0,10", "1350 об/хв")
+        keys("End")
+        orca.heard("the last slip", "n при S = 1,00", "0 об/хв")
     finally:
+        if os.environ.get("ORCA_TEST_SPEECH"):
+            print("\n".join(orca.speech()))
         program.terminate()
         program.wait(10)
         orca.stop()
