@@ -1,16 +1,19 @@
 #include "ui/chart_explainer.h"
 
 #include "calc/motor.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/output/characteristic_plot.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolTip>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -67,6 +70,8 @@ ChartExplainer::ChartExplainer(CharacteristicPlot* plot) : QObject(plot), m_plot
             m_plot->replot();
         });
 
+    m_announcer = new Announcer(plot);
+
     plot->setMouseTracking(true);
     plot->installEventFilter(this);
     connect(plot, &QCustomPlot::mouseMove, this, &ChartExplainer::pointerMoved);
@@ -79,6 +84,15 @@ void ChartExplainer::showState(const workflow::TableWindowState& table,
                                const std::optional<workflow::CalculatedMotor>& motor, bool markersChanged)
 {
     m_table = table;
+    m_landmarkTexts = {};
+    if (motor) {
+        const auto point = [](const char* name, const std::string& slip, const std::string& torque) {
+            return QStringLiteral("%1: S = %2   M = %3 Н м")
+                .arg(QString::fromUtf8(name), QString::fromStdString(slip), QString::fromStdString(torque));
+        };
+        m_landmarkTexts = {point("М ном., S ном.", motor->parameters[3], motor->parameters[2]),
+                           point("М max, S кр.", motor->parameters[4], motor->ratings[3])};
+    }
     const bool extrasChanged = m_plot->showExtrasOf(motor);
     // The user's zoom stays until the markers change, or the extras shown change.
     const ChartExtras chosen = m_plot->chosenExtras();
@@ -90,9 +104,74 @@ void ChartExplainer::showState(const workflow::TableWindowState& table,
 
 void ChartExplainer::openMenu(const QPoint& globalPosition) { m_menu->popup(globalPosition); }
 
+std::vector<ChartExplainer::Stop> ChartExplainer::stops() const
+{
+    std::vector<Stop> found;
+    const QCPGraph* markers = m_plot->markers();
+    for (auto it = markers->data()->constBegin(); it != markers->data()->constEnd(); ++it)
+        found.push_back({it->key, it->value, markerToolTip({it->key, it->value}, m_table, m_plot->numberFormat())});
+    const QCPGraph* landmarks = m_plot->landmarks();
+    if (landmarks->visible()) {
+        std::size_t i = 0;
+        for (auto it = landmarks->data()->constBegin(); it != landmarks->data()->constEnd() && i < 2; ++it, ++i)
+            found.push_back({it->key, it->value, m_landmarkTexts[i]});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Stop& a, const Stop& b) { return a.slip < b.slip; });
+    return found;
+}
+
+// Right and Down go to larger slips, down the chart; Left and Up back.
+bool ChartExplainer::keyPressed(int key)
+{
+    const std::vector<Stop> points = stops();
+    if (points.empty())
+        return false;
+    std::size_t at = 0;
+    const bool placed = m_cursorSlip.has_value();
+    if (placed) {
+        while (at + 1 < points.size() && points[at].slip < *m_cursorSlip)
+            ++at;
+    }
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (placed && at + 1 < points.size())
+            ++at;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (placed && at > 0)
+            --at;
+        break;
+    case Qt::Key_Home:
+        at = 0;
+        break;
+    case Qt::Key_End:
+        at = points.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    const Stop& point = points[at];
+    m_cursorSlip = point.slip;
+    const QPoint centre(static_cast<int>(m_plot->xAxis->coordToPixel(point.torque)),
+                        static_cast<int>(m_plot->yAxis->coordToPixel(point.slip)));
+    m_readout->hide();
+    QToolTip::showText(m_plot->mapToGlobal(centre), point.text, m_plot);
+    m_announcer->announce(point.text);
+    return true;
+}
+
 bool ChartExplainer::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (keyPressed(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+        break;
+    case QEvent::FocusOut:
+        m_cursorSlip.reset();
+        break;
     case QEvent::Leave:
         m_readout->hide();
         break;

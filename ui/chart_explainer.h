@@ -5,7 +5,10 @@
 // elsewhere), and from its right-click menu, on request, the Kloss curve and
 // the rated and critical points of the calculated motor (the plot's extras).
 // None of this changes the chart while both entries are off, and the
-// pointer's read-outs never go into a picture of it.
+// pointer's read-outs never go into a picture of it. From the keyboard, the
+// arrow keys (and Home, End) move from point to point in order of slip,
+// the landmark points among them while they are shown: each point's tooltip
+// comes up at it and is announced to screen readers.
 
 #include "calc/number_text.h"
 #include "workflow/state.h"
@@ -13,7 +16,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCPCurve;
@@ -31,6 +36,7 @@ namespace ui {
 QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table,
                       const calc::NumberFormat& format);
 
+class Announcer;
 class CharacteristicPlot;
 
 class ChartExplainer : public QObject {
@@ -58,7 +64,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Stop {
+        double torque;
+        double slip;
+        QString text;
+    };
+
     void pointerMoved(QMouseEvent* event);
+    // The points the keyboard visits, in order of slip.
+    std::vector<Stop> stops() const;
+    bool keyPressed(int key);
 
     CharacteristicPlot* m_plot;
     QLabel* m_readout;
@@ -66,6 +81,9 @@ private:
     QAction* m_showCurve;
     QAction* m_markPoints;
     workflow::TableWindowState m_table; // for the markers' tooltips
+    std::array<QString, 2> m_landmarkTexts; // the rated point's and the critical point's
+    Announcer* m_announcer;
+    std::optional<double> m_cursorSlip; // the point the keyboard is on
 };
 
 } // namespace ui

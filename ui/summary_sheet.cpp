@@ -66,6 +66,8 @@ TForm6::TForm6()
     ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
                         {736, 415});
     setWindowIcon(ui::programIcon());
+    // Its caption is the table window's: the description tells them apart.
+    setAccessibleDescription(QStringLiteral("Зведений аркуш: параметри двигуна і таблиця механічної характеристики"));
     move(41, 66);
     setFont(sheetFont());
     ui::setBackground(this, Qt::white);

@@ -165,7 +165,8 @@ private slots:
         row("help window", "Form5", "", false, QAccessible::Window, QStringLiteral("Довідкова інформація"));
         row("help text", "Form5", "Memo1", false, QAccessible::EditableText,
             QStringLiteral("Інструкція по користуванню програмою"));
-        row("sheet", "Form6", "", false, QAccessible::Window, tableTitle);
+        row("sheet", "Form6", "", false, QAccessible::Window, tableTitle,
+            QStringLiteral("Зведений аркуш: параметри двигуна і таблиця механічної характеристики"));
         row("sheet rating", "Form6", "StaticText3", true, QAccessible::EditableText,
             QStringLiteral("Синхронна частота обертання n синхр., об/хв"), {}, QStringLiteral("1500"));
         row("sheet parameter", "Form6", "StaticText7", true, QAccessible::EditableText,

@@ -205,6 +205,33 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    // The arrow keys go from point to point in order of slip, the landmarks
+    // among them while they are shown; each point is said as its tooltip.
+    void keyboardVisitsThePointsInOrderOfSlip()
+    {
+        plotThe15kWMotor();
+        const QWidget* announcer = plot()->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        const auto said = [&] { return announcer->accessibleName(); };
+        QTest::keyClick(plot(), Qt::Key_Right);
+        QCOMPARE(said(), QStringLiteral("S = 0   M = 0"));
+        QTest::keyClick(plot(), Qt::Key_Down);
+        QCOMPARE(said(), QStringLiteral("S = 0,05   M = 162,52 Н м"));
+        QTest::keyClick(plot(), Qt::Key_Right);
+        QCOMPARE(said(), QStringLiteral("S = 0,10   M = 218,3 Н м"));
+
+        explainer().markPoints()->setChecked(true);
+        QTest::keyClick(plot(), Qt::Key_Right);
+        QCOMPARE(said(), QStringLiteral("М max, S кр.: S = 0,1133   M = 220 Н м"));
+        QTest::keyClick(plot(), Qt::Key_Home);
+        QTest::keyClick(plot(), Qt::Key_Right);
+        QCOMPARE(said(), QStringLiteral("М ном., S ном.: S = 0,02667   M = 98,116 Н м"));
+        QTest::keyClick(plot(), Qt::Key_End);
+        QCOMPARE(said(), QStringLiteral("S = 1,00   M = 49,22 Н м"));
+        QTest::keyClick(plot(), Qt::Key_Down); // stays on the last point
+        QCOMPARE(said(), QStringLiteral("S = 1,00   M = 49,22 Н м"));
+    }
+
     void menuOpensOnARightClickAndFromTheKeyboard()
     {
         plotThe15kWMotor();

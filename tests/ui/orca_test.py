@@ -165,6 +165,15 @@ def main():
         orca.heard("the next quantity", "n при S = 0,10", "1350 об/хв")
         keys("End")
         orca.heard("the last slip", "n при S = 1,00", "0 об/хв")
+
+        # The chart: the arrow keys go from point to point, each heard as
+        # its tooltip says it.
+        keys("alt+Cyrillic_ghe")
+        orca.heard("the chart window", "Графік механічної характеристики асинхронного двигуна")
+        keys("Right", "Right")
+        orca.heard("a point of the chart", "S = 0,05   M = 162,52 Н м")
+        keys("End")
+        orca.heard("the last point", "S = 1,00   M = 49,22 Н м")
     finally:
         if os.environ.get("ORCA_TEST_SPEECH"):
             print("\n".join(orca.speech()))
