@@ -14,6 +14,8 @@
 namespace ui {
 namespace {
 
+const char* const sectionProperty = "motorcharSection";
+
 // The program's own roles: its plain top-level windows are windows (the
 // about window a dialog), not fillers; a panel is a panel, where Qt would
 // make a plain frame a "frame", which assistive technology takes for a
@@ -31,7 +33,8 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object)
     if (className == QLatin1String("ui::Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QFrame") && !widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new QAccessibleWidget(widget, widget->property(sectionProperty).toBool() ? QAccessible::Section
+                                                                                      : QAccessible::Grouping);
     const QString name = widget->objectName();
     if (!widget->isWindow() || !name.startsWith(QLatin1String("Form")) || name == QLatin1String("Form1"))
         return nullptr;
@@ -45,6 +48,8 @@ struct QuantityWords {
 constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об/хв"}, {"M", "Н м"}}};
 
 } // namespace
+
+void markAsSection(QWidget* panel) { panel->setProperty(sectionProperty, true); }
 
 void installProgramRoles()
 {

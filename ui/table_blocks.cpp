@@ -37,6 +37,7 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
+    markAsSection(block);
     const std::size_t firstRow = firstCell / 3 + 1;
     block->setAccessibleName(QStringLiteral("Ковзання від %1 до %2")
                                  .arg(QString::fromStdString(workflow::slipHeader(firstRow)),

@@ -147,11 +147,12 @@ private slots:
         row("row header", "Form2", "Panel5", false, QAccessible::StaticText,
             QStringLiteral("W: Кутова частота (1/с)"), QStringLiteral("Кутова частота (1/с)")); // the tooltip
         row("column header", "Form2", "Panel8", false, QAccessible::StaticText, QStringLiteral("S = 0,05"));
-        // Panels are panels: a "frame" would be a window to a screen reader.
-        row("top block", "Form2", "Panel1", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("bottom block", "Form2", "Panel3", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,55 до 1,00"));
-        row("sheet top block", "Form6", "Panel1", false, QAccessible::Grouping, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Grouping,
+        // Blocks are sections: a "frame" would be a window to a screen reader,
+        // and a panel would have all its texts read on entering it.
+        row("top block", "Form2", "Panel1", false, QAccessible::Section, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("bottom block", "Form2", "Panel3", false, QAccessible::Section, QStringLiteral("Ковзання від 0,55 до 1,00"));
+        row("sheet top block", "Form6", "Panel1", false, QAccessible::Section, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Section,
             QStringLiteral("Ковзання від 0,55 до 1,00"));
         row("calculate button", "Form2", "Button1", false, QAccessible::Button,
             QStringLiteral("Розрахувати параметри механічної характеристики"));

@@ -58,7 +58,7 @@ class Orca:
             time.sleep(0.2)
         return False
 
-    def heard(self, what, *texts, seconds=20):
+    def heard(self, what, *texts, seconds=40):
         """Waits until every text has been said since the last take, then takes it."""
         deadline = time.time() + seconds
         while time.time() < deadline:
@@ -139,7 +139,7 @@ def main():
         # Enter: told that the results arrived, then each value reached with
         # the keyboard, heard with its row and unit.
         keys("Return")
-        orca.heard("Enter", "Параметри для розрахунку готові", seconds=15)
+        orca.heard("Enter", "Параметри для розрахунку готові")
         keys("Tab", "Tab", pause=1.0)
         orca.take()
         parameters = [("Кутова номінальна частота", "152,9", "1/с"),
@@ -153,10 +153,14 @@ def main():
 
         # The table: told when Calculate has filled it, then entered from the
         # commands and moved through with the arrow keys, cell by cell.
-        keys("alt+Cyrillic_pe")
-        orca.heard("the table window", "Таблиця розрахованих параметрів")
-        keys("alt+Cyrillic_er")
-        orca.heard("Calculate", "Таблицю розраховано", seconds=20)
+        # (Keys with Cyrillic letters would make xdotool remap the keyboard,
+        # which Orca takes seconds to follow: the commands are reached by Tab.)
+        keys("Tab", "Tab", pause=1.0)
+        orca.heard("the table's command", "Показати таблицю")
+        keys("Return")
+        orca.heard("the table window", "Таблиця розрахованих параметрів", "Розрахувати параметри")
+        keys("Return")
+        orca.heard("Calculate", "Таблицю розраховано")
         keys("shift+Tab")
         orca.heard("the first cell", "W при S = 0,05", "149,24 1/с")
         keys("Right")
@@ -165,15 +169,25 @@ def main():
         orca.heard("the next quantity", "n при S = 0,10", "1350 об/хв")
         keys("End")
         orca.heard("the last slip", "n при S = 1,00", "0 об/хв")
+        keys("ctrl+c")
+        orca.heard("copying the table", "Таблицю скопійовано")
 
         # The chart: the arrow keys go from point to point, each heard as
         # its tooltip says it.
-        keys("alt+Cyrillic_ghe")
+        keys("Tab", "Tab", pause=1.0)
+        orca.heard("the chart's command", "Показати графік")
+        keys("Return")
         orca.heard("the chart window", "Графік механічної характеристики асинхронного двигуна")
         keys("Right", "Right")
         orca.heard("a point of the chart", "S = 0,05   M = 162,52 Н м")
         keys("End")
         orca.heard("the last point", "S = 1,00   M = 49,22 Н м")
+
+        # The summary sheet (Ctrl+S): its values, each a keyboard stop.
+        keys("Escape", "ctrl+s", pause=1.0)
+        orca.heard("the summary sheet", "Зведений аркуш", "15")
+        keys("Tab")
+        orca.heard("a value of the sheet", "Номінальна частота обертання n ном., об/хв", "1460")
     finally:
         if os.environ.get("ORCA_TEST_SPEECH"):
             print("\n".join(orca.speech()))
