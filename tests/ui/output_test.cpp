@@ -159,6 +159,13 @@ private:
 
     QString file(const QString& name) const { return folder->filePath(name); }
 
+    // What the program last told screen readers a command did.
+    QString announced()
+    {
+        const QWidget* announcer = main().findChild<QWidget*>(QStringLiteral("Announcer"));
+        return announcer ? announcer->accessibleName() : QStringLiteral("(no announcer)");
+    }
+
     // What the summary sheet shows, in the order the report lays it out:
     // ratings, parameters, then each block's slips and W, n, M rows.
     QStringList shownTextsInReportOrder()
@@ -301,6 +308,7 @@ private slots:
 
         saveAs(file(QStringLiteral("first.csv")));
         QCOMPARE(kinds.last(), ui::ResultFile::Report);
+        QCOMPARE(announced(), QStringLiteral("Збережено: first.csv")); // told to screen readers
         // New ratings and Enter without Calculate: the files still describe
         // the calculated motor, and are named after it.
         main().Edit4->setText(QStringLiteral("180"));
@@ -432,6 +440,7 @@ private slots:
             QCOMPARE(copied->text(), shownTableText(table.cells));
             QVERIFY(copied->html().startsWith(QStringLiteral("<table")));
             QVERIFY(copied->html().contains(QStringLiteral("<td>0,05</td><td>149,24</td><td>1425</td><td>162,52</td>")));
+            QCOMPARE(announced(), QStringLiteral("Таблицю скопійовано"));
         }
 
         // An input change empties the table but not the sheet.
