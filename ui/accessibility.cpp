@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include "ui/accessible_table.h"
 #include "ui/accessible_text.h"
 #include "workflow/state.h"
 
@@ -14,13 +15,11 @@
 namespace ui {
 namespace {
 
-const char* const sectionProperty = "motorcharSection";
-
 // The program's own roles: its plain top-level windows are windows (the
 // about window a dialog), not fillers; a panel is a panel, where Qt would
 // make a plain frame a "frame", which assistive technology takes for a
 // window of its own; the line edits and the read-only values are read whole;
-// the announcer is a notification.
+// the table's blocks are tables; the announcer is a notification.
 QAccessibleInterface* programRoles(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -32,9 +31,12 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object)
         return new AccessibleValue(static_cast<QLabel*>(widget));
     if (className == QLatin1String("ui::Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QLabel") && isTableBlockCell(widget))
+        return new AccessibleTableBlockCell(widget);
+    if (className == QLatin1String("QFrame") && isTableBlock(widget))
+        return new AccessibleTableBlock(widget);
     if (className == QLatin1String("QFrame") && !widget->isWindow())
-        return new QAccessibleWidget(widget, widget->property(sectionProperty).toBool() ? QAccessible::Section
-                                                                                      : QAccessible::Grouping);
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     const QString name = widget->objectName();
     if (!widget->isWindow() || !name.startsWith(QLatin1String("Form")) || name == QLatin1String("Form1"))
         return nullptr;
@@ -48,8 +50,6 @@ struct QuantityWords {
 constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об/хв"}, {"M", "Н м"}}};
 
 } // namespace
-
-void markAsSection(QWidget* panel) { panel->setProperty(sectionProperty, true); }
 
 void installProgramRoles()
 {

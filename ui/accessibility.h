@@ -21,11 +21,6 @@ namespace ui {
 // panels panels, and its fields read whole. Installed once, at start-up.
 void installProgramRoles();
 
-// A panel of many values (a block of the table) is a section: a screen
-// reader entering it says its name, not every text inside. Marked before
-// anything asks for its accessible interface.
-void markAsSection(QWidget* panel);
-
 // A main-window row: its label without the layout spaces and the "=", then
 // its unit. ratingRows[0] -> "Номінальна потужність двигуна Рн, кВт"
 QString rowAccessibleName(const MotorRow& row);

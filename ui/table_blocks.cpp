@@ -1,6 +1,7 @@
 #include "ui/table_blocks.h"
 
 #include "ui/accessibility.h"
+#include "ui/accessible_table.h"
 #include "ui/controls.h"
 
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
                   const TableBlockStyle& style, QLabel** cells)
 {
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
-    markAsSection(block);
+    markAsTableBlock(block);
     const std::size_t firstRow = firstCell / 3 + 1;
     block->setAccessibleName(QStringLiteral("Ковзання від %1 до %2")
                                  .arg(QString::fromStdString(workflow::slipHeader(firstRow)),
@@ -47,8 +48,12 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
         setBackground(block, *style.background);
     int number = workflow::cellPanelNumber(firstCell) - headersPerBlock;
     for (std::size_t r = 0; r < rowHeaders.size(); ++r) {
-        QLabel* header = makeTextPanel(block, panelName(number++), QString::fromUtf8(rowHeaders[r].text),
+        // Placed in the table before its text is set: setting it already asks
+        // for the accessible interface when a screen reader listens.
+        QLabel* header = makeTextPanel(block, panelName(number++), QString(),
                                        {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.rowHeaderText);
+        placeInTableBlock(header, static_cast<int>(r), 0);
+        header->setText(QString::fromUtf8(rowHeaders[r].text));
         header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
         header->setAccessibleName(
             rowHeaderAccessibleName(QString::fromUtf8(rowHeaders[r].text), QString::fromUtf8(rowHeaders[r].toolTip)));
@@ -56,9 +61,11 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
     }
     for (int j = 0; j < columnsPerBlock; ++j) {
         const QString slip = QString::fromStdString(workflow::slipHeader(firstRow + static_cast<std::size_t>(j)));
-        QLabel* header = makeTextPanel(block, panelName(number++), slip,
+        QLabel* header = makeTextPanel(block, panelName(number++), QString(),
                       {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
                       style.slipHeaderText);
+        placeInTableBlock(header, 0, j + 1);
+        header->setText(slip);
         header->setAccessibleName(QStringLiteral("S = ") + slip);
     }
     std::size_t cell = firstCell;
@@ -67,6 +74,7 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
             QLabel* entry = makeTextPanel(block, QString::fromStdString(workflow::cellName(cell)), QString(),
                                           {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
                                            style.rowHeight});
+            placeInTableBlock(entry, q + 1, j + 1);
             entry->setAccessibleName(cellAccessibleName(cell++, {}));
             *cells++ = entry;
         }

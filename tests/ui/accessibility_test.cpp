@@ -137,22 +137,22 @@ private slots:
         row("enter button", "Form1", "Button1", false, QAccessible::Button,
             QStringLiteral("Ввести параметри двигуна"));
         row("table window", "Form2", "", false, QAccessible::Window, tableTitle);
-        row("cell empty", "Form2", "Panel18", false, QAccessible::StaticText, QStringLiteral("W при S = 0,05"));
-        row("cell filled", "Form2", "Panel18", true, QAccessible::StaticText,
+        row("cell empty", "Form2", "Panel18", false, QAccessible::Cell, QStringLiteral("W при S = 0,05"));
+        row("cell filled", "Form2", "Panel18", true, QAccessible::Cell,
             QStringLiteral("W при S = 0,05: 149,24 1/с"));
-        row("speed cell", "Form2", "Panel19", true, QAccessible::StaticText,
+        row("speed cell", "Form2", "Panel19", true, QAccessible::Cell,
             QStringLiteral("n при S = 0,05: 1425 об/хв"));
-        row("last cell", "Form2", "Panel91", true, QAccessible::StaticText,
+        row("last cell", "Form2", "Panel91", true, QAccessible::Cell,
             QStringLiteral("M при S = 1,00: 49,22 Н м"));
-        row("row header", "Form2", "Panel5", false, QAccessible::StaticText,
+        row("row header", "Form2", "Panel5", false, QAccessible::Cell,
             QStringLiteral("W: Кутова частота (1/с)"), QStringLiteral("Кутова частота (1/с)")); // the tooltip
-        row("column header", "Form2", "Panel8", false, QAccessible::StaticText, QStringLiteral("S = 0,05"));
-        // Blocks are sections: a "frame" would be a window to a screen reader,
-        // and a panel would have all its texts read on entering it.
-        row("top block", "Form2", "Panel1", false, QAccessible::Section, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("bottom block", "Form2", "Panel3", false, QAccessible::Section, QStringLiteral("Ковзання від 0,55 до 1,00"));
-        row("sheet top block", "Form6", "Panel1", false, QAccessible::Section, QStringLiteral("Ковзання від 0,05 до 0,50"));
-        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Section,
+        row("column header", "Form2", "Panel8", false, QAccessible::Cell, QStringLiteral("S = 0,05"));
+        // Blocks are tables of their headers and cells (a plain frame would be
+        // a window to a screen reader).
+        row("top block", "Form2", "Panel1", false, QAccessible::Table, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("bottom block", "Form2", "Panel3", false, QAccessible::Table, QStringLiteral("Ковзання від 0,55 до 1,00"));
+        row("sheet top block", "Form6", "Panel1", false, QAccessible::Table, QStringLiteral("Ковзання від 0,05 до 0,50"));
+        row("sheet bottom block", "Form6", "Panel3", false, QAccessible::Table,
             QStringLiteral("Ковзання від 0,55 до 1,00"));
         row("calculate button", "Form2", "Button1", false, QAccessible::Button,
             QStringLiteral("Розрахувати параметри механічної характеристики"));
@@ -172,7 +172,7 @@ private slots:
             QStringLiteral("Синхронна частота обертання n синхр., об/хв"), {}, QStringLiteral("1500"));
         row("sheet parameter", "Form6", "StaticText7", true, QAccessible::EditableText,
             QStringLiteral("Момент номінальний М ном., Н м"), {}, QStringLiteral("98,116"));
-        row("sheet cell", "Form6", "Panel62", true, QAccessible::StaticText,
+        row("sheet cell", "Form6", "Panel62", true, QAccessible::Cell,
             QStringLiteral("W при S = 0,55: 70,695 1/с"));
     }
 
@@ -217,6 +217,34 @@ private slots:
                                                        QString::fromUtf8(values[q]), QString::fromUtf8(quantities[q][1])));
                 }
             }
+        }
+    }
+
+    // Each block is a table: its headers and cells in rows, each value with
+    // its quantity as row header and its slip as column header.
+    void tableBlocksAreTablesWithHeaders()
+    {
+        course::calculate(*program);
+        for (const char* window : {"Form2", "Form6"}) {
+            QAccessibleInterface* block = QAccessible::queryAccessibleInterface(control(QString::fromLatin1(window),
+                                                                                        QStringLiteral("Panel3")));
+            QVERIFY(block);
+            QAccessibleTableInterface* table = block->tableInterface();
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), 4);
+            QCOMPARE(table->columnCount(), 11);
+            QCOMPARE(block->childCount(), 44);
+            QAccessibleInterface* value = table->cellAt(2, 3);
+            QVERIFY(value && value->tableCellInterface());
+            QCOMPARE(value->text(QAccessible::Name), QStringLiteral("n при S = 0,65: 525 об/хв"));
+            QCOMPARE(block->indexOfChild(value), 2 * 11 + 3);
+            QCOMPARE(block->child(2 * 11 + 3), value);
+            QAccessibleTableCellInterface* cell = value->tableCellInterface();
+            QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("n: Оберти за хвилину"));
+            QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("S = 0,65"));
+            QCOMPARE(cell->table(), block);
+            QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("S: Ковзання"));
+            QVERIFY(!table->cellAt(4, 0));
         }
     }
 
