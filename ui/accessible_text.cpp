@@ -24,6 +24,13 @@ void makeReadOnlyValue(QLabel* value, const QString& unit)
 
 bool isReadOnlyValue(const QObject* object) { return object->property(readOnlyValueProperty).toBool(); }
 
+QString AccessibleLine::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Value)
+        return line();
+    return QAccessibleWidget::text(kind);
+}
+
 void* AccessibleLine::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
@@ -109,13 +116,6 @@ AccessibleValue::AccessibleValue(QLabel* value) : AccessibleLine(value, QAccessi
 
 QString AccessibleValue::line() const { return static_cast<const QLabel*>(widget())->text(); }
 
-QString AccessibleValue::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return line();
-    return QAccessibleWidget::text(kind);
-}
-
 QAccessible::State AccessibleValue::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
@@ -138,13 +138,6 @@ QRect AccessibleLineEdit::textArea() const
     option.initFrom(edit());
     return edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit())
         .marginsRemoved(edit()->textMargins());
-}
-
-QString AccessibleLineEdit::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return line();
-    return QAccessibleWidget::text(kind);
 }
 
 void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)

@@ -24,6 +24,8 @@ class AccessibleLine : public QAccessibleWidget, public QAccessibleTextInterface
 public:
     AccessibleLine(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+    // The value is the line shown.
+    QString text(QAccessible::Text kind) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
@@ -41,7 +43,6 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-    using QAccessibleWidget::text;
 
 protected:
     virtual QString line() const = 0;
@@ -56,7 +57,6 @@ class AccessibleValue : public AccessibleLine {
 public:
     explicit AccessibleValue(QLabel* value);
 
-    QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
 
 protected:
@@ -67,7 +67,6 @@ class AccessibleLineEdit : public AccessibleLine, public QAccessibleEditableText
 public:
     explicit AccessibleLineEdit(QLineEdit* edit);
 
-    QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/number_text.h"
+#include "tests/support/number_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,6 @@ inline void PrintTo(const Extended& value, std::ostream* out)
     *out << text;
 }
 } // namespace calc
-
-// The number format the windows are written for, and the other one.
-inline const calc::NumberFormat decimalComma{',', "\u00a0"};
-inline const calc::NumberFormat decimalPoint{'.', ","};
 
 // Names a table row after its `name` field.
 struct RowName {

@@ -17,13 +17,7 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-FAILURES = []
-
-
-def check(what, actual, expected):
-    if actual != expected:
-        FAILURES.append(f"{what}: {actual!r}, expected {expected!r}")
-
+from failures import check, fail, report
 
 def wait_for(find, seconds=20):
     deadline = time.time() + seconds
@@ -190,7 +184,7 @@ def main():
         for name, value in fields.items():
             field = descendant(main_window, name)
             if field is None:
-                FAILURES.append(f"no field named {name!r}")
+                fail(f"no field named {name!r}")
                 continue
             check(f"{name} role", field.getRoleName(), "text")
             field.queryEditableText().setTextContents(value)
@@ -227,10 +221,7 @@ def main():
         program.wait(10)
         shutil.rmtree(home, ignore_errors=True)
 
-    for failure in FAILURES:
-        print("FAIL:", failure)
-    print(f"{0 if FAILURES else 1} passed, {1 if FAILURES else 0} failed")
-    return 1 if FAILURES else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // both are off.
 
 #include "calc/number_text.h"
+#include "tests/support/number_formats.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
@@ -24,9 +25,6 @@
 #include <memory>
 
 using ui::MotorApplication;
-
-// The format a Ukrainian desktop gives the program.
-const calc::NumberFormat decimalComma{',', "\u00a0"};
 
 class ChartExplainerTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-FAILURES = []
+from failures import fail, report
 
 # Orca itself, its debug log written line by line (it opens the file with a
 # block buffer, so what it says would reach the log only kilobytes later).
@@ -101,7 +101,7 @@ def expect_heard(what, said, *texts):
     spoken = "\n".join(said)
     for text in texts:
         if text not in spoken:
-            FAILURES.append(f"{what}: {text!r} not heard; Orca said:\n  " + "\n  ".join(said))
+            fail(f"{what}: {text!r} not heard; Orca said:\n  " + "\n  ".join(said))
 
 
 def main():
@@ -113,8 +113,8 @@ def main():
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         if not orca.wait_for("Розрахунок механічної характеристики асинхронного двигуна", 30):
-            FAILURES.append("Orca never announced the main window")
-            return finish(orca)
+            fail("Orca never announced the main window")
+            return report()
         orca.take()
 
         # The ratings: each field heard with its row, its unit and its value.
@@ -131,10 +131,10 @@ def main():
         keys("shift+Tab")
         said = orca.heard("the rated speed's field", "Номінальна частота обертання", "1460", "об/хв")
         if any(re.search(r"(^|\D)146(\D|$)", s) for s in said):
-            FAILURES.append(f"1460 heard as 146: {said}")
+            fail(f"1460 heard as 146: {said}")
         for utterance in said:
             if re.search(r"\bframe\b", utterance) and "Параметри двигуна" in utterance:
-                FAILURES.append(f"a panel announced as a window: {utterance!r}")
+                fail(f"a panel announced as a window: {utterance!r}")
 
         # Enter: told that the results arrived, then each value reached with
         # the keyboard, heard with its row and unit.
@@ -196,14 +196,7 @@ def main():
         orca.stop()
         wm.terminate()
         shutil.rmtree(folder, ignore_errors=True)
-    return finish(orca)
-
-
-def finish(orca):
-    for failure in FAILURES:
-        print("FAIL:", failure)
-    print(f"{0 if FAILURES else 1} passed, {1 if FAILURES else 0} failed")
-    return 1 if FAILURES else 0
+    return report()
 
 
 if __name__ == "__main__":

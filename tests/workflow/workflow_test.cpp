@@ -1,5 +1,6 @@
 #include "calc/motor.h"
 #include "tests/support/motor_15kw.h"
+#include "tests/support/number_formats.h"
 #include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,6 @@
 using namespace workflow;
 
 namespace {
-
-// The regional format the windows are written for.
-const calc::NumberFormat decimalComma{',', "\u00a0"};
 
 // Records every pause instead of waiting, and may run something inside it,
 // as the windows do with the user's clicks during a pause.
