@@ -1,5 +1,7 @@
 #include "ui/accessible_text.h"
 
+#include "ui/controls.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@ void makeReadOnlyValue(QLabel* value, const QString& unit)
 {
     value->setProperty(readOnlyValueProperty, true);
     value->setFocusPolicy(Qt::TabFocus);
+    drawUnchangedWhenFocused(value);
     value->setAccessibleDescription(unit);
 }
 

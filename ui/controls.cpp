@@ -145,7 +145,22 @@ protected:
     }
 };
 
+// Owned by the label it watches. The focus itself changes (and is told to
+// assistive technology) before the label hears of it.
+class PlainOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    }
+};
+
 } // namespace
+
+void drawUnchangedWhenFocused(QLabel* label) { label->installEventFilter(new PlainOnFocus(label)); }
 
 void makeSelectable(QLabel* value)
 {

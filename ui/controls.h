@@ -70,6 +70,11 @@ void showShade(QWidget* field, workflow::CellShade shade);
 // A right click goes on to the window's own menu.
 void makeSelectable(QLabel* value);
 
+// A label that takes the keyboard focus (a read-only value, the table's
+// current cell) stays drawn as it was: on focus QLabel would switch to its
+// text-editing layout, which places the text a pixel or two off.
+void drawUnchangedWhenFocused(QLabel* label);
+
 // Shows a new text in a value made selectable.
 void showSelectable(QLabel* value, const QString& text);
 

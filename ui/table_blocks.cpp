@@ -93,6 +93,7 @@ public:
     {
         for (QLabel* cell : m_cells) {
             cell->setFocusPolicy(Qt::NoFocus);
+            drawUnchangedWhenFocused(cell);
             cell->installEventFilter(this);
         }
         m_cells[0]->setFocusPolicy(Qt::TabFocus);
