@@ -5,7 +5,7 @@
 #include "cli/variant_file.h"
 #include "cli/variants.h"
 #include "ui/application.h"
-#include "ui/motor_rows.h"
+#include "workflow/window_texts.h"
 #include "ui/output/result_files.h"
 #include "ui/qt_texts.h"
 #include "ui/regional_settings.h"
@@ -98,17 +98,17 @@ QString simplified(const char* label) { return QString::fromUtf8(label).simplifi
 std::string tableAsText(const workflow::CalculatedMotor& motor)
 {
     QString text;
-    const auto row = [&](const ui::MotorRow& r, const std::string& value) {
+    const auto row = [&](const workflow::MotorRow& r, const std::string& value) {
         text += QStringLiteral("%1 %2").arg(simplified(r.label), -46).arg(fromStd(value));
         if (r.unit)
             text += QLatin1Char(' ') + QString::fromUtf8(r.unit);
         text += QLatin1Char('\n');
     };
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)
-        row(ui::ratingRows[i], motor.ratings[i]);
+        row(workflow::ratingRows[i], motor.ratings[i]);
     text += QLatin1Char('\n');
     for (std::size_t i = 0; i < motor.parameters.size(); ++i)
-        row(ui::parameterRows[i], motor.parameters[i]);
+        row(workflow::parameterRows[i], motor.parameters[i]);
     text += QStringLiteral("\n%1%2%3%4\n")
                 .arg(QStringLiteral("S"), -6)
                 .arg(QStringLiteral("W, 1/с"), 12)

@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "workflow/window_texts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -37,16 +38,16 @@ TForm4::TForm4()
 
     // Drawn after the picture, so they stand over it where they overlap.
     Label1 = makeCentredLabel(Panel1, QStringLiteral("Label1"),
-                              QStringLiteral("Учбова програма розрахунку механічної характеристики асинхронного двигуна"),
+                              QString::fromUtf8(workflow::aboutLines[0]),
                               {144, 8, 241, 33});
-    Label2 = makeCentredLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("Відкрита навчальна програма"),
+    Label2 = makeCentredLabel(Panel1, QStringLiteral("Label2"), QString::fromUtf8(workflow::aboutLines[1]),
                               {160, 40, 225, 33});
-    Label3 = makeCentredLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("для курсу електричних машин і електроприводу"),
+    Label3 = makeCentredLabel(Panel1, QStringLiteral("Label3"), QString::fromUtf8(workflow::aboutLines[2]),
                               {168, 72, 214, 33});
-    Label4 = makeCentredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("C++20, Qt 6, QCustomPlot"),
+    Label4 = makeCentredLabel(Panel1, QStringLiteral("Label4"), QString::fromUtf8(workflow::aboutLines[3]),
                               {152, 104, 230, 17});
-    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Грудень 2026 р."), {144, 120, 230, 17});
-    Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Автори: команда розробників програми"),
+    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QString::fromUtf8(workflow::aboutLines[4]), {144, 120, 230, 17});
+    Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QString::fromUtf8(workflow::aboutLines[5]),
                               {152, 136, 230, 17});
     ui::hideOnEscape(this);
 }

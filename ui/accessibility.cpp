@@ -57,14 +57,9 @@ void installProgramRoles()
     QAccessible::installFactory(programRoles);
 }
 
-QString rowAccessibleName(const MotorRow& row)
+QString rowAccessibleName(const workflow::MotorRow& row)
 {
-    QString name = QString::fromUtf8(row.label).simplified();
-    if (name.endsWith(QLatin1Char('=')))
-        name = name.chopped(1).trimmed();
-    if (row.unit)
-        name += QStringLiteral(", ") + QString::fromUtf8(row.unit);
-    return name;
+    return QString::fromStdString(workflow::rowAccessibleName(row));
 }
 
 QString cellAccessibleName(std::size_t index, const std::string& text)

@@ -5,7 +5,7 @@
 // has no label of its own, its name says what a sighted user reads from its
 // place (row, column, unit).
 
-#include "ui/motor_rows.h"
+#include "workflow/window_texts.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ void installProgramRoles();
 
 // A main-window row: its label without the layout spaces and the "=", then
 // its unit. ratingRows[0] -> "Номінальна потужність двигуна Рн, кВт"
-QString rowAccessibleName(const MotorRow& row);
+QString rowAccessibleName(const workflow::MotorRow& row);
 
 // A table cell: its quantity, its slip and its value with the unit.
 // (0, "149,24") -> "W при S = 0,05: 149,24 1/с"; (2, "") -> "M при S = 0,05"

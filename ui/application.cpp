@@ -14,6 +14,7 @@
 #include "ui/summary_sheet.h"
 #include "ui/table_window.h"
 #include "ui/user_error.h"
+#include "workflow/error_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,10 +121,8 @@ std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& t
 
 QString errorBoxText(const std::string& message)
 {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += QLatin1Char('.');
-    return text;
+    const std::string text = workflow::errorBoxText(message);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 MotorApplication::MotorApplication()

@@ -50,9 +50,7 @@ QString shortenedForTheScreen(const QString& text);
 // whole of it then in the details), and "OK".
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& text);
 
-// The error box text: a full stop is added to a message whose last
-// character sorts after ".".
-// "Cannot open clipboard" -> "Cannot open clipboard.", "Done." -> "Done."
+// The error box text (workflow::errorBoxText) as Qt text.
 QString errorBoxText(const std::string& message);
 
 class MotorApplication : public QObject, public workflow::RevealPacer {

@@ -3,38 +3,12 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/window_icons.h"
+#include "workflow/window_texts.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-
-namespace {
-
-// Lines 3, 5, 7, 9, 11, 14, 16, 18 and 20 end with a space.
-const char* const helpText =
-    "                             Інструкція по користуванню програмою:\n"
-    "  1.) Ввести параметри асинхронного двигуна, які вказані у полях введення\n"
-    "     (Звернути увагу на те, що синхронна частота асинхронного двигуна може \n"
-    " бути такою: 600, 750, 1000, 1500 і 3000 обертів за хвилину);\n"
-    "  2.) Для визначення \"ПАРАМЕТРІВ ДЛЯ РОЗРАХУНКУ\" натиснути на кнопку \n"
-    " \"ВВЕСТИ ПАРАМЕТРИ\";\n"
-    "  3.) Для визначення параметрів механічної характеристики необхідно перейти \n"
-    " до таблиці - натиснути на кнопку \"ПОКАЗАТИ ТАБЛИЦЮ\";\n"
-    "  4.) Після появи таблиці натиснути на кнопку \"РОЗРАХУВАТИ ПАРАМЕТРИ \n"
-    " МЕХАНІЧНОЇ ХАРАКТЕРИСТИКИ\";\n"
-    "  5.) Після того, як таблиця буде заповнена розрахованими даними, можна \n"
-    " подивитися графік, для цього натиснути кнопку \"ПОКАЗАТИ ГРАФІК\";\n"
-    "  6.) Графік закрити користуючись системним меню;\n"
-    "  7.) При необхідності збросу розрахованих параметрів асинхронного двигуна \n"
-    " натискають на кнопку \"ЗБРОС ПАРАМЕТРІВ\";\n"
-    "  8.) Для повернення до головної панелі програми натиснути на кнопку \n"
-    " \"ЗАКРИТИ\";\n"
-    "  9.) Графік можна скопіювати у буфер CLIPBOARD, а потім розкрити його у \n"
-    " графічному редакторі PAINT і вставити у текстовий редактор WORD;\n"
-    " 10.) Додатково можна користуватися МЕНЮ ... ";
-
-} // namespace
 
 TForm5::TForm5()
 {
@@ -57,7 +31,7 @@ TForm5::TForm5()
     palette.setColor(QPalette::Text, ui::green);
     Memo1->setPalette(palette);
     // The text comes last, laid out once in its final font and width.
-    Memo1->setPlainText(QString::fromUtf8(helpText));
+    Memo1->setPlainText(QString::fromUtf8(workflow::helpText));
     Memo1->viewport()->installEventFilter(this);
     Memo1->setAccessibleName(QStringLiteral("Інструкція по користуванню програмою"));
     setFocusProxy(Memo1);

@@ -3,8 +3,8 @@
 #include "ui/accessibility.h"
 #include "ui/accessible_text.h"
 #include "ui/controls.h"
-#include "ui/motor_rows.h"
 #include "ui/window_icons.h"
+#include "workflow/window_texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -70,7 +70,7 @@ constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
 
 // Designer names of the labels: one run of numbers over both group boxes.
 // Returns the row's label.
-QLabel* addRowLabels(QWidget* box, const ui::MotorRow& row, int y, int& labelNumber)
+QLabel* addRowLabels(QWidget* box, const workflow::MotorRow& row, int y, int& labelNumber)
 {
     const QFont font = ui::sansSerif(16);
     QLabel* label = ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label),
@@ -82,7 +82,7 @@ QLabel* addRowLabels(QWidget* box, const ui::MotorRow& row, int y, int& labelNum
 }
 
 // A row's field: named by its row, its label its buddy.
-void nameByRow(QWidget* field, QLabel* label, const ui::MotorRow& row)
+void nameByRow(QWidget* field, QLabel* label, const workflow::MotorRow& row)
 {
     field->setAccessibleName(ui::rowAccessibleName(row));
     label->setBuddy(field);
@@ -139,17 +139,17 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     Panel1 = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
-    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QString::fromUtf8(ui::ratingsCaption),
+    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QString::fromUtf8(workflow::ratingsCaption),
                              {16, 8, 569, 161});
-    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QString::fromUtf8(ui::parametersCaption),
+    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QString::fromUtf8(workflow::parametersCaption),
                              {16, 180, 569, 205});
     int labelNumber = 1;
     std::array<QLabel*, 4> ratingLabels{};
     std::array<QLabel*, 5> parameterLabels{};
-    for (std::size_t i = 0; i < ui::ratingRows.size(); ++i)
-        ratingLabels[i] = addRowLabels(GroupBox1, ui::ratingRows[i], rowY[i], labelNumber);
-    for (std::size_t i = 0; i < ui::parameterRows.size(); ++i)
-        parameterLabels[i] = addRowLabels(GroupBox2, ui::parameterRows[i], rowY[i], labelNumber);
+    for (std::size_t i = 0; i < workflow::ratingRows.size(); ++i)
+        ratingLabels[i] = addRowLabels(GroupBox1, workflow::ratingRows[i], rowY[i], labelNumber);
+    for (std::size_t i = 0; i < workflow::parameterRows.size(); ++i)
+        parameterLabels[i] = addRowLabels(GroupBox2, workflow::parameterRows[i], rowY[i], labelNumber);
 
     Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), editY[0]);
     Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), editY[1]);
@@ -162,17 +162,17 @@ TForm1::TForm1()
     StaticText5 = makeParameterField(GroupBox2, QStringLiteral("StaticText5"), fieldY[4]);
     const std::array<QLineEdit*, 4> edits = {Edit1, Edit2, Edit3, Edit4};
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        nameByRow(edits[i], ratingLabels[i], ui::ratingRows[i]);
+        nameByRow(edits[i], ratingLabels[i], workflow::ratingRows[i]);
         // A screen reader speaks the row from the label, then the value, then this.
-        edits[i]->setAccessibleDescription(QString::fromUtf8(ui::ratingRows[i].unit));
+        edits[i]->setAccessibleDescription(QString::fromUtf8(workflow::ratingRows[i].unit));
     }
     const std::array<QLabel*, 5> fields = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // A keyboard stop that a screen reader reads as a read-only text (marked
         // before anything asks for its accessible interface).
-        const char* unit = ui::parameterRows[i].unit;
+        const char* unit = workflow::parameterRows[i].unit;
         ui::makeReadOnlyValue(fields[i], unit ? QString::fromUtf8(unit) : QString());
-        nameByRow(fields[i], parameterLabels[i], ui::parameterRows[i]);
+        nameByRow(fields[i], parameterLabels[i], workflow::parameterRows[i]);
         ui::makeSelectable(fields[i]);
     }
 

@@ -31,9 +31,9 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
 }
 
 // The main-window row of the sheet's n-th value field: four ratings, then five parameters.
-const ui::MotorRow& sheetRow(std::size_t n)
+const workflow::MotorRow& sheetRow(std::size_t n)
 {
-    return n < ui::ratingRows.size() ? ui::ratingRows[n] : ui::parameterRows[n - ui::ratingRows.size()];
+    return n < workflow::ratingRows.size() ? workflow::ratingRows[n] : workflow::parameterRows[n - workflow::ratingRows.size()];
 }
 
 // A value field is as large as its text plus its border; empty, a small square.

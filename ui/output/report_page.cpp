@@ -1,7 +1,7 @@
 #include "ui/output/report_page.h"
 
 #include "ui/controls.h"
-#include "ui/motor_rows.h"
+#include "workflow/window_texts.h"
 #include "ui/output/characteristic_plot.h"
 
 #include <QPageSize>
@@ -44,7 +44,7 @@ public:
 
     // "Label = value unit": the label simplified from the main window's,
     // the value exactly as shown.
-    void valueRow(const MotorRow& row, const std::string& value)
+    void valueRow(const workflow::MotorRow& row, const std::string& value)
     {
         m_painter.setFont(reportFont(13));
         const int labelWidth = 330;
@@ -128,12 +128,12 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
 
     page.heading(QStringLiteral("Параметри двигуна:"));
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)
-        page.valueRow(ratingRows[i], motor.ratings[i]);
+        page.valueRow(workflow::ratingRows[i], motor.ratings[i]);
     page.gap();
 
-    page.heading(QString::fromUtf8(parametersCaption).trimmed());
+    page.heading(QString::fromUtf8(workflow::parametersCaption).trimmed());
     for (std::size_t i = 0; i < motor.parameters.size(); ++i)
-        page.valueRow(parameterRows[i], motor.parameters[i]);
+        page.valueRow(workflow::parameterRows[i], motor.parameters[i]);
     page.gap();
 
     page.heading(QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"));
