@@ -10,7 +10,6 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include <array>
 
 namespace ui {
 namespace {
@@ -43,12 +42,6 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object)
     return new QAccessibleWidget(widget, name == QLatin1String("Form4") ? QAccessible::Dialog : QAccessible::Window);
 }
 
-struct QuantityWords {
-    const char* letter;
-    const char* unit;
-};
-constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об/хв"}, {"M", "Н м"}}};
-
 } // namespace
 
 void installProgramRoles()
@@ -64,13 +57,7 @@ QString rowAccessibleName(const workflow::MotorRow& row)
 
 QString cellAccessibleName(std::size_t index, const std::string& text)
 {
-    const QuantityWords& quantity = quantities[index % 3];
-    QString name = QStringLiteral("%1 при S = %2")
-                       .arg(QString::fromUtf8(quantity.letter),
-                            QString::fromStdString(workflow::slipHeader(index / 3 + 1)));
-    if (!text.empty())
-        name += QStringLiteral(": %1 %2").arg(QString::fromStdString(text), QString::fromUtf8(quantity.unit));
-    return name;
+    return QString::fromStdString(workflow::cellAccessibleName(index, text));
 }
 
 QString rowHeaderAccessibleName(const QString& letter, const QString& toolTip)

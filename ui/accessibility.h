@@ -21,12 +21,10 @@ namespace ui {
 // panels panels, and its fields read whole. Installed once, at start-up.
 void installProgramRoles();
 
-// A main-window row: its label without the layout spaces and the "=", then
-// its unit. ratingRows[0] -> "Номінальна потужність двигуна Рн, кВт"
+// A main-window row's name (workflow::rowAccessibleName) as Qt text.
 QString rowAccessibleName(const workflow::MotorRow& row);
 
-// A table cell: its quantity, its slip and its value with the unit.
-// (0, "149,24") -> "W при S = 0,05: 149,24 1/с"; (2, "") -> "M при S = 0,05"
+// A table cell's name (workflow::cellAccessibleName) as Qt text.
 QString cellAccessibleName(std::size_t index, const std::string& text);
 
 // A row header of the table: its letter and what its tooltip says.

@@ -15,16 +15,7 @@ namespace {
 constexpr int headerX = 8, headerWidth = 57, cellWidth = 65, columnsPerBlock = 10;
 constexpr int toolTipMs = 2500;
 
-struct RowHeader {
-    const char* text;
-    const char* toolTip;
-};
-constexpr std::array<RowHeader, 4> rowHeaders = {{
-    {"S", "Ковзання"},
-    {"W", "Кутова частота (1/с)"},
-    {"n", "Оберти за хвилину"},
-    {"M", "Момент (Нм)"},
-}};
+constexpr const auto& rowHeaders = workflow::tableRowHeaders;
 
 QString panelName(int number) { return QStringLiteral("Panel%1").arg(number); }
 

@@ -1,6 +1,17 @@
 #include "workflow/window_texts.h"
 
+#include "workflow/state.h"
+
 namespace workflow {
+namespace {
+
+struct QuantityWords {
+    const char* letter;
+    const char* unit;
+};
+constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об/хв"}, {"M", "Н м"}}};
+
+} // namespace
 
 std::string rowAccessibleName(const MotorRow& row)
 {
@@ -20,6 +31,16 @@ std::string rowAccessibleName(const MotorRow& row)
         name.pop_back();
     if (row.unit)
         name += std::string(", ") + row.unit;
+    return name;
+}
+
+
+std::string cellAccessibleName(std::size_t index, const std::string& text)
+{
+    const QuantityWords& quantity = quantities[index % 3];
+    std::string name = std::string(quantity.letter) + " при S = " + slipHeader(index / 3 + 1);
+    if (!text.empty())
+        name += ": " + text + " " + quantity.unit;
     return name;
 }
 

@@ -6,6 +6,7 @@
 // windows, the report and the browser page show them alike.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace workflow {
@@ -38,6 +39,23 @@ inline constexpr const char* parametersCaption = "  Параметри для р
 // A row's name for assistive technology: the label simplified, without its
 // "=", then the unit. "Номінальна частота обертання n ном., об/хв"
 std::string rowAccessibleName(const MotorRow& row);
+
+// The table's row headers, top to bottom, each with its tooltip.
+struct TableRowHeader {
+    const char* text;
+    const char* toolTip;
+};
+inline constexpr std::array<TableRowHeader, 4> tableRowHeaders = {{
+    {"S", "Ковзання"},
+    {"W", "Кутова частота (1/с)"},
+    {"n", "Оберти за хвилину"},
+    {"M", "Момент (Нм)"},
+}};
+
+// A table cell's name for assistive technology: its quantity, its slip and
+// its value with the unit, in the cells' order.
+// (0, "149,24") -> "W при S = 0,05: 149,24 1/с"; (2, "") -> "M при S = 0,05"
+std::string cellAccessibleName(std::size_t index, const std::string& text);
 
 // The help window's text. Lines 3, 5, 7, 9, 11, 14, 16, 18 and 20 end with a space.
 inline constexpr const char* helpText =
