@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool
+TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
@@ -15,18 +15,20 @@ else
 BUILD_DIR := build
 CMAKE_ARGS :=
 endif
+# The browser edition the tests open (`make web` builds it).
+CMAKE_ARGS += -DMOTORCHAR_PAGE=$(CURDIR)/build-web/motorchar.html
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test build deps install-missing clean bench fuzz cross
+.PHONY: run test build deps install-missing clean bench fuzz cross web
 
 run: build
 	$(BUILD_DIR)/motorchar
 
-test: build
+test: build web
 	@$(MAKE) --no-print-directory install-missing WANTED="$(TEST_PACKAGES)"
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error
 
@@ -48,7 +50,7 @@ install-missing:
 	fi
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm
+	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
 
 # libFuzzer over parseNumber and formatGeneral, FUZZ_SECONDS each, from the
 # seed corpus in fuzz/corpus (new finds stay in build-fuzz/corpus).
@@ -70,6 +72,18 @@ CROSS_PACKAGES := cmake ninja-build pkg-config libgtest-dev libmpfr-dev dpkg-dev
                   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 emscripten
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WASM_DEPS := $(CURDIR)/build-wasm/deps
+
+# The browser edition: build-web/motorchar.html, one self-contained file with
+# the core and the workflow compiled to WebAssembly (GMP and MPFR as for
+# `make cross`), the page's script, styles, fonts and pictures.
+WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2
+
+web:
+	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"
+	$(EMSCRIPTEN_ENV) cross/build_mpfr_wasm.sh $(WASM_DEPS)
+	$(EMSCRIPTEN_ENV) PKG_CONFIG_LIBDIR=$(WASM_DEPS)/lib/pkgconfig \
+	    emcmake cmake -S web -B build-web -G Ninja -DCMAKE_FIND_ROOT_PATH=$(WASM_DEPS)
+	$(EMSCRIPTEN_ENV) cmake --build build-web
 
 cross:
 	@dpkg --print-foreign-architectures | grep -qx arm64 || $(SUDO) dpkg --add-architecture arm64

@@ -51,12 +51,6 @@ void showValue(QLabel* field, const std::string& text)
     field->resize(metrics.horizontalAdvance(value) + 4, metrics.height() + 4);
 }
 
-// Each label has the room up to the next field or unit.
-void addLabel(QWidget* parent, int& number, const char* text, QPoint position, int width)
-{
-    ui::makeLabel(parent, QStringLiteral("Label%1").arg(number++), QString::fromUtf8(text),
-                  {position, QSize(width, 20)}, sheetFont(), Qt::black);
-}
 
 } // namespace
 
@@ -72,7 +66,7 @@ TForm6::TForm6()
     setFont(sheetFont());
     ui::setBackground(this, Qt::white);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("       Параметри двигуна:          "), this);
+    GroupBox1 = new QGroupBox(QString::fromUtf8(workflow::sheetCaption), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 735, 179);
     // The style's own group box is shaded; the sheet is white throughout.
@@ -90,23 +84,16 @@ TForm6::TForm6()
     StaticText8 = makeValueField(GroupBox1, QStringLiteral("StaticText8"), {384, 108});
     StaticText9 = makeValueField(GroupBox1, QStringLiteral("StaticText9"), {384, 136});
 
-    int label = 1;
-    addLabel(GroupBox1, label, "Рн           = ", {16, 25}, 78);
-    addLabel(GroupBox1, label, "кВт", {200, 26}, 90);
-    addLabel(GroupBox1, label, "n ном.    =", {16, 53}, 78);
-    addLabel(GroupBox1, label, "об/хв", {200, 53}, 90);
-    addLabel(GroupBox1, label, "n синхр. =", {16, 81}, 78);
-    addLabel(GroupBox1, label, "об/хв", {200, 82}, 90);
-    addLabel(GroupBox1, label, "М max.   =", {16, 109}, 78);
-    addLabel(GroupBox1, label, "Н м", {200, 110}, 90);
-    addLabel(GroupBox1, label, "W ном.    =", {296, 25}, 86);
-    addLabel(GroupBox1, label, "1/с", {496, 25}, 90);
-    addLabel(GroupBox1, label, "W синхр. =", {296, 53}, 86);
-    addLabel(GroupBox1, label, "1/с", {496, 53}, 90);
-    addLabel(GroupBox1, label, "М ном.     =", {296, 82}, 86);
-    addLabel(GroupBox1, label, "Н м", {496, 82}, 90);
-    addLabel(GroupBox1, label, "S ном.     =", {296, 109}, 86);
-    addLabel(GroupBox1, label, "S кр.        =", {296, 137}, 86);
+    // Each label has the room up to the next field or unit.
+    constexpr std::array<QRect, workflow::sheetLabels.size()> labelPlaces = {{
+        {16, 25, 78, 20}, {200, 26, 90, 20}, {16, 53, 78, 20}, {200, 53, 90, 20},
+        {16, 81, 78, 20}, {200, 82, 90, 20}, {16, 109, 78, 20}, {200, 110, 90, 20},
+        {296, 25, 86, 20}, {496, 25, 90, 20}, {296, 53, 86, 20}, {496, 53, 90, 20},
+        {296, 82, 86, 20}, {496, 82, 90, 20}, {296, 109, 86, 20}, {296, 137, 86, 20},
+    }};
+    for (std::size_t i = 0; i < labelPlaces.size(); ++i)
+        ui::makeLabel(GroupBox1, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(workflow::sheetLabels[i]),
+                      labelPlaces[i], sheetFont(), Qt::black);
 
     const ui::TableBlockStyle style{735, 118, {9, 34, 59, 84}, 9, 25, 66, 66, sheetFont(), Qt::black, Qt::black,
                                     QColor(Qt::white)};

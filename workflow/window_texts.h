@@ -36,6 +36,14 @@ inline constexpr std::array<MotorRow, 5> parameterRows = {{
 inline constexpr const char* ratingsCaption = "  Ввести параметри двигуна:  ";
 inline constexpr const char* parametersCaption = "  Параметри для розрахунку:  ";
 
+// The summary sheet's group caption and its labels, in the designer's order:
+// each rating's symbol and unit, then each parameter's symbol and unit.
+inline constexpr const char* sheetCaption = "       Параметри двигуна:          ";
+inline constexpr std::array<const char*, 16> sheetLabels = {
+    "Рн           = ", "кВт", "n ном.    =", "об/хв", "n синхр. =", "об/хв", "М max.   =", "Н м",
+    "W ном.    =", "1/с", "W синхр. =", "1/с", "М ном.     =", "Н м", "S ном.     =", "S кр.        =",
+};
+
 // A row's name for assistive technology: the label simplified, without its
 // "=", then the unit. "Номінальна частота обертання n ном., об/хв"
 std::string rowAccessibleName(const MotorRow& row);

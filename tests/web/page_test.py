@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""The browser edition in a real browser: Debian's Chromium, headless, driven
+through chromedriver, opening motorchar.html from disk with the network off.
+Its texts are compared with the desktop program's, run from its command line.
+
+usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
+"""
+
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
+PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
+RATINGS = ["15", "1460", "1500", "220"]
+
+
+def desktop(*arguments):
+    return subprocess.run([str(PROGRAM), *arguments], check=True, capture_output=True).stdout
+
+
+def desktop_texts(ratings):
+    """The parameters and the sixty cells, in the cells' order, as the desktop writes them with ","."""
+    answer = json.loads(desktop("table", *ratings, "--format", "json", "--separator", ","))
+    cells = [row[q] for row in answer["table"] for q in ("W", "n", "M")]
+    return list(answer["parameters"].values()), cells
+
+
+class BrowserPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=uk", "--window-size=1280,1000",
+                         "--disable-dev-shm-usage"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": "uk",
+                                                  "download.default_directory": cls.downloads.name,
+                                                  "download.prompt_for_download": False})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver.execute_cdp_cmd("Network.enable", {})
+        cls.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads.name})
+        cls.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.downloads.cleanup()
+
+    def setUp(self):
+        self.driver.get(PAGE.as_uri())
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page to start")
+
+    # ------------------------------------------------------------ helpers
+
+    def wait_for(self, condition, what, timeout=10):
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"waited {timeout} s for {what}")
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def text(self, name):
+        return self.driver.execute_script("return document.getElementById(arguments[0]).textContent", name)
+
+    def texts(self, selector):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll(arguments[0])].map(e => e.textContent)", selector)
+
+    def cell_texts(self, window):
+        """A window's sixty cells in the cells' order (by slip, then W, n, M)."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll(`#${arguments[0]} [data-cell]`)]"
+            ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.textContent)", window)
+
+    def type_into(self, name, text):
+        field = self.by_id(name)
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def enter_ratings(self, ratings):
+        for i, rating in enumerate(ratings):
+            self.type_into(f"Edit{i + 1}", rating)
+
+    def enabled(self, name):
+        return self.by_id(name).is_enabled()
+
+    def parameters(self):
+        return [self.text(f"StaticText{i}") for i in range(1, 6)]
+
+    def table_cells(self):
+        return self.cell_texts("Form2")
+
+    def calculate_table(self):
+        self.by_id("Button2").click()
+        self.by_id("Form2-Button1").click()
+        self.wait_for(lambda: self.enabled("Form2-Button2"), "the table to be calculated")
+
+    def announced(self):
+        return self.driver.execute_script("return document.getElementById('announcer').textContent")
+
+    def downloaded(self, name):
+        path = pathlib.Path(self.downloads.name) / name
+        self.wait_for(path.exists, f"the download {name}")
+        return path.read_bytes()
+
+    # ------------------------------------------------------------ courses
+
+    def test_typical_course_gives_the_desktop_texts(self):
+        parameters, cells = desktop_texts(RATINGS)
+        self.assertFalse(self.enabled("Button1"), "Enter waits for four ratings")
+        self.enter_ratings(RATINGS)
+        self.assertTrue(self.enabled("Button1"))
+
+        started = time.monotonic()
+        self.by_id("Button1").click()
+        # The reveal is paced: the first parameter shows before the last.
+        self.wait_for(lambda: self.text("StaticText1") != "", "the first parameter")
+        self.assertEqual(self.text("StaticText5"), "", "the parameters are revealed one by one")
+        self.wait_for(lambda: self.text("StaticText5") != "", "the last parameter")
+        self.assertGreaterEqual(time.monotonic() - started, 0.8, "five parameters 200 ms apart")
+        self.assertEqual(self.parameters(), parameters)
+        self.wait_for(lambda: self.announced() == "Параметри для розрахунку готові", "the announcement")
+
+        self.by_id("Button2").click()
+        self.by_id("Form2-Button1").click()
+        self.wait_for(lambda: self.table_cells()[0] != "", "the first column")
+        self.assertEqual(self.table_cells()[-1], "", "the columns are revealed one by one")
+        self.wait_for(lambda: self.enabled("Form2-Button2"), "the table to be calculated")
+        self.assertEqual(self.table_cells(), cells)
+        self.wait_for(lambda: self.announced() == "Таблицю розраховано", "the announcement")
+
+        self.by_id("N1").click()
+        self.by_id("N4").click()
+        self.assertEqual([self.text(f"Form6-StaticText{i}") for i in range(1, 10)], RATINGS + parameters)
+        self.assertEqual(self.cell_texts("Form6"), cells)
+
+    def test_every_text_on_the_page_is_the_desktop_programs_for_other_motors(self):
+        for ratings in (["4", "1430", "1500", "55,5"], ["0,75", "2840", "3000", "5,1"], ["200", "740", "750", "5000"]):
+            with self.subTest(ratings=ratings):
+                parameters, cells = desktop_texts(ratings)
+                self.enter_ratings(ratings)
+                self.by_id("Button1").click()
+                self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+                self.assertEqual(self.parameters(), parameters)
+                self.calculate_table()
+                self.assertEqual(self.table_cells(), cells)
+                self.by_id("Form2-Button3").click()
+
+    def test_error_box_shows_the_message_and_the_program_goes_on(self):
+        self.type_into("Edit1", "1x")
+        box = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")[0]
+        self.assertEqual(self.text("error-title"), "Motorchar")
+        self.assertEqual(self.text("error-text"), "'1x' is not a valid floating point value.")
+        self.assertEqual(self.driver.switch_to.active_element.text, "OK", "the box takes the keyboard")
+        box.find_element(By.TAG_NAME, "button").click()
+        self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"))
+        # The field keeps what was typed; another text goes on as usual.
+        self.assertEqual(self.by_id("Edit1").get_attribute("value"), "1x")
+        self.enter_ratings(RATINGS)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+
+    def test_reset_during_the_fill_keeps_the_calculations_own_motor(self):
+        _, cells = desktop_texts(RATINGS)
+        self.enter_ratings(RATINGS)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        self.by_id("Button2").click()
+        self.by_id("Form2-Button1").click()
+        self.wait_for(lambda: self.table_cells()[6] != "", "the third column")
+        self.by_id("Form2-Button4").click()
+        self.wait_for(lambda: self.enabled("Form2-Button2"), "the fill to end")
+
+        shown = self.table_cells()
+        emptied = [i for i, text in enumerate(shown) if text == ""]
+        self.assertTrue(emptied, "the Reset emptied the rows written before it")
+        self.assertEqual(emptied, list(range(len(emptied))), "only rows written before the Reset are empty")
+        self.assertEqual(shown[len(emptied):], cells[len(emptied):], "the fill went on after the Reset")
+        self.assertEqual(self.parameters(), [""] * 5)
+        self.assertFalse(self.enabled("Button2"))
+        self.assertFalse(self.enabled("Form2-Button1"))
+        # What leaves the page is the calculation's own motor, whole.
+        self.by_id("N1").click()
+        self.by_id("N5").click()
+        self.assertEqual(self.downloaded("двигун_15кВт_1460-1500об-хв_220Нм.csv"),
+                         desktop("table", *RATINGS, "--format", "csv", "--separator", ","))
+
+    def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
+        self.enter_ratings(RATINGS)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        self.calculate_table()
+        self.driver.find_element(By.CSS_SELECTOR, "#Form2 [role=cell]").send_keys(Keys.CONTROL, "c")
+        self.wait_for(lambda: self.announced() == "Таблицю скопійовано", "the announcement")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.clipboard.readText().then(done, e => done(String(e)))")
+        self.assertEqual(copied.encode("utf-8"), desktop("table", *RATINGS, "--format", "tsv", "--separator", ","))
+
+    def test_no_request_leaves_the_page(self):
+        self.enter_ratings(RATINGS)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        requests = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
+        urls = {r["params"]["request"]["url"] for r in requests if r["method"] == "Network.requestWillBeSent"}
+        self.assertEqual({url for url in urls if not url.startswith(("data:", "file:", "blob:"))}, set())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=2)

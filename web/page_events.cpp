@@ -1,0 +1,167 @@
+// The page's side of the workflow: the events the page raises, the pause
+// between revealed results, and the texts that leave the page. The page's
+// script (page.js) draws the state it is handed and raises events here.
+//
+// An event that reveals results pauses as the windows do: the page stays
+// responsive, and what the user does meanwhile runs inside the pause, on
+// this same stack (Asyncify keeps one sleep in flight at a time). Events
+// raised while another is under way wait in the script's queue until the
+// running event's pause takes them.
+
+#include "calc/errors.h"
+#include "web/state_json.h"
+#include "workflow/error_box.h"
+#include "workflow/export.h"
+#include "workflow/workflow.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Sends the state to the page, which draws it.
+EM_JS(void, showState, (const char* json), { Module.motorchar.showState(UTF8ToString(json)); });
+
+// Shows the error box and returns when the user has closed it; the page
+// takes no other input meanwhile.
+EM_ASYNC_JS(void, showErrorBox, (const char* text), { await Module.motorchar.showErrorBox(UTF8ToString(text)); });
+
+// Returns when an event is queued or `milliseconds` have passed.
+EM_ASYNC_JS(void, waitForEventOrTime, (double milliseconds),
+            { await Module.motorchar.waitForEventOrTime(milliseconds); });
+
+// The next queued event as "<id>\n<kind>\n<field>\n<text>", owned by the
+// caller, or null.
+EM_JS(char*, takeQueuedEvent, (), {
+    const event = Module.motorchar.takeQueuedEvent();
+    if (event === null)
+        return 0;
+    const size = lengthBytesUTF8(event) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(event, copy, size);
+    return copy;
+});
+
+// The event the page queued as `id` has ended, without an error or with one.
+EM_JS(void, finishEvent, (int id, bool succeeded), { Module.motorchar.finishEvent(id, succeeded); });
+
+enum class EventKind { InputChanged, Enter, Calculate, Reset, PlotChart };
+
+class PagePacer : public workflow::RevealPacer {
+public:
+    void revealPause(int milliseconds) override;
+};
+
+PagePacer pacer;
+std::unique_ptr<workflow::Workflow> flow;
+std::string lastText; // what the last text export returned, kept until the next
+
+void publishState() { showState(web::stateJson(flow->state()).c_str()); }
+
+void runEvent(int id, EventKind kind, int field, const std::string& text)
+{
+    try {
+        switch (kind) {
+        case EventKind::InputChanged: flow->inputChanged(static_cast<workflow::Input>(field), text); break;
+        case EventKind::Enter: flow->enterParameters(); break;
+        case EventKind::Calculate: flow->calculateTable(); break;
+        case EventKind::Reset: flow->resetParameters(); break;
+        case EventKind::PlotChart: flow->plotChart(); break;
+        }
+        publishState();
+        finishEvent(id, true);
+    } catch (const calc::CalcError& error) {
+        publishState();
+        finishEvent(id, false);
+        showErrorBox(workflow::errorBoxText(error.message()).c_str());
+    }
+}
+
+void runQueuedEvents()
+{
+    while (char* event = takeQueuedEvent()) {
+        const std::string queued(event);
+        std::free(event);
+        // Three numbers, each ended by a line end, then the text.
+        std::size_t at = 0;
+        const auto number = [&] {
+            const std::size_t end = queued.find('\n', at);
+            const int value = std::stoi(queued.substr(at, end - at));
+            at = end + 1;
+            return value;
+        };
+        const int id = number();
+        const auto kind = static_cast<EventKind>(number());
+        const int field = number();
+        runEvent(id, kind, field, queued.substr(at));
+    }
+}
+
+void PagePacer::revealPause(int milliseconds)
+{
+    publishState();
+    const double end = emscripten_get_now() + milliseconds;
+    runQueuedEvents();
+    for (double left = end - emscripten_get_now(); left > 0; left = end - emscripten_get_now()) {
+        waitForEventOrTime(left);
+        runQueuedEvents();
+    }
+}
+
+const char* keep(std::string text)
+{
+    lastText = std::move(text);
+    return lastText.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the workflow with the browser language's number format.
+EMSCRIPTEN_KEEPALIVE void motorchar_start(char decimalSeparator, const char* groupSeparator)
+{
+    flow = std::make_unique<workflow::Workflow>(pacer, calc::NumberFormat{decimalSeparator, groupSeparator});
+    publishState();
+}
+
+// Runs the events queued so far, each to its end (pauses included).
+EMSCRIPTEN_KEEPALIVE void motorchar_run_queued_events() { runQueuedEvents(); }
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_window_texts() { return keep(web::windowTextsJson()); }
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_calculated_motor()
+{
+    return keep(web::calculatedMotorJson(flow->calculatedMotor()));
+}
+
+// The calculated motor's table as the desktop's CSV file, tab-separated text
+// and HTML table; empty when no motor is calculated.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_table_csv()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? workflow::tableCsv(motor->cells, motor->numberFormat.decimalSeparator) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_table_tab_separated()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? workflow::tableTabSeparated(motor->cells) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_table_html()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? workflow::tableHtml(motor->cells) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? workflow::motorFileStem(motor->ratings) : std::string());
+}
+
+} // extern "C"

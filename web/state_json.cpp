@@ -1,0 +1,228 @@
+#include "web/state_json.h"
+
+#include "workflow/window_texts.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace web {
+namespace {
+
+using namespace workflow;
+
+// Builds one JSON object or array, inserting the commas.
+class JsonWriter {
+public:
+    JsonWriter& open(char bracket)
+    {
+        separate();
+        m_text += bracket;
+        m_first = true;
+        return *this;
+    }
+    JsonWriter& close(char bracket)
+    {
+        m_text += bracket;
+        m_first = false;
+        return *this;
+    }
+    JsonWriter& key(const char* name)
+    {
+        separate();
+        m_text += jsonString(name);
+        m_text += ':';
+        m_first = true;
+        return *this;
+    }
+    JsonWriter& string(const std::string& text) { return raw(jsonString(text)); }
+    JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
+    JsonWriter& number(double value)
+    {
+        if (!std::isfinite(value))
+            return raw("null");
+        // Seventeen digits give the double back exactly.
+        std::array<char, 32> digits{};
+        std::snprintf(digits.data(), digits.size(), "%.17g", value);
+        return raw(digits.data());
+    }
+    std::string take() { return std::move(m_text); }
+
+private:
+    JsonWriter& raw(const std::string& text)
+    {
+        separate();
+        m_text += text;
+        m_first = false;
+        return *this;
+    }
+    void separate()
+    {
+        if (!m_first)
+            m_text += ',';
+    }
+
+    std::string m_text;
+    bool m_first = true;
+};
+
+const char* shadeName(CellShade shade)
+{
+    switch (shade) {
+    case CellShade::Initial: return "initial";
+    case CellShade::Cleared: return "cleared";
+    case CellShade::Filled: return "filled";
+    }
+    return "initial";
+}
+
+void writeShaded(JsonWriter& json, const char* name, const ShadedText& value)
+{
+    json.key(name).open('{').key("text").string(value.text).key("shade").string(shadeName(value.shade)).close('}');
+}
+
+void writePoints(JsonWriter& json, const std::vector<SeriesPoint>& points)
+{
+    json.open('[');
+    for (const SeriesPoint& point : points)
+        json.open('[').number(point.x).number(point.y).close(']');
+    json.close(']');
+}
+
+template <typename Texts>
+void writeTexts(JsonWriter& json, const Texts& texts)
+{
+    json.open('[');
+    for (const std::string& text : texts)
+        json.string(text);
+    json.close(']');
+}
+
+} // namespace
+
+std::string jsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                std::array<char, 8> escape{};
+                std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
+                quoted += escape.data();
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    return quoted + '"';
+}
+
+std::string stateJson(const WorkflowState& state)
+{
+    JsonWriter json;
+    json.open('{');
+
+    const MainWindowState& main = state.mainWindow;
+    json.key("mainWindow").open('{');
+    json.key("Edit1").string(main.Edit1).key("Edit2").string(main.Edit2);
+    json.key("Edit3").string(main.Edit3).key("Edit4").string(main.Edit4);
+    writeShaded(json, "StaticText1", main.StaticText1);
+    writeShaded(json, "StaticText2", main.StaticText2);
+    writeShaded(json, "StaticText3", main.StaticText3);
+    writeShaded(json, "StaticText4", main.StaticText4);
+    writeShaded(json, "StaticText5", main.StaticText5);
+    json.key("Button1").boolean(main.Button1).key("Button2").boolean(main.Button2);
+    json.key("N4").boolean(main.N4).key("N5").boolean(main.N5).key("N7").boolean(main.N7);
+    json.key("N10").boolean(main.N10).key("N11").boolean(main.N11);
+    json.close('}');
+
+    const TableWindowState& table = state.tableWindow;
+    json.key("tableWindow").open('{').key("cells").open('[');
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        const ShadedText& cell = table.cells[i];
+        json.open('{').key("text").string(cell.text).key("shade").string(shadeName(cell.shade));
+        json.key("name").string(cellAccessibleName(i, cell.text)).close('}');
+    }
+    json.close(']');
+    json.key("Button1").boolean(table.Button1).key("Button2").boolean(table.Button2).close('}');
+
+    json.key("chartWindow").open('{').key("Series1");
+    writePoints(json, state.chartWindow.Series1);
+    json.close('}');
+
+    const SummarySheetState& sheet = state.summarySheet;
+    json.key("summarySheet").open('{');
+    json.key("StaticText1").string(sheet.StaticText1).key("StaticText2").string(sheet.StaticText2);
+    json.key("StaticText3").string(sheet.StaticText3).key("StaticText4").string(sheet.StaticText4);
+    json.key("StaticText5").string(sheet.StaticText5).key("StaticText6").string(sheet.StaticText6);
+    json.key("StaticText7").string(sheet.StaticText7).key("StaticText8").string(sheet.StaticText8);
+    json.key("StaticText9").string(sheet.StaticText9);
+    json.key("cells").open('[');
+    for (std::size_t i = 0; i < cellCount; ++i)
+        json.open('{').key("text").string(sheet.cells[i]).key("name").string(cellAccessibleName(i, sheet.cells[i])).close('}');
+    json.close(']').close('}');
+
+    json.close('}');
+    return json.take();
+}
+
+std::string windowTextsJson()
+{
+    JsonWriter json;
+    json.open('{');
+    const auto writeRows = [&json](const char* name, const auto& rows) {
+        json.key(name).open('[');
+        for (const MotorRow& row : rows) {
+            json.open('{').key("label").string(row.label).key("unit").string(row.unit ? row.unit : "");
+            json.key("name").string(rowAccessibleName(row)).close('}');
+        }
+        json.close(']');
+    };
+    writeRows("ratingRows", ratingRows);
+    writeRows("parameterRows", parameterRows);
+    json.key("ratingsCaption").string(ratingsCaption).key("parametersCaption").string(parametersCaption);
+    json.key("sheetCaption").string(sheetCaption);
+    json.key("sheetLabels").open('[');
+    for (const char* label : sheetLabels)
+        json.string(label);
+    json.close(']');
+    json.key("helpText").string(helpText);
+    json.key("aboutLines").open('[');
+    for (const char* line : aboutLines)
+        json.string(line);
+    json.close(']');
+    json.key("tableRowHeaders").open('[');
+    for (const TableRowHeader& header : tableRowHeaders)
+        json.open('{').key("text").string(header.text).key("toolTip").string(header.toolTip).close('}');
+    json.close(']');
+    json.key("slipHeaders").open('[');
+    for (std::size_t row = 1; row <= tableRows; ++row)
+        json.string(slipHeader(row));
+    json.close(']');
+    json.close('}');
+    return json.take();
+}
+
+std::string calculatedMotorJson(const std::optional<CalculatedMotor>& motor)
+{
+    if (!motor)
+        return "null";
+    JsonWriter json;
+    json.open('{');
+    json.key("ratings");
+    writeTexts(json, motor->ratings);
+    json.key("parameters");
+    writeTexts(json, motor->parameters);
+    json.key("cells");
+    writeTexts(json, motor->cells);
+    json.key("chartPoints");
+    writePoints(json, motor->chartPoints);
+    json.close('}');
+    return json.take();
+}
+
+} // namespace web

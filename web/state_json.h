@@ -1,0 +1,33 @@
+#pragma once
+
+// The workflow's state and the calculated motor as JSON, the form in which
+// the page's script reads what to draw. Texts are the program's own, passed
+// through unchanged.
+
+#include "workflow/state.h"
+
+#include <optional>
+#include <string>
+
+namespace web {
+
+// {"mainWindow": {"Edit1": "15", ..., "StaticText1": {"text": "152,9", "shade": "filled"}, "Button1": true, ...},
+//  "tableWindow": {"cells": [{"text": ..., "shade": ..., "name": ...} x 60], "Button1": ..., "Button2": ...},
+//  "chartWindow": {"Series1": [[x, y], ...]},
+//  "summarySheet": {"StaticText1": ..., ..., "cells": [{"text": ..., "name": ...} x 60]}}
+// where "name" is the cell's accessible name.
+std::string stateJson(const workflow::WorkflowState& state);
+
+// null, or {"ratings": [4], "parameters": [5], "cells": [60], "chartPoints": [[x, y] x 21]}
+std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& motor);
+
+// The texts the page lays out that are not results:
+// {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
+//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "aboutLines": [6],
+//  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "slipHeaders": ["0,05", ... "1,00"]}
+std::string windowTextsJson();
+
+// A JSON string literal of UTF-8 text.
+std::string jsonString(const std::string& text);
+
+} // namespace web
