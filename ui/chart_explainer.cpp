@@ -4,6 +4,7 @@
 #include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/output/characteristic_plot.h"
+#include "workflow/chart_texts.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -23,12 +24,6 @@ constexpr double markerReach = 6; // pixels from a marker's centre that count as
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-QString readout(double slip, double torque, const calc::NumberFormat& format)
-{
-    return QStringLiteral("S = %1   M = %2")
-        .arg(fromStd(calc::formatGeneral(slip, 4, format)), fromStd(calc::formatGeneral(torque, 4, format)));
-}
-
 QAction* addCheckEntry(QMenu* menu, const QString& name, const QString& caption)
 {
     QAction* entry = menu->addAction(caption);
@@ -38,18 +33,6 @@ QAction* addCheckEntry(QMenu* menu, const QString& name, const QString& caption)
 }
 
 } // namespace
-
-QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table,
-                      const calc::NumberFormat& format)
-{
-    const long row = std::lround(marker.y / calc::SlipGrid()[0].toDouble());
-    if (row < 1 || row > static_cast<long>(workflow::tableRows))
-        return QStringLiteral("S = 0   M = 0");
-    const std::string& shown = table.cells.at(static_cast<std::size_t>(row), workflow::Quantity::M).text;
-    const std::string torque = shown.empty() ? calc::formatGeneral(marker.x, 5, format) : shown;
-    return QStringLiteral("S = %1   M = %2 Н м")
-        .arg(fromStd(workflow::slipHeader(static_cast<std::size_t>(row))), fromStd(torque));
-}
 
 ChartExplainer::ChartExplainer(CharacteristicPlot* plot) : QObject(plot), m_plot(plot)
 {
@@ -86,12 +69,8 @@ void ChartExplainer::showState(const workflow::TableWindowState& table,
     m_table = table;
     m_landmarkTexts = {};
     if (motor) {
-        const auto point = [](const char* name, const std::string& slip, const std::string& torque) {
-            return QStringLiteral("%1: S = %2   M = %3 Н м")
-                .arg(QString::fromUtf8(name), QString::fromStdString(slip), QString::fromStdString(torque));
-        };
-        m_landmarkTexts = {point("М ном., S ном.", motor->parameters[3], motor->parameters[2]),
-                           point("М max, S кр.", motor->parameters[4], motor->ratings[3])};
+        const std::array<std::string, 2> texts = workflow::motorChartExtras(*motor).landmarkTexts;
+        m_landmarkTexts = {fromStd(texts[0]), fromStd(texts[1])};
     }
     const bool extrasChanged = m_plot->showExtrasOf(motor);
     // The user's zoom stays until the markers change, or the extras shown change.
@@ -109,7 +88,7 @@ std::vector<ChartExplainer::Stop> ChartExplainer::stops() const
     std::vector<Stop> found;
     const QCPGraph* markers = m_plot->markers();
     for (auto it = markers->data()->constBegin(); it != markers->data()->constEnd(); ++it)
-        found.push_back({it->key, it->value, markerToolTip({it->key, it->value}, m_table, m_plot->numberFormat())});
+        found.push_back({it->key, it->value, fromStd(workflow::markerToolTip({it->key, it->value}, m_table, m_plot->numberFormat()))});
     const QCPGraph* landmarks = m_plot->landmarks();
     if (landmarks->visible()) {
         std::size_t i = 0;
@@ -211,12 +190,12 @@ void ChartExplainer::pointerMoved(QMouseEvent* event)
     }
     if (nearest) {
         m_readout->hide();
-        QToolTip::showText(event->globalPosition().toPoint(), markerToolTip(*nearest, m_table, m_plot->numberFormat()), m_plot);
+        QToolTip::showText(event->globalPosition().toPoint(), fromStd(workflow::markerToolTip(*nearest, m_table, m_plot->numberFormat())), m_plot);
         return;
     }
     QToolTip::hideText();
-    m_readout->setText(readout(m_plot->yAxis->pixelToCoord(position.y()), m_plot->xAxis->pixelToCoord(position.x()),
-                               m_plot->numberFormat()));
+    m_readout->setText(fromStd(workflow::pointerReadout(m_plot->yAxis->pixelToCoord(position.y()),
+                                                        m_plot->xAxis->pixelToCoord(position.x()), m_plot->numberFormat())));
     m_readout->adjustSize();
     const QRect area = m_plot->axisRect()->rect();
     m_readout->move(area.right() - m_readout->width() - 4, area.top() + 4);

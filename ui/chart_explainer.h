@@ -29,13 +29,6 @@ class QMouseEvent;
 
 namespace ui {
 
-// The tooltip of a marker: the slip and torque texts the table shows for its
-// slip, or for a marker whose column is empty its torque in the table's form
-// (written in `format`).
-// (0, 0) -> "S = 0   M = 0"; the marker of s = 0.10 -> "S = 0,10   M = 218,3 Н м"
-QString markerToolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table,
-                      const calc::NumberFormat& format);
-
 class Announcer;
 class CharacteristicPlot;
 

@@ -8,6 +8,7 @@
 #include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/chart_explainer.h"
+#include "workflow/chart_texts.h"
 #include "ui/chart_window.h"
 #include "ui/main_window.h"
 #include "ui/table_window.h"
@@ -73,6 +74,11 @@ private slots:
         program.reset();
     }
 
+    static QString toolTip(const workflow::SeriesPoint& marker, const workflow::TableWindowState& table)
+    {
+        return QString::fromStdString(workflow::markerToolTip(marker, table, decimalComma));
+    }
+
     void markerToolTipsAreTheTablesTexts()
     {
         plotThe15kWMotor();
@@ -84,12 +90,12 @@ private slots:
                 : QStringLiteral("S = %1   M = %2 Н м")
                       .arg(QString::fromStdString(workflow::slipHeader(std::size_t(row))),
                            program->form2().cells[workflow::cellIndex(std::size_t(row), workflow::Quantity::M)]->text());
-            QCOMPARE(ui::markerToolTip(marker, state.tableWindow, decimalComma), expected);
+            QCOMPARE(toolTip(marker, state.tableWindow), expected);
         }
-        QCOMPARE(ui::markerToolTip({218.29, 0.1}, state.tableWindow, decimalComma), QStringLiteral("S = 0,10   M = 218,3 Н м"));
+        QCOMPARE(toolTip({218.29, 0.1}, state.tableWindow), QStringLiteral("S = 0,10   M = 218,3 Н м"));
         // After an input change the table is empty and the marker gives its own torque.
         program->form1().Edit1->setText(QStringLiteral("4"));
-        QCOMPARE(ui::markerToolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow, decimalComma),
+        QCOMPARE(toolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow),
                  QStringLiteral("S = 1,00   M = 49,218 Н м"));
     }
 

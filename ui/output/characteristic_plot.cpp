@@ -3,6 +3,7 @@
 #include "calc/motor.h"
 #include "ui/controls.h"
 #include "calc/number_text.h"
+#include "workflow/chart_texts.h"
 
 #include <QPainter>
 
@@ -33,7 +34,6 @@ QString axisLabel(double value, QChar decimalSeparator, const QString& groupSepa
 namespace {
 
 constexpr QSize pictureSize(788, 496);
-constexpr std::size_t curveSegments = 2000;
 constexpr double extrasMargin = 0.03; // of the torque range
 const QColor extrasColour(0, 0, 128);
 
@@ -115,15 +115,6 @@ QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const QString& text, Qt::Align
     return label;
 }
 
-std::optional<double> shownValue(const std::string& text, const calc::NumberFormat& format)
-{
-    try {
-        return calc::storeDouble(calc::parseNumber(text, format));
-    } catch (const calc::CalcError&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
@@ -174,9 +165,9 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     m_landmarks->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(extrasColour, 1.5), QBrush(QColor(255, 255, 0)), 11));
     m_landmarks->setVisible(false);
-    m_ratedLabel = makeLandmarkLabel(this, QStringLiteral("М ном., S ном."), Qt::AlignLeft | Qt::AlignTop, {10, 6, 0, 0});
+    m_ratedLabel = makeLandmarkLabel(this, QString::fromUtf8(workflow::landmarkCaptions[0]), Qt::AlignLeft | Qt::AlignTop, {10, 6, 0, 0});
     m_criticalLabel =
-        makeLandmarkLabel(this, QStringLiteral("М max, S кр."), Qt::AlignRight | Qt::AlignBottom, {0, 0, 28, 2});
+        makeLandmarkLabel(this, QString::fromUtf8(workflow::landmarkCaptions[1]), Qt::AlignRight | Qt::AlignBottom, {0, 0, 28, 2});
 }
 
 bool CharacteristicPlot::useNumberFormat(const calc::NumberFormat& format)
@@ -224,26 +215,17 @@ bool CharacteristicPlot::showExtrasOf(const std::optional<workflow::CalculatedMo
 // the landmarks where the rated point does too.
 void CharacteristicPlot::computeExtras(const workflow::CalculatedMotor& motor)
 {
-    const std::optional<double> maxTorque = shownValue(motor.ratings[3], motor.numberFormat);
-    const std::optional<double> slipCritical = shownValue(motor.parameters[4], motor.numberFormat);
-    if (!maxTorque || !slipCritical)
+    const workflow::MotorChartExtras extras = workflow::motorChartExtras(motor);
+    QVector<QCPCurveData> line;
+    for (const calc::ChartPoint& p : extras.curve)
+        line.append(QCPCurveData(p.y, p.x, p.y));
+    m_curve->data()->set(line, true);
+    if (extras.landmarks.empty())
         return;
-    try {
-        QVector<QCPCurveData> line;
-        for (const calc::ChartPoint& p : calc::klossCurve(*maxTorque, *slipCritical, curveSegments))
-            line.append(QCPCurveData(p.y, p.x, p.y));
-        m_curve->data()->set(line, true);
-    } catch (const calc::CalcError&) {
-        // No curve for a zero critical slip: nobody asked for a calculation.
-    }
-    const std::optional<double> ratedTorque = shownValue(motor.parameters[2], motor.numberFormat);
-    const std::optional<double> slipRated = shownValue(motor.parameters[3], motor.numberFormat);
-    if (!ratedTorque || !slipRated)
-        return;
-    m_landmarks->addData(*ratedTorque, *slipRated);
-    m_landmarks->addData(*maxTorque, *slipCritical);
-    m_ratedLabel->position->setCoords(*ratedTorque, *slipRated);
-    m_criticalLabel->position->setCoords(*maxTorque, *slipCritical);
+    for (const workflow::SeriesPoint& point : extras.landmarks)
+        m_landmarks->addData(point.x, point.y);
+    m_ratedLabel->position->setCoords(extras.landmarks[0].x, extras.landmarks[0].y);
+    m_criticalLabel->position->setCoords(extras.landmarks[1].x, extras.landmarks[1].y);
 }
 
 void CharacteristicPlot::chooseExtras(const ChartExtras& extras)
