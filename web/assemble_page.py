@@ -60,9 +60,11 @@ def xpm_to_png(path):
     return png(width, height, rows)
 
 
-def font_face(file_name, weight):
+def subset_font(file_name, flavor):
+    """Liberation Sans with the characters the program writes: WOFF2 for the
+    page, TrueType for the PDF writer."""
     options = subset.Options()
-    options.flavor = "woff2"
+    options.flavor = flavor
     options.layout_features = ["kern", "liga"]
     options.name_IDs = ["*"]
     font = subset.load_font(str(FONT_DIR / file_name), options)
@@ -71,8 +73,12 @@ def font_face(file_name, weight):
     subsetter.subset(font)
     out = io.BytesIO()
     subset.save_font(font, out, options)
+    return out.getvalue()
+
+
+def font_face(file_name, weight):
     return ("@font-face { font-family: 'Liberation Sans'; font-weight: %s; font-style: normal;"
-            " src: url(%s) format('woff2'); }" % (weight, data_url("font/woff2", out.getvalue())))
+            " src: url(%s) format('woff2'); }" % (weight, data_url("font/woff2", subset_font(file_name, "woff2"))))
 
 
 def main():
@@ -80,13 +86,17 @@ def main():
     parser.add_argument("--page-dir", type=pathlib.Path, required=True)
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--module", type=pathlib.Path, required=True)
+    parser.add_argument("--jspdf", type=pathlib.Path, required=True)
     parser.add_argument("--output", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
     marks = {
         "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
         "@STYLE@": (args.page_dir / "page.css").read_text(),
-        "@SCRIPT@": (args.page_dir / "page.js").read_text(),
+        "@SCRIPT@": "".join((args.page_dir / name).read_text() for name in ("chart.js", "report.js", "page.js")),
+        "@JSPDF@": args.jspdf.read_text(),
+        "@PDF_FONT_REGULAR@": base64.b64encode(subset_font("LiberationSans-Regular.ttf", None)).decode("ascii"),
+        "@PDF_FONT_BOLD@": base64.b64encode(subset_font("LiberationSans-Bold.ttf", None)).decode("ascii"),
         "@MODULE@": args.module.read_text(),
         "@IMAGE_EMBLEM@": data_url("image/png", (args.images / "emblem.png").read_bytes()),
     }

@@ -10,6 +10,7 @@
 
 #include "calc/errors.h"
 #include "web/state_json.h"
+#include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
 #include "workflow/export.h"
 #include "workflow/workflow.h"
@@ -48,7 +49,8 @@ EM_JS(char*, takeQueuedEvent, (), {
 // The event the page queued as `id` has ended, without an error or with one.
 EM_JS(void, finishEvent, (int id, bool succeeded), { Module.motorchar.finishEvent(id, succeeded); });
 
-enum class EventKind { InputChanged, Enter, Calculate, Reset, PlotChart };
+// NumberFormat: `field` is the decimal separator, the text the group separator.
+enum class EventKind { InputChanged, Enter, Calculate, Reset, PlotChart, NumberFormat };
 
 class PagePacer : public workflow::RevealPacer {
 public:
@@ -70,6 +72,7 @@ void runEvent(int id, EventKind kind, int field, const std::string& text)
         case EventKind::Calculate: flow->calculateTable(); break;
         case EventKind::Reset: flow->resetParameters(); break;
         case EventKind::PlotChart: flow->plotChart(); break;
+        case EventKind::NumberFormat: flow->setNumberFormat({static_cast<char>(field), text}); break;
         }
         publishState();
         finishEvent(id, true);
@@ -156,6 +159,26 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_table_html()
 {
     const auto& motor = flow->calculatedMotor();
     return keep(motor ? workflow::tableHtml(motor->cells) : std::string());
+}
+
+// The chart's texts: a marker's tooltip from the table as shown, and the
+// read-out of a point under the pointer, in the current number format.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_marker_tooltip(double torque, double slip)
+{
+    return keep(workflow::markerToolTip({torque, slip}, flow->state().tableWindow, flow->numberFormat()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_pointer_readout(double slip, double torque)
+{
+    return keep(workflow::pointerReadout(slip, torque, flow->numberFormat()));
+}
+
+// The calculated motor's chart extras: null, or {"curve": [[x, y], ...],
+// "landmarks": [[x, y] x 0 or 2], "landmarkTexts": [2]}.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_chart_extras()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? web::chartExtrasJson(workflow::motorChartExtras(*motor)) : std::string("null"));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()

@@ -1,5 +1,6 @@
 #include "web/state_json.h"
 
+#include "workflow/export.h"
 #include "workflow/window_texts.h"
 
 #include <array>
@@ -191,6 +192,15 @@ std::string windowTextsJson()
         json.string(label);
     json.close(']');
     json.key("helpText").string(helpText);
+    json.key("resultFileKinds").open('[');
+    for (const ResultFileKind& kind : resultFileKinds)
+        json.open('{').key("filter").string(kind.filter).key("suffix").string(kind.suffix).close('}');
+    json.close(']');
+    json.key("report").open('{').key("title").string(reportTitle).key("ratingsHeading").string(reportRatingsHeading);
+    json.key("tableHeading").string(reportTableHeading).key("tableRowNames").open('[');
+    for (const char* name : reportTableRowNames)
+        json.string(name);
+    json.close(']').close('}');
     json.key("aboutLines").open('[');
     for (const char* line : aboutLines)
         json.string(line);
@@ -204,6 +214,23 @@ std::string windowTextsJson()
         json.string(slipHeader(row));
     json.close(']');
     json.close('}');
+    return json.take();
+}
+
+std::string chartExtrasJson(const MotorChartExtras& extras)
+{
+    JsonWriter json;
+    json.open('{').key("curve").open('[');
+    for (const calc::ChartPoint& point : extras.curve)
+        json.open('[').number(point.x).number(point.y).close(']');
+    json.close(']').key("landmarks");
+    writePoints(json, extras.landmarks);
+    json.key("landmarkTexts");
+    writeTexts(json, extras.landmarkTexts);
+    json.key("landmarkCaptions").open('[');
+    for (const char* caption : landmarkCaptions)
+        json.string(caption);
+    json.close(']').close('}');
     return json.take();
 }
 

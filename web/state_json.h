@@ -4,6 +4,7 @@
 // the page's script reads what to draw. Texts are the program's own, passed
 // through unchanged.
 
+#include "workflow/chart_texts.h"
 #include "workflow/state.h"
 
 #include <optional>
@@ -23,9 +24,12 @@ std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& 
 
 // The texts the page lays out that are not results:
 // {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
-//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "aboutLines": [6],
+//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "resultFileKinds": [{"filter", "suffix"} x 3], "report": {"title", "ratingsHeading", "tableHeading", "tableRowNames"}, "aboutLines": [6],
 //  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "slipHeaders": ["0,05", ... "1,00"]}
 std::string windowTextsJson();
+
+// {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
+std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
 
 // A JSON string literal of UTF-8 text.
 std::string jsonString(const std::string& text);

@@ -37,6 +37,18 @@ std::string tableTabSeparated(const TableTexts& table);
 // The same lines as an HTML <table>, header cells <th>.
 std::string tableHtml(const TableTexts& table);
 
+// The three kinds of result file as the save dialog offers them: the report
+// page, the table and the chart, each with its file name extension.
+struct ResultFileKind {
+    const char* filter;
+    const char* suffix;
+};
+inline constexpr std::array<ResultFileKind, 3> resultFileKinds = {{
+    {"Звіт PDF (*.pdf)", "pdf"},
+    {"Таблиця CSV (*.csv)", "csv"},
+    {"Графік PNG (*.png)", "png"},
+}};
+
 // A file name without extension that tells motors apart, made from the
 // ratings as typed, with spaces and the characters that file systems refuse
 // replaced by "_".

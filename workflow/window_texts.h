@@ -44,6 +44,14 @@ inline constexpr std::array<const char*, 16> sheetLabels = {
     "W ном.    =", "1/с", "W синхр. =", "1/с", "М ном.     =", "Н м", "S ном.     =", "S кр.        =",
 };
 
+// The report page: its title (also the PDF file's), its headings and the
+// names of its table's rows.
+inline constexpr const char* reportTitle = "Механічна характеристика асинхронного двигуна";
+inline constexpr const char* reportRatingsHeading = "Параметри двигуна:";
+inline constexpr const char* reportTableHeading =
+    "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна";
+inline constexpr std::array<const char*, 4> reportTableRowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
+
 // A row's name for assistive technology: the label simplified, without its
 // "=", then the unit. "Номінальна частота обертання n ном., об/хв"
 std::string rowAccessibleName(const MotorRow& row);

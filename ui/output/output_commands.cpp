@@ -1,6 +1,7 @@
 #include "ui/output/output_commands.h"
 
 #include "ui/output/report_page.h"
+#include "workflow/export.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,9 +23,9 @@ struct FileFilter {
     const char* suffix;
 };
 constexpr std::array<FileFilter, 3> fileFilters = {{
-    {ResultFile::Report, "Звіт PDF (*.pdf)", "pdf"},
-    {ResultFile::Table, "Таблиця CSV (*.csv)", "csv"},
-    {ResultFile::Chart, "Графік PNG (*.png)", "png"},
+    {ResultFile::Report, workflow::resultFileKinds[0].filter, workflow::resultFileKinds[0].suffix},
+    {ResultFile::Table, workflow::resultFileKinds[1].filter, workflow::resultFileKinds[1].suffix},
+    {ResultFile::Chart, workflow::resultFileKinds[2].filter, workflow::resultFileKinds[2].suffix},
 }};
 
 const FileFilter& filterOf(ResultFile kind)

@@ -64,7 +64,6 @@ public:
     // One block of ten slips: the slip headers, then W, n and M, in a grid.
     void tableBlock(const workflow::CharacteristicCells<std::string>& cells, std::size_t firstRow)
     {
-        static const std::array<const char*, 4> rowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
         constexpr int columns = 10;
         const double columnWidth = double(m_area.width() - headerColumnWidth) / columns;
         m_painter.setPen(QPen(Qt::black, 0.75));
@@ -73,7 +72,7 @@ public:
             m_painter.setFont(reportFont(12, true));
             m_painter.drawRect(QRectF(m_area.left(), top, headerColumnWidth, tableRowHeight));
             m_painter.drawText(QRectF(m_area.left() + 4, top, headerColumnWidth - 4, tableRowHeight),
-                               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(rowNames[r]));
+                               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(workflow::reportTableRowNames[r]));
             m_painter.setFont(reportFont(12, r == 0));
             for (int j = 0; j < columns; ++j) {
                 const std::size_t row = firstRow + static_cast<std::size_t>(j);
@@ -126,7 +125,7 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
     if (!subtitle.isEmpty())
         page.heading(subtitle);
 
-    page.heading(QStringLiteral("Параметри двигуна:"));
+    page.heading(QString::fromUtf8(workflow::reportRatingsHeading));
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)
         page.valueRow(workflow::ratingRows[i], motor.ratings[i]);
     page.gap();
@@ -136,7 +135,7 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
         page.valueRow(workflow::parameterRows[i], motor.parameters[i]);
     page.gap();
 
-    page.heading(QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"));
+    page.heading(QString::fromUtf8(workflow::reportTableHeading));
     page.tableBlock(motor.cells, 1);
     page.tableBlock(motor.cells, workflow::tableRows / 2 + 1);
     if (!extras)

@@ -8,6 +8,7 @@
 
 #include "ui/output/characteristic_plot.h"
 #include "workflow/state.h"
+#include "workflow/window_texts.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -23,7 +24,7 @@ namespace ui {
 inline constexpr int reportResolution = 96;
 
 // The page's title, also the PDF file's.
-inline const QString reportTitle = QStringLiteral("Механічна характеристика асинхронного двигуна");
+inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 
 // A4 portrait with 15 mm margins.
 QPageLayout reportPageLayout();

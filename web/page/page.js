@@ -4,7 +4,7 @@
 // mean. Every number text, availability and pause comes from the module;
 // the page only lays out, opens windows and passes texts on.
 
-const EVENT = {InputChanged: 0, Enter: 1, Calculate: 2, Reset: 3, PlotChart: 4};
+const EVENT = {InputChanged: 0, Enter: 1, Calculate: 2, Reset: 3, PlotChart: 4, NumberFormat: 5};
 const PROGRAM_TITLE = "Motorchar"; // the error box's title, as the desktop program's
 const MAIN_TITLE = "Розрахунок механічної характеристики асинхронного двигуна";
 const TABLE_TITLE = "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна";
@@ -123,6 +123,11 @@ const moduleHandlers = {
 
 function moduleText(name) {
     return module.UTF8ToString(module.ccall(name, "number", [], []));
+}
+
+// A text the module writes from two numbers.
+function moduleCall(name, a, b) {
+    return module.UTF8ToString(module.ccall(name, "number", ["number", "number"], [a, b]));
 }
 
 // The bytes as the module wrote them: a byte-order mark stays (text
@@ -393,7 +398,7 @@ function openMenu(opener, list) {
 }
 
 function closeMenus() {
-    for (const list of document.querySelectorAll(".menu")) {
+    for (const list of document.querySelectorAll(".menubar .menu")) {
         list.hidden = true;
         list.previousElementSibling.setAttribute("aria-expanded", "false");
     }
@@ -582,18 +587,247 @@ function buildAboutWindow(texts) {
 }
 
 // ---------------------------------------------------------------- chart window
+//
+// The chart's view: a rectangle dragged down and to the right with the left
+// button zooms into it in eight animated steps; dragged the other way, or a
+// double click, goes back to the whole view; the right button drags the
+// plot, and a right click without dragging opens the chart's menu. Over a
+// marker the pointer shows its tooltip, elsewhere a read-out of the values
+// under it. From the keyboard, the arrow keys, Home and End go from point
+// to point in order of slip, each point's tooltip shown and announced.
 
-const chart = {points: [], canvas: null};
+const chart = {
+    points: [], extras: null, chosen: {curve: false, landmarks: false},
+    torque: [0, 5], slip: [0, 1], layout: null, canvas: null, cursorSlip: null,
+    tooltip: null, readout: null, selection: null, animation: null,
+};
+
+function chartModel() {
+    return {points: chart.points, extras: chart.extras, chosen: chart.chosen, torque: chart.torque, slip: chart.slip,
+            format: pageFormat};
+}
+
+function redrawChart() {
+    chart.layout = drawChart(chart.canvas.getContext("2d"), chartModel());
+}
+
+function fitTorqueAxis() {
+    chart.torque = fittedTorqueRange(chartModel(), chart.torque);
+}
+
+function wholeTorqueRange() {
+    return markersRange(chart.points) || chart.torque;
+}
+
+function zoomTo(torque, slip) {
+    clearInterval(chart.animation);
+    const fromTorque = chart.torque, fromSlip = chart.slip;
+    let step = 0;
+    const blend = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t];
+    chart.animation = setInterval(() => {
+        ++step;
+        chart.torque = blend(fromTorque, torque, step / 8);
+        chart.slip = blend(fromSlip, slip, step / 8);
+        redrawChart();
+        if (step === 8)
+            clearInterval(chart.animation);
+    }, 25);
+}
+
+function chartPosition(event) {
+    const box = chart.canvas.getBoundingClientRect();
+    return [event.clientX - box.left, event.clientY - box.top];
+}
+
+function insidePlot([x, y]) {
+    const {left, right, top, bottom} = chart.layout;
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+function showChartTip(text, [x, y]) {
+    chart.readout.hidden = true;
+    chart.tooltip.textContent = text;
+    chart.tooltip.hidden = false;
+    chart.tooltip.style.left = `${x + 12}px`;
+    chart.tooltip.style.top = `${y + 16}px`;
+}
+
+function hideChartTip() {
+    chart.tooltip.hidden = true;
+}
+
+function pointerMoved(event) {
+    const position = chartPosition(event);
+    if (chart.selection || !insidePlot(position)) {
+        chart.readout.hidden = true;
+        hideChartTip();
+        return;
+    }
+    let nearest = null, nearestDistance = 6;
+    for (const point of chart.points) {
+        const [x, y] = toPixel(chart.layout, chartModel(), ...point);
+        const distance = Math.hypot(x - position[0], y - position[1]);
+        if (distance <= nearestDistance) {
+            nearestDistance = distance;
+            nearest = point;
+        }
+    }
+    if (nearest) {
+        showChartTip(moduleCall("motorchar_marker_tooltip", nearest[0], nearest[1]), position);
+        return;
+    }
+    hideChartTip();
+    const [torque, slip] = toValue(chart.layout, chartModel(), ...position);
+    chart.readout.textContent = moduleCall("motorchar_pointer_readout", slip, torque);
+    chart.readout.hidden = false;
+    chart.readout.style.left = `${chart.layout.right - chart.readout.offsetWidth - 4}px`;
+    chart.readout.style.top = `${chart.layout.top + 4}px`;
+}
+
+function chartMouse(canvas) {
+    let press = null, last = null;
+    canvas.addEventListener("pointerdown", event => {
+        if (event.button !== 0 && event.button !== 2)
+            return;
+        canvas.setPointerCapture(event.pointerId);
+        press = {button: event.button, at: chartPosition(event)};
+        last = press.at;
+        if (event.button === 0) {
+            chart.selection = element("div", {class: "selection-rect"});
+            canvas.parentElement.append(chart.selection);
+        }
+    });
+    canvas.addEventListener("pointermove", event => {
+        if (!press) {
+            pointerMoved(event);
+            return;
+        }
+        const at = chartPosition(event);
+        if (press.button === 2) {
+            const [t0, s0] = toValue(chart.layout, chartModel(), ...last);
+            const [t1, s1] = toValue(chart.layout, chartModel(), ...at);
+            chart.torque = [chart.torque[0] + t0 - t1, chart.torque[1] + t0 - t1];
+            chart.slip = [chart.slip[0] + s0 - s1, chart.slip[1] + s0 - s1];
+            redrawChart();
+        } else {
+            Object.assign(chart.selection.style, {
+                left: `${Math.min(press.at[0], at[0])}px`, top: `${Math.min(press.at[1], at[1])}px`,
+                width: `${Math.abs(at[0] - press.at[0])}px`, height: `${Math.abs(at[1] - press.at[1])}px`});
+        }
+        last = at;
+    });
+    canvas.addEventListener("pointerup", event => {
+        if (!press)
+            return;
+        const at = chartPosition(event);
+        const [dx, dy] = [at[0] - press.at[0], at[1] - press.at[1]];
+        if (press.button === 2 && Math.abs(dx) + Math.abs(dy) < 10) {
+            openChartMenu(event.clientX, event.clientY);
+        } else if (press.button === 0) {
+            chart.selection.remove();
+            chart.selection = null;
+            if (Math.abs(dx) + Math.abs(dy) >= 1) {
+                if (dx > 0 && dy > 0) {
+                    const [t0, s0] = toValue(chart.layout, chartModel(), ...press.at);
+                    const [t1, s1] = toValue(chart.layout, chartModel(), ...at);
+                    zoomTo([t0, t1], [s0, s1]);
+                } else {
+                    zoomTo(wholeTorqueRange(), [0, 1]);
+                }
+            }
+        }
+        press = null;
+    });
+    canvas.addEventListener("dblclick", () => zoomTo(wholeTorqueRange(), [0, 1]));
+    canvas.addEventListener("contextmenu", event => event.preventDefault());
+    canvas.addEventListener("pointerleave", () => {
+        chart.readout.hidden = true;
+        hideChartTip();
+    });
+}
+
+function openChartMenu(x, y) {
+    const entries = [["curve", "Показати криву"], ["landmarks", "Позначити характерні точки"]];
+    contextMenu(x, y, entries.map(([key, text]) => [text, () => {
+        chart.chosen = {...chart.chosen, [key]: !chart.chosen[key]};
+        fitTorqueAxis();
+        redrawChart();
+    }, chart.chosen[key]]));
+}
+
+// The points the keyboard visits, in order of slip: the markers, and the
+// landmarks while they are drawn.
+function chartStops() {
+    const stops = chart.points.map(([torque, slip]) => ({torque, slip,
+        text: moduleCall("motorchar_marker_tooltip", torque, slip)}));
+    if (drawnExtras(chartModel()).landmarks)
+        chart.extras.landmarks.forEach(([torque, slip], i) => stops.push({torque, slip, text: chart.extras.landmarkTexts[i]}));
+    return stops.map((stop, i) => ({...stop, i})).sort((a, b) => a.slip - b.slip || a.i - b.i);
+}
+
+function chartKeys(event) {
+    if (event.key === "ContextMenu" || (event.shiftKey && event.key === "F10")) {
+        event.preventDefault();
+        const box = chart.canvas.getBoundingClientRect();
+        openChartMenu(box.left + (chart.layout.left + chart.layout.right) / 2, box.top + (chart.layout.top + chart.layout.bottom) / 2);
+        return;
+    }
+    const stops = chartStops();
+    if (stops.length === 0 || !["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "Home", "End"].includes(event.key))
+        return;
+    event.preventDefault();
+    let at = 0;
+    const placed = chart.cursorSlip !== null;
+    if (placed) {
+        while (at + 1 < stops.length && stops[at].slip < chart.cursorSlip)
+            ++at;
+    }
+    if ((event.key === "ArrowRight" || event.key === "ArrowDown") && placed && at + 1 < stops.length)
+        ++at;
+    else if ((event.key === "ArrowLeft" || event.key === "ArrowUp") && placed && at > 0)
+        --at;
+    else if (event.key === "Home")
+        at = 0;
+    else if (event.key === "End")
+        at = stops.length - 1;
+    const stop = stops[at];
+    chart.cursorSlip = stop.slip;
+    showChartTip(stop.text, toPixel(chart.layout, chartModel(), stop.torque, stop.slip));
+    announce(stop.text);
+}
 
 function buildChartWindow() {
     const window_ = makeWindow("Form3", CHART_TITLE, [788, 496], {icon: motorcharPictures.chart});
     const canvas = element("canvas", {id: "Chart1", width: 788, height: 496, tabindex: 0, role: "img",
                                       "aria-label": "МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА",
                                       "aria-description": "S - ковзання від 0 до 1 за М - момент  (Нм)"});
-    window_.body.append(canvas);
+    chart.tooltip = element("div", {id: "ChartToolTip", class: "chart-tip", role: "tooltip", hidden: true});
+    chart.readout = element("div", {id: "PointerReadout", class: "pointer-readout", hidden: true});
+    window_.body.append(canvas, chart.tooltip, chart.readout);
     chart.canvas = canvas;
+    chartMouse(canvas);
+    canvas.addEventListener("keydown", chartKeys);
+    canvas.addEventListener("blur", () => {
+        chart.cursorSlip = null;
+        hideChartTip();
+    });
+    redrawChart();
     // The chart plots the table as it stands each time it is turned to.
     window_.onActivate = () => setTimeout(() => raise(EVENT.PlotChart));
+    window_.onShow = () => canvas.focus();
+}
+
+// The markers and the calculated motor's extras as the state has them; the
+// torque axis is fitted anew when the markers change, or the extras drawn.
+function showChartState(points, extras) {
+    const markersChanged = JSON.stringify(points) !== JSON.stringify(chart.points);
+    const extrasChanged = JSON.stringify(extras) !== JSON.stringify(chart.extras);
+    chart.points = points;
+    chart.extras = extras;
+    if (markersChanged || (extrasChanged && (chart.chosen.curve || chart.chosen.landmarks))) {
+        fitTorqueAxis();
+        redrawChart();
+    }
 }
 
 // ---------------------------------------------------------------- copying and saving
@@ -616,8 +850,10 @@ function contextMenu(x, y, entries) {
     closeContextMenu();
     const list = element("div", {id: "context-menu", class: "menu context", role: "menu",
                                  style: {left: `${x + window.scrollX}px`, top: `${y + window.scrollY}px`}});
-    for (const [text, command] of entries) {
-        const item = element("button", {type: "button", role: "menuitem", class: "menu-entry", text});
+    for (const [text, command, checked] of entries) {
+        const checkable = checked !== undefined;
+        const item = element("button", {type: "button", role: checkable ? "menuitemcheckbox" : "menuitem",
+                                         class: "menu-entry", "aria-checked": checkable ? String(checked) : false, text});
         item.addEventListener("click", () => {
             closeContextMenu();
             command();
@@ -625,8 +861,15 @@ function contextMenu(x, y, entries) {
         list.append(item);
     }
     list.addEventListener("keydown", event => {
-        if (event.key === "Escape")
+        const items = [...list.children];
+        const at = items.indexOf(document.activeElement);
+        if (event.key === "Escape") {
+            event.stopPropagation();
             closeContextMenu();
+        } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+            event.preventDefault();
+            items[(at + (event.key === "ArrowDown" ? 1 : -1) + items.length) % items.length].focus();
+        }
     });
     document.body.append(list);
     list.firstChild.focus();
@@ -673,19 +916,106 @@ function download(fileName, blob) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+// "Зберігти як ...": the report, the table or the chart of the calculated
+// motor, as a download named after the motor; the kind chosen last is
+// offered first.
 function saveAs() {
-    if (!calculatedMotor())
+    const motor = calculatedMotor();
+    if (!motor)
         return;
-    const stem = moduleText("motorchar_file_stem");
-    download(`${stem}.csv`, new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"}));
-    announce(`Збережено: ${stem}.csv`);
+    const kinds = pageTexts.resultFileKinds;
+    const lastKind = localStorage.getItem("motorchar.saveKind");
+    let chosen = Math.max(0, kinds.findIndex(kind => kind.suffix === lastKind));
+    const name = element("input", {id: "SaveName", class: "save-name", type: "text", "aria-label": "Ім'я файлу",
+                                   value: moduleText("motorchar_file_stem"), spellcheck: "false"});
+    const choices = element("div", {class: "save-kinds", role: "radiogroup", "aria-label": "Тип файлу"});
+    kinds.forEach((kind, i) => {
+        const radio = element("input", {type: "radio", name: "save-kind", id: `SaveKind-${kind.suffix}`, value: i,
+                                        checked: i === chosen});
+        radio.addEventListener("change", () => { chosen = i; });
+        choices.append(element("label", {class: "save-kind"}, radio, ` ${kind.filter}`));
+    });
+    const save = element("button", {type: "button", class: "push-button", id: "SaveButton", text: "Зберегти"});
+    const cancel = element("button", {type: "button", class: "push-button", id: "CancelButton", text: "Скасувати"});
+    const dialog = element("div", {class: "save-dialog", role: "dialog", "aria-modal": "true", "aria-labelledby": "save-title"},
+                           element("div", {class: "title-bar"}, element("span", {id: "save-title", class: "title-text", text: "Зберігти як"})),
+                           element("div", {class: "save-content"},
+                                   element("label", {for: "SaveName", text: "Ім'я файлу:"}), name, choices),
+                           element("div", {class: "error-buttons"}, save, cancel));
+    const veil = element("div", {class: "modal-veil"}, dialog);
+    document.body.append(veil);
+    const previousFocus = document.activeElement;
+    const close = () => {
+        veil.remove();
+        if (previousFocus && document.contains(previousFocus))
+            previousFocus.focus();
+    };
+    const accept = async () => {
+        const kind = kinds[chosen];
+        const stem = name.value.trim().replace(new RegExp(`\\.${kind.suffix}$`, "i"), "") || moduleText("motorchar_file_stem");
+        close();
+        const fileName = `${stem}.${kind.suffix}`;
+        download(fileName, await resultFile(kind.suffix, motor));
+        localStorage.setItem("motorchar.saveKind", kind.suffix);
+        announce(`Збережено: ${fileName}`);
+    };
+    save.addEventListener("click", accept);
+    cancel.addEventListener("click", close);
+    dialog.addEventListener("keydown", event => {
+        if (event.key === "Escape") {
+            event.preventDefault();
+            event.stopPropagation();
+            close();
+        } else if (event.key === "Enter" && event.target !== cancel) {
+            event.preventDefault();
+            accept();
+        }
+    });
+    name.focus();
+    name.select();
+}
+
+// The chart as a picture: the chart window's view when it shows the
+// calculated motor, else the motor's whole chart.
+function chartPictureModel(motor) {
+    if (JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints))
+        return chartModel();
+    return wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat);
+}
+
+function chartPng(model) {
+    const canvas = element("canvas", {width: CHART_SIZE.width, height: CHART_SIZE.height});
+    drawChart(canvas.getContext("2d"), model);
+    return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+}
+
+async function resultFile(suffix, motor) {
+    if (suffix === "csv")
+        return new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"});
+    if (suffix === "png")
+        return chartPng(chartPictureModel(motor));
+    return reportPdf(pageTexts, motor, wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat), motorcharPdfFonts);
 }
 
 function printReport() {
+    const motor = calculatedMotor();
+    if (!motor)
+        return;
+    fillPrintedReport(document.getElementById("report"), pageTexts, motor,
+                      wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat));
     window.print();
 }
 
-function copyChart() {
+async function copyChart() {
+    if (!calculatedMotor())
+        return;
+    try {
+        const picture = await new Promise(resolve => chart.canvas.toBlob(resolve, "image/png"));
+        await navigator.clipboard.write([new ClipboardItem({"image/png": picture})]);
+        announce("Графік скопійовано");
+    } catch (error) {
+        await errorBox("Cannot open clipboard.");
+    }
 }
 
 // ---------------------------------------------------------------- exit
@@ -737,7 +1067,7 @@ function drawState(state) {
         cell.setAttribute("aria-label", value.name);
     });
 
-    chart.points = state.chartWindow.Series1;
+    showChartState(state.chartWindow.Series1, JSON.parse(moduleText("motorchar_chart_extras")));
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -778,6 +1108,9 @@ function topWindowScope() {
 
 // ---------------------------------------------------------------- start
 
+// The number format of the browser's language, as the desktop takes it from
+// the regional settings: a decimal separator that is one ASCII sign, else ".".
+let pageFormat = {decimalSeparator: ".", groupSeparator: ","};
 function numberFormat() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(12345.6);
     const decimal = (parts.find(p => p.type === "decimal") || {value: "."}).value;
@@ -787,9 +1120,12 @@ function numberFormat() {
     return {decimalSeparator, groupSeparator: group === decimalSeparator ? "" : group};
 }
 
+let pageTexts = null;
+
 async function start() {
     module = await createMotorcharModule({motorchar: moduleHandlers});
     const texts = JSON.parse(moduleText("motorchar_window_texts"));
+    pageTexts = texts;
     buildMainWindow(texts);
     buildTableWindow(texts);
     buildSummarySheet(texts);
@@ -797,8 +1133,14 @@ async function start() {
     buildAboutWindow(texts);
     buildChartWindow();
     document.addEventListener("keydown", globalKeys);
-    const format = numberFormat();
-    module.ccall("motorchar_start", null, ["number", "string"], [format.decimalSeparator.charCodeAt(0), format.groupSeparator]);
+    pageFormat = numberFormat();
+    module.ccall("motorchar_start", null, ["number", "string"], [pageFormat.decimalSeparator.charCodeAt(0), pageFormat.groupSeparator]);
+    // The browser's language changed: later texts are read and written in its format.
+    window.addEventListener("languagechange", () => {
+        pageFormat = numberFormat();
+        raise(EVENT.NumberFormat, {field: pageFormat.decimalSeparator.charCodeAt(0), text: pageFormat.groupSeparator});
+        redrawChart();
+    });
     const first = mainControls.Edit1;
     first.focus();
     first.select();

@@ -1,0 +1,123 @@
+"use strict";
+// The report page: one A4 portrait page with the calculated motor's ratings,
+// its five parameters, its characteristic table and its whole chart, laid
+// out as the desktop program lays it out, at 96 units to the inch. The PDF
+// is written by jsPDF (texts stay texts, in Liberation Sans); the printed
+// page is the same layout drawn into the page's print-only section.
+
+const REPORT = {
+    width: 680, height: 1009, margin: 56.69, // the printable area of A4 with 15 mm margins
+    rowHeight: 18, sectionGap: 14, tableRowHeight: 19, headerColumnWidth: 78, labelWidth: 330,
+};
+
+// Draws the page through a small painter (text in a box, rectangles, the
+// chart on a 2D context), so that the PDF and the printout share one layout.
+function layOutReport(painter, texts, motor, chartModel) {
+    const area = {left: 0, width: REPORT.width};
+    let y = 0;
+    painter.text(texts.report.title, area.left, y, area.width, 28, {size: 20, bold: true, align: "center"});
+    y += 28 + REPORT.sectionGap;
+    const heading = line => {
+        painter.text(line, area.left, y, area.width, REPORT.rowHeight, {size: 14, bold: true});
+        y += REPORT.rowHeight + 4;
+    };
+    const valueRow = (row, value) => {
+        const label = row.label.replace(/\s+/g, " ").trim();
+        painter.text(label, area.left + 16, y, REPORT.labelWidth, REPORT.rowHeight, {size: 13});
+        painter.text(row.unit ? `${value} ${row.unit}` : value, area.left + 16 + REPORT.labelWidth + 8, y,
+                     area.width - 16 - REPORT.labelWidth - 8, REPORT.rowHeight, {size: 13, bold: true});
+        y += REPORT.rowHeight;
+    };
+    heading(texts.report.ratingsHeading);
+    texts.ratingRows.forEach((row, i) => valueRow(row, motor.ratings[i]));
+    y += REPORT.sectionGap;
+    heading(texts.parametersCaption.trim());
+    texts.parameterRows.forEach((row, i) => valueRow(row, motor.parameters[i]));
+    y += REPORT.sectionGap;
+    heading(texts.report.tableHeading);
+    const columnWidth = (area.width - REPORT.headerColumnWidth) / 10;
+    for (const firstRow of [0, 10]) {
+        for (let r = 0; r < 4; ++r) {
+            const top = y + r * REPORT.tableRowHeight;
+            painter.rect(area.left, top, REPORT.headerColumnWidth, REPORT.tableRowHeight);
+            painter.text(texts.report.tableRowNames[r], area.left + 4, top, REPORT.headerColumnWidth - 4,
+                         REPORT.tableRowHeight, {size: 12, bold: true});
+            for (let j = 0; j < 10; ++j) {
+                const row = firstRow + j;
+                const value = r === 0 ? texts.slipHeaders[row] : motor.cells[3 * row + r - 1];
+                const x = area.left + REPORT.headerColumnWidth + j * columnWidth;
+                painter.rect(x, top, columnWidth, REPORT.tableRowHeight);
+                painter.text(value, x, top, columnWidth, REPORT.tableRowHeight, {size: 12, bold: r === 0, align: "center"});
+            }
+        }
+        y += 4 * REPORT.tableRowHeight + 8;
+    }
+    y += REPORT.sectionGap;
+    painter.chart(chartModel, area.left, y, area.width / CHART_SIZE.width);
+}
+
+// The whole characteristic of the calculated motor, whatever the chart
+// window is zoomed to, with the extras chosen there.
+function wholeMotorChart(motor, extras, chosen, format) {
+    const model = {points: motor.chartPoints, extras, chosen, torque: [0, 5], slip: [0, 1], format};
+    model.torque = fittedTorqueRange(model, model.torque);
+    return model;
+}
+
+function reportPdf(texts, motor, chartModel, fonts) {
+    const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
+    doc.addFileToVFS("LiberationSans-Regular.ttf", fonts.regular);
+    doc.addFont("LiberationSans-Regular.ttf", "Liberation Sans", "normal");
+    doc.addFileToVFS("LiberationSans-Bold.ttf", fonts.bold);
+    doc.addFont("LiberationSans-Bold.ttf", "Liberation Sans", "bold");
+    doc.setProperties({title: texts.report.title, creator: "motorchar"});
+    doc.setLineWidth(0.75);
+    const origin = REPORT.margin;
+    layOutReport({
+        text(line, x, y, width, height, {size, bold = false, align = "left"}) {
+            doc.setFont("Liberation Sans", bold ? "bold" : "normal");
+            doc.setFontSize(size * 0.75); // pixels of 1/96 inch, in points
+            const at = align === "center" ? origin + x + width / 2 : origin + x;
+            doc.text(line, at, origin + y + height / 2, {align, baseline: "middle"});
+        },
+        rect(x, y, width, height) {
+            doc.rect(origin + x, origin + y, width, height);
+        },
+        chart(model, x, y, scale) {
+            const context = doc.context2d;
+            context.save();
+            context.translate(origin + x, origin + y);
+            context.scale(scale, scale);
+            drawChart(context, model);
+            context.restore();
+        },
+    }, texts, motor, chartModel);
+    return doc.output("blob");
+}
+
+// The printed page: the same layout in the print-only section, the chart
+// drawn on a canvas at print resolution.
+function fillPrintedReport(section, texts, motor, chartModel) {
+    section.replaceChildren();
+    layOutReport({
+        text(line, x, y, width, height, {size, bold = false, align = "left"}) {
+            section.append(element("div", {class: "report-text", text: line, style: {
+                left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`, lineHeight: `${height}px`,
+                fontSize: `${size}px`, fontWeight: bold ? "bold" : "normal", textAlign: align}}));
+        },
+        rect(x, y, width, height) {
+            section.append(element("div", {class: "report-cell", style: {
+                left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`}}));
+        },
+        chart(model, x, y, scale) {
+            const resolution = 3;
+            const canvas = element("canvas", {class: "report-chart", width: CHART_SIZE.width * resolution,
+                                              height: CHART_SIZE.height * resolution, style: {
+                left: `${x}px`, top: `${y}px`, width: `${CHART_SIZE.width * scale}px`, height: `${CHART_SIZE.height * scale}px`}});
+            const context = canvas.getContext("2d");
+            context.scale(resolution, resolution);
+            drawChart(context, model);
+            section.append(canvas);
+        },
+    }, texts, motor, chartModel);
+}
