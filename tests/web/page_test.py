@@ -6,8 +6,10 @@ Its texts are compared with the desktop program's, run from its command line.
 usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 """
 
+import base64
 import json
 import pathlib
+import struct
 import subprocess
 import sys
 import tempfile
@@ -199,16 +201,64 @@ class BrowserPage(unittest.TestCase):
         self.assertFalse(self.enabled("Button2"))
         self.assertFalse(self.enabled("Form2-Button1"))
         # What leaves the page is the calculation's own motor, whole.
-        self.by_id("N1").click()
-        self.by_id("N5").click()
-        self.assertEqual(self.downloaded("двигун_15кВт_1460-1500об-хв_220Нм.csv"),
-                         desktop("table", *RATINGS, "--format", "csv", "--separator", ","))
+        self.assertEqual(self.save_as("csv"), desktop("table", *RATINGS, "--format", "csv", "--separator", ","))
 
-    def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
+    def calculate_15kw(self):
         self.enter_ratings(RATINGS)
         self.by_id("Button1").click()
         self.wait_for(lambda: self.enabled("Button2"), "the parameters")
         self.calculate_table()
+
+    def save_as(self, suffix):
+        self.by_id("N1").click()
+        self.by_id("N5").click()
+        self.by_id(f"SaveKind-{suffix}").click()
+        self.by_id("SaveButton").click()
+        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+
+    def test_saving_each_kind_gives_the_desktops_file(self):
+        self.calculate_15kw()
+        self.assertEqual(self.save_as("csv"), desktop("table", *RATINGS, "--format", "csv", "--separator", ","))
+        self.wait_for(lambda: self.announced() == "Збережено: двигун_15кВт_1460-1500об-хв_220Нм.csv", "the announcement")
+
+        png = self.save_as("png")
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", png[16:24]), (788, 496))
+
+        # The report's words are the desktop report's: every title, label,
+        # value, unit and axis label, as text.
+        with tempfile.TemporaryDirectory() as folder:
+            page = pathlib.Path(folder) / "page.pdf"
+            page.write_bytes(self.save_as("pdf"))
+            desktop("report", *RATINGS, "--separator", ",", "-o", str(pathlib.Path(folder) / "desktop.pdf"))
+            words = {name: sorted(subprocess.run(["pdftotext", str(pathlib.Path(folder) / name), "-"], check=True,
+                                                 capture_output=True, text=True).stdout.split())
+                     for name in ("page.pdf", "desktop.pdf")}
+            info = subprocess.run(["pdfinfo", str(page)], check=True, capture_output=True, text=True).stdout
+        self.assertEqual(words["page.pdf"], words["desktop.pdf"])
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:\s+595.28 x 841.89 pts \(A4\)")
+
+    def test_printing_lays_out_the_report_page(self):
+        self.calculate_15kw()
+        self.driver.execute_script("window.print = () => {}")
+        self.by_id("N1").click()
+        self.by_id("N7").click()
+        printed = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as file:
+            file.write(printed)
+            file.flush()
+            text = subprocess.run(["pdftotext", "-layout", file.name, "-"], check=True, capture_output=True, text=True).stdout
+            info = subprocess.run(["pdfinfo", file.name], check=True, capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertIn("(A4)", info)
+        for line in ("Механічна характеристика асинхронного двигуна", "Номінальна потужність двигуна Рн =", "15 кВт",
+                     "98,116 Н м", "162,52", "49,22"):
+            self.assertIn(line, text)
+        self.assertNotIn("Ввести параметри двигуна", text, "the page's windows are not printed")
+
+    def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
+        self.calculate_15kw()
         self.driver.find_element(By.CSS_SELECTOR, "#Form2 [role=cell]").send_keys(Keys.CONTROL, "c")
         self.wait_for(lambda: self.announced() == "Таблицю скопійовано", "the announcement")
         copied = self.driver.execute_async_script(

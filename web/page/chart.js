@@ -292,8 +292,10 @@ function drawChart(context, model) {
     context.save();
     context.translate(8 + 6.5, (top + bottom) / 2);
     context.rotate(-Math.PI / 2);
-    context.textAlign = "center";
-    context.fillText("S - ковзання", 0, 0);
+    // Centred by hand: the PDF writer would centre a turned text across the page.
+    const slipTitle = "S - ковзання";
+    context.textAlign = "left";
+    context.fillText(slipTitle, -context.measureText(slipTitle).width / 2, 0);
     context.restore();
 
     // The panel's edge: a lowered bevel, a silver border inside it.

@@ -290,8 +290,8 @@ const mainControls = {};
 function buildMainWindow(texts) {
     const client = document.getElementById("client");
     const panel1 = placed(element("div", {id: "Panel1", class: "panel lowered double", role: "group", "aria-label": "Параметри двигуна"}), [0, 0, 601, 401]);
-    const groupBox = (name, title, geometry) => placed(element("fieldset", {id: name, class: "group-box"},
-                                                               element("legend", {text: title})), geometry);
+    const groupBox = (name, title, geometry) => placed(element("div", {id: name, class: "group-box", role: "group", "aria-labelledby": `${name}-Caption`},
+                                                               element("span", {id: `${name}-Caption`, class: "group-caption", text: title})), geometry);
     const box1 = groupBox("GroupBox1", texts.ratingsCaption, [16, 8, 569, 161]);
     const box2 = groupBox("GroupBox2", texts.parametersCaption, [16, 180, 569, 205]);
     const rowY = [25, 60, 95, 130, 165];
@@ -533,8 +533,9 @@ function buildSummarySheet(texts) {
     const window_ = makeWindow("Form6", TABLE_TITLE, [736, 415], {icon: motorcharPictures.motor, position: [41, 66]});
     window_.frame.setAttribute("aria-description", "Зведений аркуш: параметри двигуна і таблиця механічної характеристики");
     window_.body.classList.add("sheet");
-    const box = placed(element("fieldset", {id: "Form6-GroupBox1", class: "sheet-box"},
-                               element("legend", {text: texts.sheetCaption})), [0, 0, 735, 179]);
+    const box = placed(element("div", {id: "Form6-GroupBox1", class: "sheet-box", role: "group", "aria-labelledby": "Form6-Caption"},
+                               element("span", {id: "Form6-Caption", class: "sheet-caption", text: texts.sheetCaption})),
+                       [0, 0, 735, 179]);
     const fieldPositions = [[96, 24], [96, 52], [96, 80], [96, 108], [384, 24], [384, 52], [384, 80], [384, 108], [384, 136]];
     const rows = [...texts.ratingRows, ...texts.parameterRows];
     sheetControls.values = fieldPositions.map(([x, y], i) => {
