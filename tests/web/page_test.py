@@ -265,6 +265,57 @@ class BrowserPage(unittest.TestCase):
             "const done = arguments[0]; navigator.clipboard.readText().then(done, e => done(String(e)))")
         self.assertEqual(copied.encode("utf-8"), desktop("table", *RATINGS, "--format", "tsv", "--separator", ","))
 
+    def accessible(self, selector):
+        """Chromium's accessibility node of the element: role, name, description."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": selector})
+        self.assertTrue(node["nodeId"], selector)
+        ax = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                         {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+        value = lambda key: ax.get(key, {}).get("value", "")
+        return value("role"), value("name"), value("description")
+
+    def test_screen_readers_get_the_desktops_names_roles_and_descriptions(self):
+        self.calculate_15kw()
+        for menu, entry in (("N1", "N4"), ("N2", "N10"), ("N3", "N12"), ("N3", "N13")):
+            self.by_id(menu).click()
+            self.by_id(entry).click()
+        expected = [
+            ("#Edit1", "textbox", "Номінальна потужність двигуна Рн, кВт", "кВт"),
+            ("#Edit4", "textbox", "Момент максимальний М max., Н м", "Н м"),
+            ("#StaticText1", "textbox", "Кутова номінальна частота W ном., 1/с", "1/с"),
+            ("#StaticText5", "textbox", "Ковзання критичне S кр.", ""),
+            ("#Button1", "button", "Ввести параметри двигуна", ""),
+            ("#Button3", "button", "Вихід", ""),
+            ("#N1", "menuitem", "Файл", ""),
+            ("#Form2", "dialog", "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна", ""),
+            ("#Form2 [role=table]", "table", "Ковзання від 0,05 до 0,50", ""),
+            ("#Form2 [data-cell='0']", "cell", "W при S = 0,05: 149,24 1/с", ""),
+            ("#Form2 [data-cell='59']", "cell", "M при S = 1,00: 49,22 Н м", ""),
+            ("#Form2 [role=rowheader]", "rowheader", "S: Ковзання", "Ковзання"),
+            ("#Form2 [role=columnheader]", "columnheader", "S = 0,05", ""),
+            ("#Form2-Button1", "button", "Розрахувати параметри механічної характеристики", ""),
+            ("#Form6", "dialog", "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна",
+             "Зведений аркуш: параметри двигуна і таблиця механічної характеристики"),
+            ("#Form6-StaticText2", "textbox", "Номінальна частота обертання n ном., об/хв", ""),
+            ("#Form3", "dialog", "Графік механічної характеристики асинхронного двигуна", ""),
+            # Chromium reads a run of spaces in a description as one.
+            ("#Chart1", "image", "МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА",
+             "S - ковзання від 0 до 1 за М - момент (Нм)"),
+            ("#Form4", "dialog", "Інформація", ""),
+            ("#Image1", "image", "Емблема програми", ""),
+            ("#Memo1", "textbox", "Інструкція по користуванню програмою", ""),
+        ]
+        for selector, role, name, description in expected:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.accessible(selector), (role, name, description))
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "uk")
+
+        self.type_into("Edit1", "x")
+        self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")
+        self.assertEqual(self.accessible("[role=alertdialog]"),
+                         ("alertdialog", "Motorchar", "'x' is not a valid floating point value."))
+
     def test_no_request_leaves_the_page(self):
         self.enter_ratings(RATINGS)
         self.by_id("Button1").click()

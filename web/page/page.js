@@ -155,13 +155,14 @@ function announce(text) {
 let topLayer = 10;
 const windows = {};
 
-function makeWindow(name, title, [width, height], {icon, dialog = false, position} = {}) {
+function makeWindow(name, title, [width, height], {icon, position} = {}) {
     const body = element("div", {class: "window-body", style: {width: `${width}px`, height: `${height}px`}});
     const close = element("button", {type: "button", class: "close-box", "aria-label": "Закрити", title: "Закрити"}, "×");
     const titleText = element("span", {class: "title-text", id: `${name}-title`, text: title});
     const bar = element("div", {class: "title-bar"},
                         icon ? element("img", {src: icon, alt: "", width: 16, height: 16}) : "", titleText, close);
-    const frame = element("section", {id: name, class: "window", role: dialog ? "dialog" : "region",
+    // Each a dialog of its own, as assistive technology knows windows in a page.
+    const frame = element("section", {id: name, class: "window", role: "dialog",
                                       "aria-labelledby": `${name}-title`, hidden: true, tabindex: -1},
                           bar, body);
     document.getElementById("windows").append(frame);
@@ -579,7 +580,7 @@ function buildHelpWindow(texts) {
 }
 
 function buildAboutWindow(texts) {
-    const window_ = makeWindow("Form4", "Інформація", [390, 163], {dialog: true});
+    const window_ = makeWindow("Form4", "Інформація", [390, 163]);
     const panel = placed(element("div", {id: "Form4-Panel1", class: "panel lowered", role: "group", "aria-label": "Про програму"}), [0, 0, 390, 163]);
     panel.append(placed(element("img", {id: "Image1", src: motorcharPictures.emblem, alt: "Емблема програми"}), [8, 8, 147, 142]));
     const geometry = [[144, 8, 241, 33], [160, 40, 225, 33], [168, 72, 214, 33], [152, 104, 230, 17], [144, 120, 230, 17], [152, 136, 230, 17]];
