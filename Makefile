@@ -80,6 +80,8 @@ WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten pyt
 
 web:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"
+	@# npm comes with Debian's own package, or with a nodejs that bundles it.
+	@command -v npm > /dev/null || $(MAKE) --no-print-directory install-missing WANTED=npm
 	$(EMSCRIPTEN_ENV) cross/build_mpfr_wasm.sh $(WASM_DEPS)
 	$(EMSCRIPTEN_ENV) PKG_CONFIG_LIBDIR=$(WASM_DEPS)/lib/pkgconfig \
 	    emcmake cmake -S web -B build-web -G Ninja -DCMAKE_FIND_ROOT_PATH=$(WASM_DEPS)
@@ -101,11 +103,14 @@ cross:
 # write each kind of result file against QCustomPlot's own export, and a
 # chart repaint with the curve against one without; the portable extended
 # arithmetic against the native 80-bit type; the command line's batch per variant
-# against one report saved from the windows (bench/).
-bench: build
-	@$(MAKE) --no-print-directory install-missing WANTED="time"
+# against one report saved from the windows; the browser edition's size, and its
+# first paint and readiness in headless Chromium against a blank page that loads
+# a WebAssembly module of the same size (bench/).
+bench: build web
+	@$(MAKE) --no-print-directory install-missing WANTED="time $(TEST_PACKAGES)"
 	bench/startup.sh $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_chart_repaint
 	$(BUILD_DIR)/bench/bench_core_arithmetic
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_batch_per_variant $(BUILD_DIR)/motorchar
+	/usr/bin/python3 bench/page_load.py build-web/motorchar.html

@@ -1147,6 +1147,7 @@ async function start() {
     first.focus();
     first.select();
     document.body.dataset.ready = "true";
+    performance.mark("motorchar-ready"); // the fields take input from here on
 }
 
 start();
