@@ -316,6 +316,65 @@ class BrowserPage(unittest.TestCase):
         self.assertEqual(self.accessible("[role=alertdialog]"),
                          ("alertdialog", "Motorchar", "'x' is not a valid floating point value."))
 
+    def focused(self):
+        return self.driver.switch_to.active_element.get_attribute("id")
+
+    def press(self, *keys):
+        self.driver.switch_to.active_element.send_keys(*keys)
+
+    def press_alt(self, letter, code):
+        """Alt and a letter of the Ukrainian layout, as a keyboard sends them."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "modifiers": 1, "key": letter,
+                                                                    "code": code})
+
+    def test_the_keyboard_reaches_everything_as_on_the_desktop(self):
+        self.assertEqual(self.focused(), "Edit1", "the first rating takes the keyboard at the start")
+        for rating in RATINGS:
+            self.press(Keys.CONTROL, "a")
+            self.press(rating, Keys.TAB)
+        self.assertEqual(self.focused(), "StaticText1")
+        self.press(Keys.SHIFT, Keys.TAB)
+        self.press(Keys.RETURN)  # Return in a field: "Ввести параметри двигуна"
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        order = []
+        for _ in range(8):
+            self.press(Keys.TAB)
+            order.append(self.focused())
+        self.assertEqual(order, ["StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5",
+                                 "Button1", "Button2", "Button3"])
+
+        self.press_alt("п", "KeyG")  # "&Показати таблицю"
+        self.wait_for(lambda: self.by_id("Form2").is_displayed(), "the table window")
+        self.assertEqual(self.focused(), "Form2-Button1", "the table turns the keyboard to its first command")
+        self.press_alt("р", "KeyH")  # "&Розрахувати ..."
+        self.wait_for(lambda: self.enabled("Form2-Button2"), "the table to be calculated")
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.by_id("Form2").is_displayed(), "Escape closes the window")
+
+        self.press(Keys.F1)
+        self.assertTrue(self.by_id("Form5").is_displayed(), "F1 opens the help")
+        self.press(Keys.ESCAPE)
+        self.press(Keys.CONTROL, "s")
+        self.assertTrue(self.by_id("Form6").is_displayed(), "Ctrl+S opens the summary sheet")
+        self.press(Keys.ESCAPE)
+        self.press(Keys.CONTROL, Keys.SHIFT, "s")
+        self.assertEqual(self.focused(), "SaveName", "Ctrl+Shift+S opens Save As")
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, ".save-dialog"))
+
+        self.press_alt("ф", "KeyA")  # the File menu, then its entries by arrows
+        self.assertEqual(self.focused(), "N4")
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused(), "N5")
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.focused(), "N1")
+
+    def test_exit_ends_the_work_and_says_the_tab_can_be_closed(self):
+        self.by_id("Button3").click()
+        self.assertFalse(self.by_id("Form1").is_displayed())
+        self.assertIn("Цю вкладку можна закрити", self.by_id("ended").text)
+
     def test_no_request_leaves_the_page(self):
         self.enter_ratings(RATINGS)
         self.by_id("Button1").click()

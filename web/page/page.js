@@ -427,9 +427,9 @@ function menuKeys(event, opener, list, entryMnemonics) {
         event.stopPropagation();
         closeMenus();
         opener.focus();
-    } else if (entryMnemonics.has(event.key.toLowerCase())) {
+    } else if (entryMnemonics.has(mnemonicLetter(event))) {
         event.preventDefault();
-        entryMnemonics.get(event.key.toLowerCase()).click();
+        entryMnemonics.get(mnemonicLetter(event)).click();
     }
 }
 
@@ -1089,9 +1089,11 @@ function globalKeys(event) {
     else if (ctrl && event.shiftKey && key.toLowerCase() === "s") command("N5");
     else if (ctrl && !event.shiftKey && key.toLowerCase() === "s") command("N4");
     else if (ctrl && key.toLowerCase() === "p") command("N7");
-    else if (event.altKey && !ctrl && key.length === 1) {
+    else if (event.altKey && !ctrl) {
+        const letter = mnemonicLetter(event);
         const scope = topWindowScope();
-        const target = [...scope.querySelectorAll("u")].map(u => u.closest("button")).find(b => b && b.querySelector("u").textContent.toLowerCase() === key.toLowerCase() && !b.disabled && !b.closest(".menu"));
+        const target = [...scope.querySelectorAll("u")].map(u => u.closest("button")).find(b => b && !b.disabled
+            && !b.closest(".menu") && b.querySelector("u").textContent.toLowerCase() === letter);
         if (target) {
             event.preventDefault();
             if (target.classList.contains("menu-title"))
@@ -1100,6 +1102,19 @@ function globalKeys(event) {
                 target.click();
         }
     }
+}
+
+// The key of a mnemonic: the letter typed, or where the browser gives none
+// with Alt (or a Latin one), the Ukrainian layout's letter on that key.
+const UKRAINIAN_KEYS = {
+    KeyQ: "й", KeyW: "ц", KeyE: "у", KeyR: "к", KeyT: "е", KeyY: "н", KeyU: "г", KeyI: "ш", KeyO: "щ", KeyP: "з",
+    BracketLeft: "х", BracketRight: "ї", KeyA: "ф", KeyS: "і", KeyD: "в", KeyF: "а", KeyG: "п", KeyH: "р",
+    KeyJ: "о", KeyK: "л", KeyL: "д", Semicolon: "ж", Quote: "є", KeyZ: "я", KeyX: "ч", KeyC: "с", KeyV: "м",
+    KeyB: "и", KeyN: "т", KeyM: "ь", Comma: "б", Period: "ю",
+};
+function mnemonicLetter(event) {
+    const typed = event.key.length === 1 ? event.key.toLowerCase() : "";
+    return /[а-яіїєґ]/.test(typed) ? typed : (UKRAINIAN_KEYS[event.code] || typed);
 }
 
 // Mnemonics reach the controls of the window the keyboard is in.
