@@ -167,6 +167,20 @@ class BrowserPage(unittest.TestCase):
                 self.assertEqual(self.table_cells(), cells)
                 self.by_id("Form2-Button3").click()
 
+    def test_the_decimal_separator_follows_the_browsers_language(self):
+        user_agent = self.driver.execute_script("return navigator.userAgent")
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": "en-US"})
+        try:
+            self.setUp()
+            self.assertEqual(self.driver.execute_script("return navigator.language"), "en-US")
+            parameters, _ = desktop_texts(RATINGS)
+            self.enter_ratings(RATINGS)
+            self.by_id("Button1").click()
+            self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+            self.assertEqual(self.parameters(), [text.replace(",", ".") for text in parameters])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": "uk"})
+
     def test_error_box_shows_the_message_and_the_program_goes_on(self):
         self.type_into("Edit1", "1x")
         box = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")[0]
