@@ -9,6 +9,7 @@ usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 import base64
 import json
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -19,6 +20,7 @@ import unittest
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -181,6 +183,34 @@ class BrowserPage(unittest.TestCase):
         finally:
             self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": "uk"})
 
+    def test_unusual_motors_give_the_desktops_texts_or_its_error(self):
+        motors = (["15", "1460", "1500", "50"], ["15", "1500", "1500", "220"], ["1e300", "1460", "1500", "1e308"],
+                  ["0,001", "2999", "3000", "1e-3"], ["7,5", "975", "1000", "1E2"], ["15", "1600", "1500", "220"])
+        for ratings in motors:
+            with self.subTest(ratings=ratings):
+                self.setUp()
+                run = subprocess.run([str(PROGRAM), "table", *ratings, "--format", "json", "--separator", ","],
+                                     capture_output=True, text=True)
+                self.enter_ratings(ratings)
+                self.by_id("Button1").click()
+                box = lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]")
+                self.wait_for(lambda: box() or self.enabled("Button2"), "the parameters or the error box")
+                if not box():
+                    self.calculate_table_or_error(box)
+                if run.returncode != 0:
+                    self.wait_for(box, "the error box")
+                    self.assertEqual("motorchar: " + self.text("error-text"), run.stderr.strip())
+                    continue
+                self.assertFalse(box())
+                answer = json.loads(run.stdout)
+                self.assertEqual(self.parameters(), list(answer["parameters"].values()))
+                self.assertEqual(self.table_cells(), [row[q] for row in answer["table"] for q in ("W", "n", "M")])
+
+    def calculate_table_or_error(self, box):
+        self.by_id("Button2").click()
+        self.by_id("Form2-Button1").click()
+        self.wait_for(lambda: box() or self.enabled("Form2-Button2"), "the table or the error box")
+
     def test_error_box_shows_the_message_and_the_program_goes_on(self):
         self.type_into("Edit1", "1x")
         box = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")[0]
@@ -270,6 +300,50 @@ class BrowserPage(unittest.TestCase):
                      "98,116 Н м", "162,52", "49,22"):
             self.assertIn(line, text)
         self.assertNotIn("Ввести параметри двигуна", text, "the page's windows are not printed")
+
+    def hover_chart(self, torque, slip):
+        canvas = self.by_id("Chart1")
+        x, y = self.driver.execute_script("return toPixel(chart.layout, chartModel(), arguments[0], arguments[1])",
+                                          torque, slip)
+        ActionChains(self.driver).move_to_element_with_offset(canvas, x - 394 + 1, y - 248 + 1).perform()
+
+    def test_chart_tells_its_points_by_pointer_and_keyboard(self):
+        self.calculate_15kw()
+        self.by_id("Form2-Button2").click()
+        self.wait_for(lambda: self.driver.execute_script("return chart.points.length") == 21, "the chart's points")
+        self.hover_chart(162.52, 0.05)
+        self.wait_for(lambda: self.by_id("ChartToolTip").is_displayed(), "the marker's tooltip")
+        self.assertEqual(self.text("ChartToolTip"), "S = 0,05   M = 162,52 Н м")
+        self.hover_chart(100, 0.8)
+        self.wait_for(lambda: self.by_id("PointerReadout").is_displayed(), "the read-out")
+        slip, torque = re.fullmatch(r"S = (0,\d+)   M = (\d+(?:,\d+)?)", self.text("PointerReadout")).groups()
+        self.assertAlmostEqual(float(slip.replace(",", ".")), 0.8, delta=0.01)
+        self.assertAlmostEqual(float(torque.replace(",", ".")), 100, delta=1)
+
+        # The keyboard goes from point to point in order of slip, each told aloud.
+        self.by_id("Chart1").send_keys(Keys.HOME)
+        self.assertEqual(self.text("ChartToolTip"), "S = 0   M = 0")
+        self.by_id("Chart1").send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.text("ChartToolTip"), "S = 0,05   M = 162,52 Н м")
+        self.wait_for(lambda: self.announced() == "S = 0,05   M = 162,52 Н м", "the announcement")
+        self.by_id("Chart1").send_keys(Keys.END)
+        self.assertEqual(self.text("ChartToolTip"), "S = 1,00   M = 49,22 Н м")
+
+        # The menu's extras: the critical point joins the keyboard's points.
+        ActionChains(self.driver).context_click(self.by_id("Chart1")).perform()
+        self.driver.find_elements(By.CSS_SELECTOR, "#context-menu [role=menuitemcheckbox]")[1].click()
+        self.by_id("Chart1").send_keys(Keys.HOME, Keys.ARROW_RIGHT)
+        self.assertEqual(self.text("ChartToolTip"), "М ном., S ном.: S = 0,02667   M = 98,116 Н м")
+
+        self.by_id("N2").click()
+        self.by_id("N11").click()
+        self.wait_for(lambda: self.announced() == "Графік скопійовано", "the announcement")
+        size = self.driver.execute_async_script("""const done = arguments[0];
+            navigator.clipboard.read().then(async items => {
+                const bitmap = await createImageBitmap(await items[0].getType("image/png"));
+                done([bitmap.width, bitmap.height]);
+            }, error => done(String(error)));""")
+        self.assertEqual(size, [788, 496])
 
     def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
         self.calculate_15kw()
