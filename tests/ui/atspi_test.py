@@ -209,6 +209,20 @@ def main():
         check("last cell", descendant(table, "M при S = 1,00").name, "M при S = 1,00: 49,22 Н м")
         check("row header", descendant(table, "M: ").name, "M: Момент (Нм)")
 
+        # Closed and shown again, the window says it shows: a screen reader
+        # announces and reviews only windows that do.
+        press(descendant(table, "Закрити"))
+        time.sleep(0.8)
+        hidden = window(app, "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна")
+        check("closed table window showing", hidden is not None and hidden.getState().contains(pyatspi.STATE_SHOWING),
+              False)
+        press(descendant(main_window, "Показати таблицю"))
+        table = wait_for(lambda: window(app, "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"))
+        time.sleep(0.8)
+        for state, name in ((pyatspi.STATE_SHOWING, "showing"), (pyatspi.STATE_VISIBLE, "visible")):
+            check(f"table window shown again is {name}", table.getState().contains(state), True)
+        check("table shown again keeps its cells", descendant(table, "M при S = 1,00").name, "M при S = 1,00: 49,22 Н м")
+
         print("--- main window ---")
         dump(main_window)
         print("--- table window ---")
