@@ -188,6 +188,16 @@ def main():
         orca.heard("the summary sheet", "Зведений аркуш", "15")
         keys("Tab")
         orca.heard("a value of the sheet", "Номінальна частота обертання n ном., об/хв", "1460")
+
+        # A window closed and shown again is announced again.
+        keys("Escape", "Escape", pause=1.0)
+        orca.take()
+        for _ in range(12):
+            keys("Tab")
+            if any("Показати таблицю" in said for said in orca.take(0.8)):
+                break
+        keys("Return")
+        orca.heard("the table window shown again", "Таблиця розрахованих параметрів")
     finally:
         if os.environ.get("ORCA_TEST_SPEECH"):
             print("\n".join(orca.speech()))
