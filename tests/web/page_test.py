@@ -93,7 +93,7 @@ class BrowserPage(unittest.TestCase):
         """A window's sixty cells in the cells' order (by slip, then W, n, M)."""
         return self.driver.execute_script(
             "return [...document.querySelectorAll(`#${arguments[0]} [data-cell]`)]"
-            ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.textContent)", window)
+            ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.querySelector('.shown').textContent)", window)
 
     def type_into(self, name, text):
         field = self.by_id(name)

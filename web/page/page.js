@@ -1041,6 +1041,16 @@ function showShaded(field, value) {
     field.dataset.shade = value.shade;
 }
 
+// A table's cell: the text shown, and for screen readers, which read a
+// cell's text rather than its label, the whole name in its place
+// ("W при S = 0,05: 149,24 1/с").
+function showSpoken(cell, shown, spoken) {
+    if (!cell.firstChild)
+        cell.append(element("span", {class: "visually-hidden"}), element("span", {class: "shown", "aria-hidden": "true"}));
+    cell.firstChild.textContent = spoken;
+    cell.lastChild.textContent = shown;
+}
+
 function drawState(state) {
     const main = state.mainWindow;
     for (let i = 1; i <= 5; ++i)
@@ -1053,8 +1063,8 @@ function drawState(state) {
     const table = state.tableWindow;
     table.cells.forEach((value, i) => {
         const cell = tableWindowControls.cells[i];
-        showShaded(cell, value);
-        cell.setAttribute("aria-label", value.name);
+        showSpoken(cell, value.text, value.name);
+        cell.dataset.shade = value.shade;
     });
     tableWindowControls.calculate.disabled = !table.Button1;
     tableWindowControls.showChart.disabled = !table.Button2;
@@ -1065,8 +1075,7 @@ function drawState(state) {
     });
     sheet.cells.forEach((value, i) => {
         const cell = sheetControls.cells[i];
-        cell.textContent = value.text;
-        cell.setAttribute("aria-label", value.name);
+        showSpoken(cell, value.text, value.name);
     });
 
     showChartState(state.chartWindow.Series1, JSON.parse(moduleText("motorchar_chart_extras")));
