@@ -71,6 +71,10 @@ class BrowserPage(unittest.TestCase):
         self.driver.get(PAGE.as_uri())
         self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page to start")
 
+    def tearDown(self):
+        # Nothing the page did was refused or failed in the browser's eyes.
+        self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"], [])
+
     # ------------------------------------------------------------ helpers
 
     def wait_for(self, condition, what, timeout=10):

@@ -926,7 +926,7 @@ function saveAs() {
     if (!motor)
         return;
     const kinds = pageTexts.resultFileKinds;
-    const lastKind = localStorage.getItem("motorchar.saveKind");
+    const lastKind = remembered("motorchar.saveKind");
     let chosen = Math.max(0, kinds.findIndex(kind => kind.suffix === lastKind));
     const name = element("input", {id: "SaveName", class: "save-name", type: "text", "aria-label": "Ім'я файлу",
                                    value: moduleText("motorchar_file_stem"), spellcheck: "false"});
@@ -958,7 +958,7 @@ function saveAs() {
         close();
         const fileName = `${stem}.${kind.suffix}`;
         download(fileName, await resultFile(kind.suffix, motor));
-        localStorage.setItem("motorchar.saveKind", kind.suffix);
+        remember("motorchar.saveKind", kind.suffix);
         announce(`Збережено: ${fileName}`);
     };
     save.addEventListener("click", accept);
@@ -975,6 +975,24 @@ function saveAs() {
     });
     name.focus();
     name.select();
+}
+
+// What the page remembers between visits, where the browser lets a page
+// opened from disk keep it (some do not: then nothing is remembered).
+function remembered(key) {
+    try {
+        return localStorage.getItem(key);
+    } catch (error) {
+        return null;
+    }
+}
+
+function remember(key, value) {
+    try {
+        localStorage.setItem(key, value);
+    } catch (error) {
+        // Nothing kept: the next Save As offers the report first.
+    }
 }
 
 // The chart as a picture: the chart window's view when it shows the
