@@ -24,17 +24,17 @@ QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& te
 TForm4::TForm4()
 {
     setObjectName(QStringLiteral("Form4"));
-    ui::makeFixedWindow(this, QStringLiteral("Інформація"), {390, 163});
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::aboutWindowTitle), {390, 163});
     // A dialog border: the close box only, and no icon in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ui::sansSerif(11));
 
     Panel1 = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
-    Panel1->setAccessibleName(QStringLiteral("Про програму"));
+    Panel1->setAccessibleName(QString::fromUtf8(workflow::aboutPanelName));
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 147, 142);
-    Image1->setAccessibleName(QStringLiteral("Емблема програми"));
+    Image1->setAccessibleName(QString::fromUtf8(workflow::emblemName));
 
     // Drawn after the picture, so they stand over it where they overlap.
     Label1 = makeCentredLabel(Panel1, QStringLiteral("Label1"),
@@ -46,7 +46,8 @@ TForm4::TForm4()
                               {168, 72, 214, 33});
     Label4 = makeCentredLabel(Panel1, QStringLiteral("Label4"), QString::fromUtf8(workflow::aboutLines[3]),
                               {152, 104, 230, 17});
-    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QString::fromUtf8(workflow::aboutLines[4]), {144, 120, 230, 17});
+    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QString::fromUtf8(workflow::aboutLines[4]),
+                              {144, 120, 230, 17});
     Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QString::fromUtf8(workflow::aboutLines[5]),
                               {152, 136, 230, 17});
     ui::hideOnEscape(this);

@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "workflow/window_texts.h"
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -109,7 +110,7 @@ std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& t
     // The button keeps its own text whatever language Qt's dialogs speak.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QStringLiteral("Помилка"));
+        icon->setAccessibleName(QString::fromUtf8(workflow::errorIconName));
     if (box->text() != text) {
         // The whole message, to read and to copy.
         box->setDetailedText(text);
@@ -192,7 +193,7 @@ void MotorApplication::wireMainWindow()
     connect(main, &TForm1::enterClicked, this, [this] {
         raise([this](workflow::Workflow& flow) {
             flow.enterParameters();
-            m_announcer->announce(QStringLiteral("Параметри для розрахунку готові"));
+            m_announcer->announce(QString::fromUtf8(workflow::parametersReady));
         });
     });
     connect(main, &TForm1::regionalSettingsChanged, this, [this] {
@@ -207,14 +208,14 @@ void MotorApplication::wireMainWindow()
         runCommand([this] {
             const QString saved = saveResultsAs(m_form1.get());
             if (!saved.isEmpty())
-                m_announcer->announce(QStringLiteral("Збережено: %1").arg(QFileInfo(saved).fileName()));
+                m_announcer->announce(QString::fromUtf8(workflow::savedPrefix) + QFileInfo(saved).fileName());
         });
     });
     connect(main, &TForm1::printClicked, this, [this] { runCommand([this] { printResults(m_form1.get()); }); });
     connect(main, &TForm1::copyChartClicked, this, [this] {
         runCommand([this] {
             form3().copyToClipboard();
-            m_announcer->announce(QStringLiteral("Графік скопійовано"));
+            m_announcer->announce(QString::fromUtf8(workflow::chartCopied));
         });
     });
     m_activations.follow(*main);
@@ -226,7 +227,7 @@ void MotorApplication::wireOtherWindows()
     connect(table, &TForm2::calculateClicked, this, [this] {
         raise([this](workflow::Workflow& flow) {
             flow.calculateTable();
-            m_announcer->announce(QStringLiteral("Таблицю розраховано"));
+            m_announcer->announce(QString::fromUtf8(workflow::tableCalculated));
         });
     });
     connect(table, &TForm2::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
@@ -303,7 +304,7 @@ void MotorApplication::copyTable()
 {
     if (const auto& motor = m_workflow.calculatedMotor()) {
         copyTableToClipboard(motor->cells);
-        m_announcer->announce(QStringLiteral("Таблицю скопійовано"));
+        m_announcer->announce(QString::fromUtf8(workflow::tableCopied));
     }
 }
 

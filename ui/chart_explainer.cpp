@@ -1,4 +1,5 @@
 #include "ui/chart_explainer.h"
+#include "workflow/window_texts.h"
 
 #include "calc/motor.h"
 #include "ui/announcer.h"
@@ -44,8 +45,8 @@ ChartExplainer::ChartExplainer(CharacteristicPlot* plot) : QObject(plot), m_plot
 
     m_menu = new QMenu(plot);
     m_menu->setObjectName(QStringLiteral("ChartMenu"));
-    m_showCurve = addCheckEntry(m_menu, QStringLiteral("ShowCurve"), QStringLiteral("Показати криву"));
-    m_markPoints = addCheckEntry(m_menu, QStringLiteral("MarkPoints"), QStringLiteral("Позначити характерні точки"));
+    m_showCurve = addCheckEntry(m_menu, QStringLiteral("ShowCurve"), QString::fromUtf8(workflow::showCurveEntry));
+    m_markPoints = addCheckEntry(m_menu, QStringLiteral("MarkPoints"), QString::fromUtf8(workflow::markPointsEntry));
     for (QAction* entry : {m_showCurve, m_markPoints})
         connect(entry, &QAction::toggled, this, [this] {
             m_plot->chooseExtras({m_showCurve->isChecked(), m_markPoints->isChecked()});
@@ -88,7 +89,8 @@ std::vector<ChartExplainer::Stop> ChartExplainer::stops() const
     std::vector<Stop> found;
     const QCPGraph* markers = m_plot->markers();
     for (auto it = markers->data()->constBegin(); it != markers->data()->constEnd(); ++it)
-        found.push_back({it->key, it->value, fromStd(workflow::markerToolTip({it->key, it->value}, m_table, m_plot->numberFormat()))});
+        found.push_back({it->key, it->value,
+                         fromStd(workflow::markerToolTip({it->key, it->value}, m_table, m_plot->numberFormat()))});
     const QCPGraph* landmarks = m_plot->landmarks();
     if (landmarks->visible()) {
         std::size_t i = 0;
@@ -190,7 +192,8 @@ void ChartExplainer::pointerMoved(QMouseEvent* event)
     }
     if (nearest) {
         m_readout->hide();
-        QToolTip::showText(event->globalPosition().toPoint(), fromStd(workflow::markerToolTip(*nearest, m_table, m_plot->numberFormat())), m_plot);
+        const QString toolTip = fromStd(workflow::markerToolTip(*nearest, m_table, m_plot->numberFormat()));
+        QToolTip::showText(event->globalPosition().toPoint(), toolTip, m_plot);
         return;
     }
     QToolTip::hideText();

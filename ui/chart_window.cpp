@@ -1,4 +1,5 @@
 #include "ui/chart_window.h"
+#include "workflow/window_texts.h"
 
 #include "ui/accessibility.h"
 #include "ui/chart_explainer.h"
@@ -123,7 +124,7 @@ private:
 TForm3::TForm3()
 {
     setObjectName(QStringLiteral("Form3"));
-    ui::makeFixedWindow(this, QStringLiteral("Графік механічної характеристики асинхронного двигуна"), {788, 496});
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {788, 496});
     setWindowIcon(ui::chartIcon());
 
     Chart1 = new ui::CharacteristicPlot(this);
@@ -133,8 +134,8 @@ TForm3::TForm3()
 
     // The keyboard reaches the chart's menu.
     Chart1->setFocusPolicy(Qt::StrongFocus);
-    Chart1->setAccessibleName(QStringLiteral("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА"));
-    Chart1->setAccessibleDescription(QStringLiteral("S - ковзання від 0 до 1 за М - момент  (Нм)"));
+    Chart1->setAccessibleName(QString::fromUtf8(workflow::chartTitle));
+    Chart1->setAccessibleDescription(QString::fromUtf8(workflow::chartDescription));
     ui::hideOnEscape(this);
     Explainer = new ui::ChartExplainer(Chart1);
     new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });

@@ -1,4 +1,5 @@
 #include "ui/controls.h"
+#include "workflow/window_texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -176,7 +177,7 @@ void showSelectable(QLabel* value, const QString& text)
 
 QAction* addCopyTableCommand(QWidget* window)
 {
-    auto* action = new QAction(QStringLiteral("Копіювати таблицю"), window);
+    auto* action = new QAction(QString::fromUtf8(workflow::copyTableEntry), window);
     action->setObjectName(QStringLiteral("CopyTable"));
     action->setShortcut(QKeySequence::Copy);
     action->setShortcutContext(Qt::WindowShortcut);

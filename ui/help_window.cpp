@@ -13,7 +13,7 @@
 TForm5::TForm5()
 {
     setObjectName(QStringLiteral("Form5"));
-    ui::makeFixedWindow(this, QStringLiteral("Довідкова інформація"), {536, 348});
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::helpWindowTitle), {536, 348});
     setWindowIcon(ui::helpIcon());
 
     Memo1 = new QPlainTextEdit(this);
@@ -33,7 +33,7 @@ TForm5::TForm5()
     // The text comes last, laid out once in its final font and width.
     Memo1->setPlainText(QString::fromUtf8(workflow::helpText));
     Memo1->viewport()->installEventFilter(this);
-    Memo1->setAccessibleName(QStringLiteral("Інструкція по користуванню програмою"));
+    Memo1->setAccessibleName(QString::fromUtf8(workflow::helpTextName));
     setFocusProxy(Memo1);
     ui::hideOnEscape(this);
 }

@@ -128,7 +128,7 @@ void showShaded(QLabel* field, const workflow::ShadedText& value)
 TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
+    setWindowTitle(QString::fromUtf8(workflow::mainWindowTitle));
     setWindowIcon(ui::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -176,29 +176,30 @@ TForm1::TForm1()
         ui::makeSelectable(fields[i]);
     }
 
-    Panel1->setAccessibleName(QStringLiteral("Параметри двигуна"));
+    Panel1->setAccessibleName(QString::fromUtf8(workflow::ratingsPanelName));
     Panel2 = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
-    Panel2->setAccessibleName(QStringLiteral("Команди"));
-    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("&Ввести параметри двигуна"),
+    Panel2->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
+    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QString::fromUtf8(workflow::enterCommand),
                              {8, 10, 201, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("&Показати таблицю"),
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QString::fromUtf8(workflow::showTableCommand),
                              {224, 10, 185, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Ви&хід"), {464, 10, 129, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QString::fromUtf8(workflow::exitCommand),
+                             {464, 10, 129, 35});
 
     // Mnemonics are unique among the menu titles and the buttons, and within each menu.
-    N1 = addMenu(menuBar(), QStringLiteral("N1"), QStringLiteral("&Файл"));
-    N4 = addEntry(N1, QStringLiteral("N4"), QStringLiteral("&Зберігти"));
-    N5 = addEntry(N1, QStringLiteral("N5"), QStringLiteral("Зберігти &як ..."));
+    N1 = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
+    N4 = addEntry(N1, QStringLiteral("N4"), QString::fromUtf8(workflow::saveEntry));
+    N5 = addEntry(N1, QStringLiteral("N5"), QString::fromUtf8(workflow::saveAsEntry));
     N6 = addSeparator(N1, QStringLiteral("N6"));
-    N7 = addEntry(N1, QStringLiteral("N7"), QStringLiteral("&Друкувати"));
+    N7 = addEntry(N1, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
     N8 = addSeparator(N1, QStringLiteral("N8"));
-    N9 = addEntry(N1, QStringLiteral("N9"), QStringLiteral("&Вихід"));
-    N2 = addMenu(menuBar(), QStringLiteral("N2"), QStringLiteral("&Графік"));
-    N10 = addEntry(N2, QStringLiteral("N10"), QStringLiteral("&Показати графік"));
-    N11 = addEntry(N2, QStringLiteral("N11"), QStringLiteral("&Копіювати графік"));
-    N3 = addMenu(menuBar(), QStringLiteral("N3"), QStringLiteral("&Довідка"));
-    N12 = addEntry(N3, QStringLiteral("N12"), QStringLiteral("Д&опомога"));
-    N13 = addEntry(N3, QStringLiteral("N13"), QStringLiteral("&Про програму"));
+    N9 = addEntry(N1, QStringLiteral("N9"), QString::fromUtf8(workflow::exitEntry));
+    N2 = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));
+    N10 = addEntry(N2, QStringLiteral("N10"), QString::fromUtf8(workflow::showChartEntry));
+    N11 = addEntry(N2, QStringLiteral("N11"), QString::fromUtf8(workflow::copyChartEntry));
+    N3 = addMenu(menuBar(), QStringLiteral("N3"), QString::fromUtf8(workflow::helpMenu));
+    N12 = addEntry(N3, QStringLiteral("N12"), QString::fromUtf8(workflow::helpEntry));
+    N13 = addEntry(N3, QStringLiteral("N13"), QString::fromUtf8(workflow::aboutEntry));
 
     // The usual shortcuts, from every window of the program; each does
     // nothing while its command is unavailable. They are not shown in the

@@ -1,4 +1,5 @@
 #include "ui/summary_sheet.h"
+#include "workflow/window_texts.h"
 
 #include "ui/accessibility.h"
 #include "ui/accessible_text.h"
@@ -33,7 +34,8 @@ QLabel* makeValueField(QWidget* parent, const QString& name, QPoint position)
 // The main-window row of the sheet's n-th value field: four ratings, then five parameters.
 const workflow::MotorRow& sheetRow(std::size_t n)
 {
-    return n < workflow::ratingRows.size() ? workflow::ratingRows[n] : workflow::parameterRows[n - workflow::ratingRows.size()];
+    using workflow::parameterRows, workflow::ratingRows;
+    return n < ratingRows.size() ? ratingRows[n] : parameterRows[n - ratingRows.size()];
 }
 
 // A value field is as large as its text plus its border; empty, a small square.
@@ -57,11 +59,11 @@ void showValue(QLabel* field, const std::string& text)
 TForm6::TForm6()
 {
     setObjectName(QStringLiteral("Form6"));
-    ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle),
                         {736, 415});
     setWindowIcon(ui::programIcon());
     // Its caption is the table window's: the description tells them apart.
-    setAccessibleDescription(QStringLiteral("Зведений аркуш: параметри двигуна і таблиця механічної характеристики"));
+    setAccessibleDescription(QString::fromUtf8(workflow::summarySheetDescription));
     move(41, 66);
     setFont(sheetFont());
     ui::setBackground(this, Qt::white);

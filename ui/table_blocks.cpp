@@ -31,9 +31,7 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
     QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
     markAsTableBlock(block);
     const std::size_t firstRow = firstCell / 3 + 1;
-    block->setAccessibleName(QStringLiteral("Ковзання від %1 до %2")
-                                 .arg(QString::fromStdString(workflow::slipHeader(firstRow)),
-                                      QString::fromStdString(workflow::slipHeader(firstRow + columnsPerBlock - 1))));
+    block->setAccessibleName(QString::fromStdString(workflow::tableBlockName(firstRow, firstRow + columnsPerBlock - 1)));
     block->setFont(style.font);
     if (style.background)
         setBackground(block, *style.background);

@@ -1,4 +1,5 @@
 #include "ui/table_window.h"
+#include "workflow/window_texts.h"
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -12,7 +13,7 @@
 TForm2::TForm2()
 {
     setObjectName(QStringLiteral("Form2"));
-    ui::makeFixedWindow(this, QStringLiteral("Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна"),
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle),
                         {793, 486});
     setWindowIcon(ui::tableIcon());
 
@@ -24,12 +25,12 @@ TForm2::TForm2()
     cells = blocks.cells;
 
     Panel2 = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
-    Panel2->setAccessibleName(QStringLiteral("Команди"));
+    Panel2->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
     Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"),
-                             QStringLiteral("&Розрахувати параметри механічної характеристики"), {8, 7, 361, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Показати &графік"), {384, 7, 137, 35});
-    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("&Зброс параметрів"), {536, 7, 145, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("За&крити"), {696, 7, 89, 35});
+                             QString::fromUtf8(workflow::calculateCommand), {8, 7, 361, 35});
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
+    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand), {536, 7, 145, 35});
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand), {696, 7, 89, 35});
     Button2->setEnabled(false);
     // The keyboard order is the designer's: Close comes before Reset.
     setTabOrder(Button1, Button2);

@@ -26,6 +26,9 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212"
 XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128), "red": (255, 0, 0)}
 SIZE_LIMIT = 1_500_000
+# The page's scripts, run as one; page.js last, as it starts the page.
+SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
+           "other_windows.js", "chart_window.js", "output.js", "page.js")
 
 
 def data_url(mime, data):
@@ -93,7 +96,7 @@ def main():
     marks = {
         "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
         "@STYLE@": (args.page_dir / "page.css").read_text(),
-        "@SCRIPT@": "".join((args.page_dir / name).read_text() for name in ("chart.js", "report.js", "page.js")),
+        "@SCRIPT@": "\n".join((args.page_dir / name).read_text() for name in SCRIPTS),
         "@JSPDF@": args.jspdf.read_text(),
         "@PDF_FONT_REGULAR@": base64.b64encode(subset_font("LiberationSans-Regular.ttf", None)).decode("ascii"),
         "@PDF_FONT_BOLD@": base64.b64encode(subset_font("LiberationSans-Bold.ttf", None)).decode("ascii"),

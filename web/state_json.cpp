@@ -192,6 +192,10 @@ std::string windowTextsJson()
         json.string(label);
     json.close(']');
     json.key("helpText").string(helpText);
+    json.key("captions").open('{');
+    for (const NamedText& named : namedTexts)
+        json.key(named.name).string(named.text);
+    json.close('}');
     json.key("resultFileKinds").open('[');
     for (const ResultFileKind& kind : resultFileKinds)
         json.open('{').key("filter").string(kind.filter).key("suffix").string(kind.suffix).close('}');
@@ -209,6 +213,8 @@ std::string windowTextsJson()
     for (const TableRowHeader& header : tableRowHeaders)
         json.open('{').key("text").string(header.text).key("toolTip").string(header.toolTip).close('}');
     json.close(']');
+    json.key("tableBlockNames").open('[').string(tableBlockName(1, tableRows / 2));
+    json.string(tableBlockName(tableRows / 2 + 1, tableRows)).close(']');
     json.key("slipHeaders").open('[');
     for (std::size_t row = 1; row <= tableRows; ++row)
         json.string(slipHeader(row));

@@ -35,6 +35,11 @@ std::string rowAccessibleName(const MotorRow& row)
 }
 
 
+std::string tableBlockName(std::size_t firstRow, std::size_t lastRow)
+{
+    return "Ковзання від " + slipHeader(firstRow) + " до " + slipHeader(lastRow);
+}
+
 std::string cellAccessibleName(std::size_t index, const std::string& text)
 {
     const QuantityWords& quantity = quantities[index % 3];

@@ -44,12 +44,123 @@ inline constexpr std::array<const char*, 16> sheetLabels = {
     "W ном.    =", "1/с", "W синхр. =", "1/с", "М ном.     =", "Н м", "S ном.     =", "S кр.        =",
 };
 
+// The windows' captions, commands (with "&" before each mnemonic), names for
+// assistive technology and announcements, by name; the desktop windows and
+// the browser page show these same texts.
+// Window titles.
+inline constexpr const char* mainWindowTitle = "Розрахунок механічної характеристики асинхронного двигуна";
+inline constexpr const char* tableWindowTitle = "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна";
+inline constexpr const char* chartWindowTitle = "Графік механічної характеристики асинхронного двигуна";
+inline constexpr const char* helpWindowTitle = "Довідкова інформація";
+inline constexpr const char* aboutWindowTitle = "Інформація";
+inline constexpr const char* saveAsTitle = "Зберігти як";
+inline constexpr const char* printTitle = "Друкувати";
+
+// Buttons and menu entries.
+inline constexpr const char* enterCommand = "&Ввести параметри двигуна";
+inline constexpr const char* showTableCommand = "&Показати таблицю";
+inline constexpr const char* exitCommand = "Ви&хід";
+inline constexpr const char* fileMenu = "&Файл";
+inline constexpr const char* saveEntry = "&Зберігти";
+inline constexpr const char* saveAsEntry = "Зберігти &як ...";
+inline constexpr const char* printEntry = "&Друкувати";
+inline constexpr const char* exitEntry = "&Вихід";
+inline constexpr const char* chartMenu = "&Графік";
+inline constexpr const char* showChartEntry = "&Показати графік";
+inline constexpr const char* copyChartEntry = "&Копіювати графік";
+inline constexpr const char* helpMenu = "&Довідка";
+inline constexpr const char* helpEntry = "Д&опомога";
+inline constexpr const char* aboutEntry = "&Про програму";
+inline constexpr const char* calculateCommand = "&Розрахувати параметри механічної характеристики";
+inline constexpr const char* showChartCommand = "Показати &графік";
+inline constexpr const char* resetCommand = "&Зброс параметрів";
+inline constexpr const char* closeCommand = "За&крити";
+inline constexpr const char* copyTableEntry = "Копіювати таблицю";
+inline constexpr const char* showCurveEntry = "Показати криву";
+inline constexpr const char* markPointsEntry = "Позначити характерні точки";
+
+// The chart.
+inline constexpr const char* chartTitle = "МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА";
+inline constexpr const char* torqueAxisTitle = "М - момент  (Нм)";
+inline constexpr const char* slipAxisTitle = "S - ковзання";
+inline constexpr const char* chartDescription = "S - ковзання від 0 до 1 за М - момент  (Нм)";
+
+// Names and descriptions for assistive technology.
+inline constexpr const char* ratingsPanelName = "Параметри двигуна";
+inline constexpr const char* commandsPanelName = "Команди";
+inline constexpr const char* aboutPanelName = "Про програму";
+inline constexpr const char* emblemName = "Емблема програми";
+inline constexpr const char* helpTextName = "Інструкція по користуванню програмою";
+inline constexpr const char* errorIconName = "Помилка";
+inline constexpr const char* summarySheetDescription = "Зведений аркуш: параметри двигуна і таблиця механічної характеристики";
+
+// What a screen reader is told once a command is done (saved: then the file's name).
+inline constexpr const char* parametersReady = "Параметри для розрахунку готові";
+inline constexpr const char* tableCalculated = "Таблицю розраховано";
+inline constexpr const char* tableCopied = "Таблицю скопійовано";
+inline constexpr const char* chartCopied = "Графік скопійовано";
+inline constexpr const char* savedPrefix = "Збережено: ";
+
+// Every text above by its name, for the page.
+struct NamedText {
+    const char* name;
+    const char* text;
+};
+inline constexpr std::array<NamedText, 44> namedTexts = {{
+    {"mainWindowTitle", mainWindowTitle},
+    {"tableWindowTitle", tableWindowTitle},
+    {"chartWindowTitle", chartWindowTitle},
+    {"helpWindowTitle", helpWindowTitle},
+    {"aboutWindowTitle", aboutWindowTitle},
+    {"saveAsTitle", saveAsTitle},
+    {"printTitle", printTitle},
+    {"enterCommand", enterCommand},
+    {"showTableCommand", showTableCommand},
+    {"exitCommand", exitCommand},
+    {"fileMenu", fileMenu},
+    {"saveEntry", saveEntry},
+    {"saveAsEntry", saveAsEntry},
+    {"printEntry", printEntry},
+    {"exitEntry", exitEntry},
+    {"chartMenu", chartMenu},
+    {"showChartEntry", showChartEntry},
+    {"copyChartEntry", copyChartEntry},
+    {"helpMenu", helpMenu},
+    {"helpEntry", helpEntry},
+    {"aboutEntry", aboutEntry},
+    {"calculateCommand", calculateCommand},
+    {"showChartCommand", showChartCommand},
+    {"resetCommand", resetCommand},
+    {"closeCommand", closeCommand},
+    {"copyTableEntry", copyTableEntry},
+    {"showCurveEntry", showCurveEntry},
+    {"markPointsEntry", markPointsEntry},
+    {"chartTitle", chartTitle},
+    {"torqueAxisTitle", torqueAxisTitle},
+    {"slipAxisTitle", slipAxisTitle},
+    {"chartDescription", chartDescription},
+    {"ratingsPanelName", ratingsPanelName},
+    {"commandsPanelName", commandsPanelName},
+    {"aboutPanelName", aboutPanelName},
+    {"emblemName", emblemName},
+    {"helpTextName", helpTextName},
+    {"errorIconName", errorIconName},
+    {"summarySheetDescription", summarySheetDescription},
+    {"parametersReady", parametersReady},
+    {"tableCalculated", tableCalculated},
+    {"tableCopied", tableCopied},
+    {"chartCopied", chartCopied},
+    {"savedPrefix", savedPrefix},
+}};
+
+// A table block's name: "Ковзання від 0,05 до 0,50" for rows 1 to 10.
+std::string tableBlockName(std::size_t firstRow, std::size_t lastRow);
+
 // The report page: its title (also the PDF file's), its headings and the
 // names of its table's rows.
 inline constexpr const char* reportTitle = "Механічна характеристика асинхронного двигуна";
 inline constexpr const char* reportRatingsHeading = "Параметри двигуна:";
-inline constexpr const char* reportTableHeading =
-    "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна";
+inline constexpr const char* reportTableHeading = tableWindowTitle;
 inline constexpr std::array<const char*, 4> reportTableRowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
 
 // A row's name for assistive technology: the label simplified, without its

@@ -1,4 +1,5 @@
 #include "ui/output/characteristic_plot.h"
+#include "workflow/window_texts.h"
 
 #include "calc/motor.h"
 #include "ui/controls.h"
@@ -124,14 +125,14 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     plotLayout()->setMargins(QMargins(8, 5, 16, 5)); // 1 % left, top and bottom, 2 % right
 
     plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(this, QStringLiteral("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА"), arial8());
+    auto* title = new QCPTextElement(this, QString::fromUtf8(workflow::chartTitle), arial8());
     title->setObjectName(QStringLiteral("Title"));
     title->setTextColor(Qt::blue);
     plotLayout()->addElement(0, 0, title);
 
-    styleAxis(xAxis, QStringLiteral("М - момент  (Нм)"));
+    styleAxis(xAxis, QString::fromUtf8(workflow::torqueAxisTitle));
     xAxis->setTicker(QSharedPointer<PatternTicker<QCPAxisTicker>>::create(m_format));
-    styleAxis(yAxis, QStringLiteral("S - ковзання"));
+    styleAxis(yAxis, QString::fromUtf8(workflow::slipAxisTitle));
     yAxis->setTicker(QSharedPointer<SlipTicker>::create(m_format));
     yAxis->setRange(0, 1);
     yAxis->setRangeReversed(true);

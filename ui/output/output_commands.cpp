@@ -1,4 +1,5 @@
 #include "ui/output/output_commands.h"
+#include "workflow/window_texts.h"
 
 #include "ui/output/report_page.h"
 #include "workflow/export.h"
@@ -66,7 +67,7 @@ ResultFile startKind()
 // typed carries its own extension.
 QString askForFile(QWidget* parent, const QString& suggestedPath, ResultFile kind)
 {
-    QFileDialog dialog(parent, QStringLiteral("Зберігти як"));
+    QFileDialog dialog(parent, QString::fromUtf8(workflow::saveAsTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileFilter& f : fileFilters)
@@ -119,7 +120,7 @@ void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& mot
     QPrinter printer;
     printer.setPageLayout(reportPageLayout());
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Друкувати"));
+    preview.setWindowTitle(QString::fromUtf8(workflow::printTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         runCommand([&] { printReport(*target, motor, extras); });
     });

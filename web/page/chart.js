@@ -182,7 +182,7 @@ function drawChart(context, model) {
 
     context.fillStyle = "#0000ff";
     context.textAlign = "center";
-    context.fillText("МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА", (8 + CHART_SIZE.width - 16) / 2, 5 + 2 + 6.5);
+    context.fillText(captions.chartTitle, (8 + CHART_SIZE.width - 16) / 2, 5 + 2 + 6.5);
 
     // The grid, dotted, under everything else.
     context.strokeStyle = "#808080";
@@ -283,7 +283,7 @@ function drawChart(context, model) {
     context.textAlign = "center";
     for (const value of layout.ticks.x.ticks)
         context.fillText(axisLabel(value, model.format), toPixel(layout, model, value, 0)[0], bottom + 10);
-    context.fillText("М - момент  (Нм)", (left + right) / 2, bottom + 10 + 13 + 5);
+    context.fillText(captions.torqueAxisTitle, (left + right) / 2, bottom + 10 + 13 + 5);
     context.textBaseline = "middle";
     context.textAlign = "right";
     layout.ticks.y.ticks.forEach((value, i) => {
@@ -293,7 +293,7 @@ function drawChart(context, model) {
     context.translate(8 + 6.5, (top + bottom) / 2);
     context.rotate(-Math.PI / 2);
     // Centred by hand: the PDF writer would centre a turned text across the page.
-    const slipTitle = "S - ковзання";
+    const slipTitle = captions.slipAxisTitle;
     context.textAlign = "left";
     context.fillText(slipTitle, -context.measureText(slipTitle).width / 2, 0);
     context.restore();

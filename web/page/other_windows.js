@@ -1,0 +1,151 @@
+"use strict";
+// The table window, the summary sheet, help and about.
+
+// ---------------------------------------------------------------- table window
+
+const tableWindowControls = {};
+
+function buildTableBlocks(parent, texts, firstBlockY, secondBlockY, style, cellsOut) {
+    for (const [blockIndex, y] of [[0, firstBlockY], [1, secondBlockY]]) {
+        const firstRow = blockIndex * 10;
+        const block = placed(element("div", {id: blockIndex === 0 ? "Panel1" : "Panel3", class: "panel lowered table-block",
+                                             role: "table", "aria-label": texts.tableBlockNames[blockIndex]}),
+                             [0, y, style.blockWidth, style.blockHeight]);
+        const rows = texts.tableRowHeaders.map((header, r) => {
+            const row = element("div", {role: "row", class: "table-row"});
+            row.append(placed(element("div", {role: "rowheader", class: "text-panel row-header", title: header.toolTip,
+                                              "aria-label": `${header.text}: ${header.toolTip}`, text: header.text}),
+                              [8, style.rowY[r], 57, style.rowHeight]));
+            return row;
+        });
+        for (let j = 0; j < 10; ++j) {
+            const x = style.firstColumnX + style.columnStep * j;
+            const slip = texts.slipHeaders[firstRow + j];
+            rows[0].append(placed(element("div", {role: "columnheader", class: "text-panel slip-header", "aria-label": `S = ${slip}`, text: slip}),
+                                  [x, style.headerRowY, 65, style.rowHeight]));
+            for (let q = 0; q < 3; ++q) {
+                const index = 3 * (firstRow + j) + q;
+                const cell = placed(element("div", {role: "cell", class: "text-panel cell", "data-cell": index}),
+                                    [x, style.rowY[1 + q], 65, style.rowHeight]);
+                rows[1 + q].append(cell);
+                cellsOut[index] = cell;
+            }
+        }
+        block.append(...rows);
+        parent.append(block);
+    }
+    moveThroughCells(cellsOut);
+}
+
+// The sixty cells are one keyboard stop: the arrow keys move by slip and by
+// quantity, Home and End go to the row's ends.
+function moveThroughCells(cells) {
+    let current = 0;
+    cells.forEach((cell, index) => {
+        cell.tabIndex = index === 0 ? 0 : -1;
+        cell.addEventListener("focus", () => {
+            cells[current].tabIndex = -1;
+            current = index;
+            cell.tabIndex = 0;
+        });
+        cell.addEventListener("keydown", event => {
+            const slip = Math.floor(index / 3), quantity = index % 3;
+            const to = {ArrowLeft: [slip - 1, quantity], ArrowRight: [slip + 1, quantity], ArrowUp: [slip, quantity - 1],
+                        ArrowDown: [slip, quantity + 1], Home: [0, quantity], End: [19, quantity]}[event.key];
+            if (!to)
+                return;
+            event.preventDefault();
+            const [s, q] = to;
+            if (s >= 0 && s < 20 && q >= 0 && q < 3)
+                cells[3 * s + q].focus();
+        });
+    });
+}
+
+function buildTableWindow(texts) {
+    const window_ = makeWindow("Form2", captions.tableWindowTitle, [793, 486], {icon: motorcharPictures.table});
+    const cells = [];
+    buildTableBlocks(window_.body, texts, 0, 217,
+                     {blockWidth: 793, blockHeight: 217, rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41,
+                      firstColumnX: 72, columnStep: 72}, cells);
+    const panel2 = placed(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), [0, 437, 793, 49]);
+    const calculate = button("Form2-Button1", captions.calculateCommand, [8, 7, 361, 35],
+                             () => raise(EVENT.Calculate, {after: () => announce(captions.tableCalculated)}));
+    const showChart = button("Form2-Button2", captions.showChartCommand, [384, 7, 137, 35], () => showWindow(windows.Form3));
+    const reset = button("Form2-Button4", captions.resetCommand, [536, 7, 145, 35], () => raise(EVENT.Reset));
+    const close = button("Form2-Button3", captions.closeCommand, [696, 7, 89, 35], () => hideWindow(window_));
+    // The keyboard order is the designer's: Close comes before Reset.
+    panel2.append(calculate, showChart, close, reset);
+    window_.body.append(panel2);
+    window_.body.addEventListener("keydown", copyTableKeys);
+    window_.body.addEventListener("contextmenu", copyTableMenu);
+    Object.assign(tableWindowControls, {cells, calculate, showChart, reset, close});
+    // Turned to, the table puts the keyboard on its first available command.
+    window_.onActivate = () => {
+        const first = [calculate, showChart, close, reset].find(b => !b.disabled);
+        if (first)
+            setTimeout(() => first.focus());
+    };
+}
+
+// ---------------------------------------------------------------- summary sheet
+
+const sheetControls = {};
+
+function buildSummarySheet(texts) {
+    const window_ = makeWindow("Form6", captions.tableWindowTitle, [736, 415], {icon: motorcharPictures.motor, position: [41, 66]});
+    window_.frame.setAttribute("aria-description", captions.summarySheetDescription);
+    window_.body.classList.add("sheet");
+    const box = placed(element("div", {id: "Form6-GroupBox1", class: "sheet-box", role: "group", "aria-labelledby": "Form6-Caption"},
+                               element("span", {id: "Form6-Caption", class: "sheet-caption", text: texts.sheetCaption})),
+                       [0, 0, 735, 179]);
+    const fieldPositions = [[96, 24], [96, 52], [96, 80], [96, 108], [384, 24], [384, 52], [384, 80], [384, 108], [384, 136]];
+    const rows = [...texts.ratingRows, ...texts.parameterRows];
+    sheetControls.values = fieldPositions.map(([x, y], i) => {
+        const field = element("output", {id: `Form6-StaticText${i + 1}`, class: "sheet-value value", role: "textbox",
+                                         "aria-readonly": "true", tabindex: 0, "aria-label": rows[i].name,
+                                         style: {left: `${x}px`, top: `${y}px`}});
+        box.append(field);
+        return field;
+    });
+    // Each label has the room up to the next field or unit.
+    const labelPlaces = [[16, 25, 78], [200, 26, 90], [16, 53, 78], [200, 53, 90], [16, 81, 78], [200, 82, 90],
+                         [16, 109, 78], [200, 110, 90], [296, 25, 86], [496, 25, 90], [296, 53, 86], [496, 53, 90],
+                         [296, 82, 86], [496, 82, 90], [296, 109, 86], [296, 137, 86]];
+    texts.sheetLabels.forEach((text, i) => {
+        const [x, y, width] = labelPlaces[i];
+        box.append(placed(element("span", {id: `Form6-Label${i + 1}`, class: "sheet-label", "aria-hidden": "true", text}),
+                          [x, y, width, 20]));
+    });
+    window_.body.append(box);
+    const cells = [];
+    buildTableBlocks(window_.body, texts, 178, 296,
+                     {blockWidth: 735, blockHeight: 118, rowY: [9, 34, 59, 84], headerRowY: 9, rowHeight: 25,
+                      firstColumnX: 66, columnStep: 66}, cells);
+    sheetControls.cells = cells;
+    window_.body.addEventListener("keydown", copyTableKeys);
+    window_.body.addEventListener("contextmenu", copyTableMenu);
+}
+
+function showSummarySheet() {
+    showWindow(windows.Form6);
+}
+
+// ---------------------------------------------------------------- help and about
+
+function buildHelpWindow(texts) {
+    const window_ = makeWindow("Form5", captions.helpWindowTitle, [536, 348], {icon: motorcharPictures.help});
+    const memo = element("textarea", {id: "Memo1", class: "memo", readonly: true, "aria-label": captions.helpTextName});
+    memo.value = texts.helpText;
+    window_.body.append(memo);
+    window_.onShow = () => memo.focus();
+}
+
+function buildAboutWindow(texts) {
+    const window_ = makeWindow("Form4", captions.aboutWindowTitle, [390, 163]);
+    const panel = placed(element("div", {id: "Form4-Panel1", class: "panel lowered", role: "group", "aria-label": captions.aboutPanelName}), [0, 0, 390, 163]);
+    panel.append(placed(element("img", {id: "Image1", src: motorcharPictures.emblem, alt: captions.emblemName}), [8, 8, 147, 142]));
+    const geometry = [[144, 8, 241, 33], [160, 40, 225, 33], [168, 72, 214, 33], [152, 104, 230, 17], [144, 120, 230, 17], [152, 136, 230, 17]];
+    texts.aboutLines.forEach((line, i) => panel.append(placed(element("p", {id: `Label${i + 1}`, class: "about-line", text: line}), geometry[i])));
+    window_.body.append(panel);
+}

@@ -1,0 +1,209 @@
+"use strict";
+// What leaves the page: the copied table and chart, the saved files and the
+// printed report, all of the calculated motor.
+
+// ---------------------------------------------------------------- copying and saving
+
+function copyTableKeys(event) {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "c" && !window.getSelection().toString()) {
+        event.preventDefault();
+        copyTable();
+    }
+}
+
+function copyTableMenu(event) {
+    if (!calculatedMotor())
+        return;
+    event.preventDefault();
+    contextMenu(event.clientX, event.clientY, [[captions.copyTableEntry, copyTable]]);
+}
+
+function contextMenu(x, y, entries) {
+    closeContextMenu();
+    const list = element("div", {id: "context-menu", class: "menu context", role: "menu",
+                                 style: {left: `${x + window.scrollX}px`, top: `${y + window.scrollY}px`}});
+    for (const [text, command, checked] of entries) {
+        const checkable = checked !== undefined;
+        const item = element("button", {type: "button", role: checkable ? "menuitemcheckbox" : "menuitem",
+                                         class: "menu-entry", "aria-checked": checkable ? String(checked) : false, text});
+        item.addEventListener("click", () => {
+            closeContextMenu();
+            command();
+        });
+        list.append(item);
+    }
+    list.addEventListener("keydown", event => {
+        const items = [...list.children];
+        const at = items.indexOf(document.activeElement);
+        if (event.key === "Escape") {
+            event.stopPropagation();
+            closeContextMenu();
+        } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+            event.preventDefault();
+            items[(at + (event.key === "ArrowDown" ? 1 : -1) + items.length) % items.length].focus();
+        }
+    });
+    document.body.append(list);
+    list.firstChild.focus();
+    setTimeout(() => document.addEventListener("mousedown", closeContextMenuOutside));
+}
+
+function closeContextMenuOutside(event) {
+    if (!event.target.closest("#context-menu"))
+        closeContextMenu();
+}
+
+function closeContextMenu() {
+    document.removeEventListener("mousedown", closeContextMenuOutside);
+    const open = document.getElementById("context-menu");
+    if (open)
+        open.remove();
+}
+
+function calculatedMotor() {
+    return JSON.parse(moduleText("motorchar_calculated_motor"));
+}
+
+async function copyTable() {
+    if (!calculatedMotor())
+        return;
+    const plain = moduleText("motorchar_table_tab_separated");
+    const html = moduleText("motorchar_table_html");
+    try {
+        await navigator.clipboard.write([new ClipboardItem({
+            "text/plain": new Blob([plain], {type: "text/plain"}),
+            "text/html": new Blob([html], {type: "text/html"}),
+        })]);
+        announce(captions.tableCopied);
+    } catch (error) {
+        await errorBox("Cannot open clipboard.");
+    }
+}
+
+function download(fileName, blob) {
+    const link = element("a", {href: URL.createObjectURL(blob), download: fileName});
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// "Зберігти як ...": the report, the table or the chart of the calculated
+// motor, as a download named after the motor; the kind chosen last is
+// offered first.
+function saveAs() {
+    const motor = calculatedMotor();
+    if (!motor)
+        return;
+    const kinds = pageTexts.resultFileKinds;
+    const lastKind = remembered("motorchar.saveKind");
+    let chosen = Math.max(0, kinds.findIndex(kind => kind.suffix === lastKind));
+    const name = element("input", {id: "SaveName", class: "save-name", type: "text", "aria-label": "Ім'я файлу",
+                                   value: moduleText("motorchar_file_stem"), spellcheck: "false"});
+    const choices = element("div", {class: "save-kinds", role: "radiogroup", "aria-label": "Тип файлу"});
+    kinds.forEach((kind, i) => {
+        const radio = element("input", {type: "radio", name: "save-kind", id: `SaveKind-${kind.suffix}`, value: i,
+                                        checked: i === chosen});
+        radio.addEventListener("change", () => { chosen = i; });
+        choices.append(element("label", {class: "save-kind"}, radio, ` ${kind.filter}`));
+    });
+    const save = element("button", {type: "button", class: "push-button", id: "SaveButton", text: "Зберегти"});
+    const cancel = element("button", {type: "button", class: "push-button", id: "CancelButton", text: "Скасувати"});
+    const dialog = element("div", {class: "save-dialog", role: "dialog", "aria-modal": "true", "aria-labelledby": "save-title"},
+                           element("div", {class: "title-bar"}, element("span", {id: "save-title", class: "title-text", text: captions.saveAsTitle})),
+                           element("div", {class: "save-content"},
+                                   element("label", {for: "SaveName", text: "Ім'я файлу:"}), name, choices),
+                           element("div", {class: "error-buttons"}, save, cancel));
+    const veil = element("div", {class: "modal-veil"}, dialog);
+    document.body.append(veil);
+    const previousFocus = document.activeElement;
+    const close = () => {
+        veil.remove();
+        if (previousFocus && document.contains(previousFocus))
+            previousFocus.focus();
+    };
+    const accept = async () => {
+        const kind = kinds[chosen];
+        const stem = name.value.trim().replace(new RegExp(`\\.${kind.suffix}$`, "i"), "") || moduleText("motorchar_file_stem");
+        close();
+        const fileName = `${stem}.${kind.suffix}`;
+        download(fileName, await resultFile(kind.suffix, motor));
+        remember("motorchar.saveKind", kind.suffix);
+        announce(captions.savedPrefix + fileName);
+    };
+    save.addEventListener("click", accept);
+    cancel.addEventListener("click", close);
+    dialog.addEventListener("keydown", event => {
+        if (event.key === "Escape") {
+            event.preventDefault();
+            event.stopPropagation();
+            close();
+        } else if (event.key === "Enter" && event.target !== cancel) {
+            event.preventDefault();
+            accept();
+        }
+    });
+    name.focus();
+    name.select();
+}
+
+// What the page remembers between visits, where the browser lets a page
+// opened from disk keep it (some do not: then nothing is remembered).
+function remembered(key) {
+    try {
+        return localStorage.getItem(key);
+    } catch (error) {
+        return null;
+    }
+}
+
+function remember(key, value) {
+    try {
+        localStorage.setItem(key, value);
+    } catch (error) {
+        // Nothing kept: the next Save As offers the report first.
+    }
+}
+
+// The chart as a picture: the chart window's view when it shows the
+// calculated motor, else the motor's whole chart.
+function chartPictureModel(motor) {
+    if (JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints))
+        return chartModel();
+    return wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat);
+}
+
+function chartPng(model) {
+    const canvas = element("canvas", {width: CHART_SIZE.width, height: CHART_SIZE.height});
+    drawChart(canvas.getContext("2d"), model);
+    return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+}
+
+async function resultFile(suffix, motor) {
+    if (suffix === "csv")
+        return new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"});
+    if (suffix === "png")
+        return chartPng(chartPictureModel(motor));
+    return reportPdf(pageTexts, motor, wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat), motorcharPdfFonts);
+}
+
+function printReport() {
+    const motor = calculatedMotor();
+    if (!motor)
+        return;
+    fillPrintedReport(document.getElementById("report"), pageTexts, motor,
+                      wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat));
+    window.print();
+}
+
+async function copyChart() {
+    if (!calculatedMotor())
+        return;
+    try {
+        const picture = await new Promise(resolve => chart.canvas.toBlob(resolve, "image/png"));
+        await navigator.clipboard.write([new ClipboardItem({"image/png": picture})]);
+        announce(captions.chartCopied);
+    } catch (error) {
+        await errorBox("Cannot open clipboard.");
+    }
+}
