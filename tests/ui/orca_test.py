@@ -96,6 +96,27 @@ def type_text(text):
     time.sleep(0.5)
 
 
+def tab_until_heard(orca, text, tries=12):
+    """Presses Tab until Orca says `text`: the keyboard is then on it."""
+    for _ in range(tries):
+        keys("Tab")
+        if any(text in said for said in orca.take(0.8)):
+            return True
+    fail(f"{text!r} never reached with Tab")
+    return False
+
+
+def finish(orca, program, wm, folder):
+    """Prints what Orca said, when asked (ORCA_TEST_SPEECH=1), and stops it all."""
+    if os.environ.get("ORCA_TEST_SPEECH"):
+        print("\n".join(orca.speech()))
+    program.terminate()
+    program.wait(10)
+    orca.stop()
+    wm.terminate()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 def expect_heard(what, said, *texts):
     """Each text is in one utterance of what was said."""
     spoken = "\n".join(said)
@@ -192,20 +213,11 @@ def main():
         # A window closed and shown again is announced again.
         keys("Escape", "Escape", pause=1.0)
         orca.take()
-        for _ in range(12):
-            keys("Tab")
-            if any("Показати таблицю" in said for said in orca.take(0.8)):
-                break
+        tab_until_heard(orca, "Показати таблицю")
         keys("Return")
         orca.heard("the table window shown again", "Таблиця розрахованих параметрів")
     finally:
-        if os.environ.get("ORCA_TEST_SPEECH"):
-            print("\n".join(orca.speech()))
-        program.terminate()
-        program.wait(10)
-        orca.stop()
-        wm.terminate()
-        shutil.rmtree(folder, ignore_errors=True)
+        finish(orca, program, wm, folder)
     return report()
 
 

@@ -7,14 +7,13 @@ Usage: orca_page_test.py MOTORCHAR_HTML"""
 import json
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "ui"))
 from failures import fail, report  # noqa: E402
-from orca_test import Orca, keys, type_text  # noqa: E402
+from orca_test import Orca, finish, keys, tab_until_heard, type_text  # noqa: E402
 
 
 def start_chromium(page, folder):
@@ -59,10 +58,7 @@ def main():
 
         # The table window: announced, calculated, its cells heard with their
         # quantity, slip, value and unit.
-        for _ in range(8):
-            keys("Tab")
-            if any("Показати таблицю" in said for said in orca.take(0.8)):
-                break
+        tab_until_heard(orca, "Показати таблицю")
         keys("Return")
         orca.heard("the table window", "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна",
                    "Розрахувати параметри механічної характеристики")
@@ -81,13 +77,7 @@ def main():
         type_text("x")
         orca.heard("the error box", "Motorchar", "'15x' is not a valid floating point value.")
     finally:
-        if os.environ.get("ORCA_TEST_SPEECH"):
-            print("\n".join(orca.speech()))
-        browser.terminate()
-        browser.wait(10)
-        orca.stop()
-        wm.terminate()
-        shutil.rmtree(folder, ignore_errors=True)
+        finish(orca, browser, wm, folder)
     return report()
 
 
