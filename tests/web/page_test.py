@@ -349,6 +349,27 @@ class BrowserPage(unittest.TestCase):
             }, error => done(String(error)));""")
         self.assertEqual(size, [788, 496])
 
+    def test_chart_zooms_into_a_rectangle_and_back_to_the_whole(self):
+        self.calculate_15kw()
+        self.by_id("Form2-Button2").click()
+        self.wait_for(lambda: self.driver.execute_script("return chart.points.length") == 21, "the chart's points")
+        ranges = lambda: self.driver.execute_script("return [chart.torque, chart.slip]")
+        whole = ranges()
+        self.assertEqual(whole, [[0, 218.2959238320104], [0, 1]])
+        canvas = self.by_id("Chart1")
+        corner = lambda torque, slip: self.driver.execute_script(
+            "return toPixel(chart.layout, chartModel(), arguments[0], arguments[1])", torque, slip)
+        (x0, y0), (x1, y1) = corner(50, 0.2), corner(150, 0.6)
+        ActionChains(self.driver).move_to_element_with_offset(canvas, x0 - 394, y0 - 248).click_and_hold() \
+            .move_by_offset(x1 - x0, y1 - y0).release().perform()
+        self.wait_for(lambda: ranges() != whole and abs(ranges()[0][0] - 50) < 1.5, "the zoom's last step")
+        torque, slip = ranges()
+        self.assertAlmostEqual(torque[1], 150, delta=1.5)
+        self.assertAlmostEqual(slip[0], 0.2, delta=0.01)
+        self.assertAlmostEqual(slip[1], 0.6, delta=0.01)
+        ActionChains(self.driver).double_click(canvas).perform()
+        self.wait_for(lambda: ranges() == whole, "the whole chart again")
+
     def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
         self.calculate_15kw()
         self.driver.find_element(By.CSS_SELECTOR, "#Form2 [role=cell]").send_keys(Keys.CONTROL, "c")
