@@ -18,6 +18,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,11 @@ void runEvent(int id, EventKind kind, int field, const std::string& text)
         publishState();
         finishEvent(id, false);
         showErrorBox(workflow::errorBoxText(error.message()).c_str());
+    } catch (const std::exception& error) {
+        // A fault of the program: the user still gets the error box and goes on.
+        publishState();
+        finishEvent(id, false);
+        showErrorBox(workflow::errorBoxText(error.what()).c_str());
     }
 }
 
