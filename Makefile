@@ -8,15 +8,15 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
 # Only the tests need these.
 TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium
 
+# The plain build's tests also open the browser edition (`make web` builds it);
+# the sanitizers have nothing of theirs to check in a browser.
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
-CMAKE_ARGS := -DSANITIZE=ON
+CMAKE_ARGS := -DSANITIZE=ON -UMOTORCHAR_PAGE
 else
 BUILD_DIR := build
-CMAKE_ARGS :=
+CMAKE_ARGS := -DMOTORCHAR_PAGE=$(CURDIR)/build-web/motorchar.html
 endif
-# The browser edition the tests open (`make web` builds it).
-CMAKE_ARGS += -DMOTORCHAR_PAGE=$(CURDIR)/build-web/motorchar.html
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -28,7 +28,7 @@ FUZZ_SECONDS ?= 30
 run: build
 	$(BUILD_DIR)/motorchar
 
-test: build web
+test: build $(if $(filter 1,$(SANITIZE)),,web)
 	@$(MAKE) --no-print-directory install-missing WANTED="$(TEST_PACKAGES)"
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error
 
