@@ -1,6 +1,7 @@
 // The page's side of the workflow: the events the page raises, the pause
 // between revealed results, and the texts that leave the page. The page's
-// script (page.js) draws the state it is handed and raises events here.
+// script (page/module_bridge.js) raises events here, and draws the state it
+// is handed.
 //
 // An event that reveals results pauses as the windows do: the page stays
 // responsive, and what the user does meanwhile runs inside the pause, on
