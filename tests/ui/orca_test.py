@@ -47,7 +47,8 @@ class Orca:
                 lines = log.read().splitlines()
         except FileNotFoundError:
             return []
-        return [m.group(1) for m in (re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established", line) for line in lines) if m]
+        # Flat review speaks its lines with a list of voices: "'…'[{'established".
+        return [m.group(1) for m in (re.search(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established", line) for line in lines) if m]
 
     def wait_for(self, text, seconds=15):
         """Waits until Orca has said `text` since the last time speech was taken."""
@@ -137,6 +138,18 @@ def main():
             fail("Orca never announced the main window")
             return report()
         orca.take()
+
+        # Flat review (the keypad of Orca's desktop layout) reads the window
+        # line by line, down to the commands, unavailable ones included.
+        keys("KP_Up")
+        orca.heard("flat review's first line", "Номінальна потужність двигуна")
+        commands = "Ввести параметри двигуна Показати таблицю Вихід"
+        for _ in range(12):
+            keys("KP_Prior")
+            if any(commands in said for said in orca.take(0.8)):
+                break
+        else:
+            fail(f"flat review never reached the commands' line {commands!r}")
 
         # The ratings: each field heard with its row, its unit and its value.
         type_text("15")
