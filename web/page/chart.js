@@ -94,7 +94,8 @@ function axisLabel(value, format) {
 // A chart model: the markers, the calculated motor's extras (or null), which
 // extras are chosen, the two ranges and the number format.
 
-function markersRange(points) {
+// The torques [x, slip] points span, or null for none.
+function torqueRange(points) {
     if (points.length === 0)
         return null;
     const xs = points.map(p => p[0]);
@@ -111,14 +112,14 @@ function drawnExtras(model) {
 
 // The torque range over the markers and the extras drawn, these with a margin.
 function fittedTorqueRange(model, current) {
-    let range = markersRange(model.points);
+    let range = torqueRange(model.points);
     const drawn = drawnExtras(model);
     let extended = false;
     for (const [shown, points] of [[drawn.curve, model.extras && model.extras.curve],
                                    [drawn.landmarks, model.extras && model.extras.landmarks]]) {
         if (!shown)
             continue;
-        const own = markersRange(points);
+        const own = torqueRange(points);
         range = range ? [Math.min(range[0], own[0]), Math.max(range[1], own[1])] : own;
         extended = true;
     }

@@ -32,7 +32,7 @@ function fitTorqueAxis() {
 }
 
 function wholeTorqueRange() {
-    return markersRange(chart.points) || chart.torque;
+    return torqueRange(chart.points) || chart.torque;
 }
 
 function zoomTo(torque, slip) {

@@ -127,9 +127,6 @@ function buildSummarySheet(texts) {
     window_.body.addEventListener("contextmenu", copyTableMenu);
 }
 
-function showSummarySheet() {
-    showWindow(windows.Form6);
-}
 
 // ---------------------------------------------------------------- help and about
 

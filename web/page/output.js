@@ -64,20 +64,24 @@ function calculatedMotor() {
     return JSON.parse(moduleText("motorchar_calculated_motor"));
 }
 
-async function copyTable() {
-    if (!calculatedMotor())
-        return;
-    const plain = moduleText("motorchar_table_tab_separated");
-    const html = moduleText("motorchar_table_html");
+// Puts the flavours on the clipboard and says so; where the browser refuses,
+// the error box says what the desktop says when the clipboard cannot be opened.
+async function toClipboard(flavours, announcement) {
     try {
-        await navigator.clipboard.write([new ClipboardItem({
-            "text/plain": new Blob([plain], {type: "text/plain"}),
-            "text/html": new Blob([html], {type: "text/html"}),
-        })]);
-        announce(captions.tableCopied);
+        await navigator.clipboard.write([new ClipboardItem(flavours)]);
+        announce(announcement);
     } catch (error) {
         await errorBox("Cannot open clipboard.");
     }
+}
+
+async function copyTable() {
+    if (!calculatedMotor())
+        return;
+    await toClipboard({
+        "text/plain": new Blob([moduleText("motorchar_table_tab_separated")], {type: "text/plain"}),
+        "text/html": new Blob([moduleText("motorchar_table_html")], {type: "text/html"}),
+    }, captions.tableCopied);
 }
 
 function download(fileName, blob) {
@@ -165,12 +169,15 @@ function remember(key, value) {
     }
 }
 
+// The motor's whole chart, with the extras chosen in the chart window.
+function wholeChartOf(motor) {
+    return wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat);
+}
+
 // The chart as a picture: the chart window's view when it shows the
 // calculated motor, else the motor's whole chart.
 function chartPictureModel(motor) {
-    if (JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints))
-        return chartModel();
-    return wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat);
+    return JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints) ? chartModel() : wholeChartOf(motor);
 }
 
 function chartPng(model) {
@@ -184,26 +191,20 @@ async function resultFile(suffix, motor) {
         return new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"});
     if (suffix === "png")
         return chartPng(chartPictureModel(motor));
-    return reportPdf(pageTexts, motor, wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat), motorcharPdfFonts);
+    return reportPdf(pageTexts, motor, wholeChartOf(motor), motorcharPdfFonts);
 }
 
 function printReport() {
     const motor = calculatedMotor();
     if (!motor)
         return;
-    fillPrintedReport(document.getElementById("report"), pageTexts, motor,
-                      wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat));
+    fillPrintedReport(document.getElementById("report"), pageTexts, motor, wholeChartOf(motor));
     window.print();
 }
 
 async function copyChart() {
     if (!calculatedMotor())
         return;
-    try {
-        const picture = await new Promise(resolve => chart.canvas.toBlob(resolve, "image/png"));
-        await navigator.clipboard.write([new ClipboardItem({"image/png": picture})]);
-        announce(captions.chartCopied);
-    } catch (error) {
-        await errorBox("Cannot open clipboard.");
-    }
+    const picture = await new Promise(resolve => chart.canvas.toBlob(resolve, "image/png"));
+    await toClipboard({"image/png": picture}, captions.chartCopied);
 }

@@ -97,10 +97,6 @@ function hideWindow(window_) {
     document.getElementById("Edit1").focus();
 }
 
-function topWindow() {
-    return Object.values(windows).filter(w => !w.frame.hidden)
-        .sort((a, b) => Number(b.frame.style.zIndex) - Number(a.frame.style.zIndex))[0] || null;
-}
 
 // ---------------------------------------------------------------- error box
 
@@ -146,8 +142,10 @@ const menuCommands = {};
 function buildMenus() {
     const bar = document.getElementById("MainMenu1");
     const menus = [
-        ["N1", captions.fileMenu, [["N4", captions.saveEntry, showSummarySheet], ["N5", captions.saveAsEntry, saveAs], null,
-                         ["N7", captions.printEntry, printReport], null, ["N9", captions.exitEntry, exitProgram]]],
+        ["N1", captions.fileMenu, [["N4", captions.saveEntry, () => showWindow(windows.Form6)],
+                                   ["N5", captions.saveAsEntry, saveAs], null,
+                                   ["N7", captions.printEntry, printReport], null,
+                                   ["N9", captions.exitEntry, exitProgram]]],
         ["N2", captions.chartMenu, [["N10", captions.showChartEntry, () => showWindow(windows.Form3)],
                            ["N11", captions.copyChartEntry, copyChart]]],
         ["N3", captions.helpMenu, [["N12", captions.helpEntry, () => showWindow(windows.Form5)],
