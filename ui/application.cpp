@@ -9,6 +9,7 @@
 #include "ui/chart_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/program_style.h"
 #include "ui/output/clipboard.h"
 #include "ui/qt_texts.h"
 #include "ui/regional_settings.h"
@@ -25,10 +26,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 
 // The pictures are linked into the ui library, which must register them.
@@ -36,20 +35,6 @@ static void registerPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace ui {
 namespace {
-
-// Tooltips come up half a second after the pointer stops over a control.
-class ProgramStyle : public QProxyStyle {
-public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 500;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // Centred by its final size: a window whose layout fixes its size has it
 // only once the layout has run.
