@@ -108,7 +108,7 @@ cross:
 # a WebAssembly module of the same size (bench/).
 bench: build web
 	@$(MAKE) --no-print-directory install-missing WANTED="time $(TEST_PACKAGES)"
-	bench/startup.sh $(BUILD_DIR)
+	bench/startup.sh $(BUILD_DIR) 31
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_save_files
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_chart_repaint
 	$(BUILD_DIR)/bench/bench_core_arithmetic
