@@ -7,10 +7,11 @@
 # report is the median of the paired ratios, with the median times and
 # memories.
 # Where the shared yardsticks stand beside the project (../shared/yardstick),
-# the program is also paired with their same-text floor (text_baseline: the
+# the program is also paired with two of them, from launch to exit, as they
+# print no moment of their own: the bare floor (plot_baseline: one labelled
+# window and one hidden chart) and the same-text floor (text_baseline: the
 # main window's texts painted in the same fonts, no widgets, layouts or
-# model), from launch to exit, as that floor prints no moment of its own.
-# The program should stay within 1.15 times that floor.
+# model). The program should stay within 1.15 times the same-text floor.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -73,19 +74,20 @@ floor_source=$(cd "$(dirname "$0")/../.." && pwd)/shared/yardstick
 if [ -f "$floor_source/text_baseline.cpp" ]; then
     cmake -S "$floor_source" -B "$build/yardstick" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build/yardstick" >/dev/null
-    floor=$build/yardstick/text_baseline
-    echo "program vs the same-text floor (shared/yardstick/text_baseline): medians of $runs pairs"
-    for platform in offscreen xcb; do
-        p=$(mktemp) f=$(mktemp)
-        export QT_QPA_PLATFORM=$platform DISPLAY=:$display
-        measure_to_exit "$program" >/dev/null; measure_to_exit "$floor" >/dev/null
-        for _ in $(seq "$runs"); do
-            measure_to_exit "$program" >>"$p"
-            measure_to_exit "$floor" >>"$f"
+    echo "program vs the shared yardsticks, launch to exit: medians of $runs pairs"
+    for floor in plot_baseline text_baseline; do
+        for platform in offscreen xcb; do
+            p=$(mktemp) f=$(mktemp)
+            export QT_QPA_PLATFORM=$platform DISPLAY=:$display
+            measure_to_exit "$program" >/dev/null; measure_to_exit "$build/yardstick/$floor" >/dev/null
+            for _ in $(seq "$runs"); do
+                measure_to_exit "$program" >>"$p"
+                measure_to_exit "$build/yardstick/$floor" >>"$f"
+            done
+            awk -v platform="$platform" -v floor="$floor" -v pt="$(median <"$p")" -v ft="$(median <"$f")" \
+                -v rt="$(paste -d' ' "$p" "$f" | awk '{ print $1 / $2 }' | median)" 'BEGIN {
+                printf "%-9s %6.1f ms vs %-13s %6.1f ms  paired ratio %.3f\n", platform, pt / 1000, floor, ft / 1000, rt }'
+            rm -f "$p" "$f"
         done
-        awk -v platform="$platform" -v pt="$(median <"$p")" -v ft="$(median <"$f")" \
-            -v rt="$(paste -d' ' "$p" "$f" | awk '{ print $1 / $2 }' | median)" 'BEGIN {
-            printf "%-9s launch to exit %6.1f ms vs same-text floor %6.1f ms  paired ratio %.3f\n", platform, pt / 1000, ft / 1000, rt }'
-        rm -f "$p" "$f"
     done
 fi
