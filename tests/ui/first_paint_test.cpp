@@ -35,7 +35,9 @@ class FirstPaintTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first, while nothing else in this process has read a picture.
+    // Runs first, while nothing else in this process has read a picture. On a
+    // screen of scale 1, as here: on a scaled one, Qt's smooth scaling of the
+    // group boxes' picture takes threads of its own.
     void firstPaintLoadsNoImagePluginAndStartsNoThread()
     {
         const int threadsBefore = threadCount();
@@ -55,13 +57,13 @@ private slots:
         const QImage asDrawn = window.grab().toImage();
         const auto* overflow = window.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow);
-        const QImage overflowIcon = overflow->icon().pixmap(16).toImage();
+        const QImage overflowIcon = overflow->icon().pixmap(overflow->iconSize()).toImage();
 
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QCOMPARE(window.grab().toImage(), asDrawn);
         const QIcon fusionIcon = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         QVERIFY(!overflowIcon.isNull());
-        QCOMPARE(overflowIcon, fusionIcon.pixmap(16).toImage());
+        QCOMPARE(overflowIcon, fusionIcon.pixmap(overflow->iconSize()).toImage());
     }
 };
 
