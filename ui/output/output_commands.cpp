@@ -13,28 +13,13 @@
 #include <QStandardPaths>
 #include <qcustomplot.h>
 
-#include <array>
-
 namespace ui {
 namespace {
 
-struct FileFilter {
-    ResultFile kind;
-    const char* filter;
-    const char* suffix;
-};
-constexpr std::array<FileFilter, 3> fileFilters = {{
-    {ResultFile::Report, workflow::resultFileKinds[0].filter, workflow::resultFileKinds[0].suffix},
-    {ResultFile::Table, workflow::resultFileKinds[1].filter, workflow::resultFileKinds[1].suffix},
-    {ResultFile::Chart, workflow::resultFileKinds[2].filter, workflow::resultFileKinds[2].suffix},
-}};
-
-const FileFilter& filterOf(ResultFile kind)
+// The save dialog's kinds come in the order of ResultFile.
+const workflow::ResultFileKind& kindOf(ResultFile kind)
 {
-    for (const FileFilter& f : fileFilters)
-        if (f.kind == kind)
-            return f;
-    return fileFilters[0];
+    return workflow::resultFileKinds[static_cast<std::size_t>(kind)];
 }
 
 // Where the save dialog opens and which kind it offers first: the last
@@ -57,9 +42,9 @@ QString startFolder()
 ResultFile startKind()
 {
     const QString saved = QSettings(settingsName, settingsName).value(kindKey).toString();
-    for (const FileFilter& f : fileFilters)
-        if (saved == QLatin1String(f.suffix))
-            return f.kind;
+    for (std::size_t i = 0; i < workflow::resultFileKinds.size(); ++i)
+        if (saved == QLatin1String(workflow::resultFileKinds[i].suffix))
+            return static_cast<ResultFile>(i);
     return ResultFile::Report;
 }
 
@@ -70,14 +55,14 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, ResultFile kin
     QFileDialog dialog(parent, QString::fromUtf8(workflow::saveAsTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
-    for (const FileFilter& f : fileFilters)
-        filters << QString::fromUtf8(f.filter);
+    for (const workflow::ResultFileKind& k : workflow::resultFileKinds)
+        filters << QString::fromUtf8(k.filter);
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(QString::fromUtf8(filterOf(kind).filter));
-    dialog.setDefaultSuffix(QString::fromLatin1(filterOf(kind).suffix));
+    dialog.selectNameFilter(QString::fromUtf8(kindOf(kind).filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kindOf(kind).suffix));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
         if (const qsizetype chosen = filters.indexOf(filter); chosen >= 0)
-            dialog.setDefaultSuffix(QString::fromLatin1(fileFilters[static_cast<std::size_t>(chosen)].suffix));
+            dialog.setDefaultSuffix(QString::fromLatin1(workflow::resultFileKinds[static_cast<std::size_t>(chosen)].suffix));
     });
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -110,7 +95,7 @@ QString OutputCommands::saveAs(QWidget* parent, const Results& results)
     QSettings saved(settingsName, settingsName);
     saved.setValue(folderKey, QFileInfo(path).absolutePath());
     if (const std::optional<ResultFile> kind = resultFileOf(path))
-        saved.setValue(kindKey, QString::fromLatin1(filterOf(*kind).suffix));
+        saved.setValue(kindKey, QString::fromLatin1(kindOf(*kind).suffix));
     return path;
 }
 
