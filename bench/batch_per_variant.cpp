@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     ui::MotorApplication program;
     course::calculate(program);
     program.output().setFileChooser(
-        [&](QWidget*, const QString&, ui::ResultFile) { return folder.filePath(QStringLiteral("window.pdf")); });
+        [&](QWidget*, const QString&, output::ResultFile) { return folder.filePath(QStringLiteral("window.pdf")); });
 
     const auto batchMilliseconds = [&](const QString& file) {
         QElapsedTimer clock;

@@ -3,7 +3,7 @@
 
 #include "quit_after_first_paint.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QApplication>
 

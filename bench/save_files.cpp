@@ -4,12 +4,12 @@
 // (offscreen works).
 
 #include "calc/number_text.h"
+#include "output/result_files.h"
 #include "tests/support/typical_course.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/main_window.h"
-#include "ui/output/result_files.h"
-#include "ui/table_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/table_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,9 +50,9 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     TForm3& chart = program.form3();
-    const ui::Results results{*program.workflow().calculatedMotor(), program.chartPictureView()};
+    const output::Results results{*program.workflow().calculatedMotor(), program.chartPictureView()};
     const auto write = [&](const char* name) {
-        return [&, name] { ui::writeResultFile(folder.filePath(QString::fromLatin1(name)), results); };
+        return [&, name] { output::writeResultFile(folder.filePath(QString::fromLatin1(name)), results); };
     };
 
     const double pdf = medianMilliseconds(runs, write("report.pdf"));

@@ -4,13 +4,14 @@
 #include "cli/answer_key.h"
 #include "cli/variant_file.h"
 #include "cli/variants.h"
-#include "ui/application.h"
-#include "workflow/window_texts.h"
-#include "ui/output/result_files.h"
-#include "ui/qt_texts.h"
-#include "ui/regional_settings.h"
+#include "output/qt_texts.h"
+#include "output/regional_settings.h"
+#include "output/result_files.h"
+#include "output/user_error.h"
 #include "workflow/course.h"
 #include "workflow/export.h"
+#include "workflow/json_text.h"
+#include "workflow/window_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,7 +54,7 @@ void writeOut(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.siz
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // The error box's words for a calculation's fault.
-QString calculationMessage(const calc::CalcError& error) { return ui::errorBoxText(error.message()); }
+QString calculationMessage(const calc::CalcError& error) { return output::errorBoxText(error.message()); }
 
 QString enterUnavailableMessage()
 {
@@ -85,8 +86,8 @@ void writing(const std::function<void()>& write)
 {
     try {
         write();
-    } catch (const ui::FileError& error) {
-        throw CommandError{ui::errorBoxText(error.what())};
+    } catch (const output::FileError& error) {
+        throw CommandError{output::errorBoxText(error.what())};
     }
 }
 
@@ -123,36 +124,13 @@ std::string tableAsText(const workflow::CalculatedMotor& motor)
     return text.toStdString();
 }
 
-std::string jsonString(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                quoted += escaped;
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + '"';
-}
-
 // Every text as a string, never as a number: nothing is rounded again.
 std::string tableAsJson(const workflow::CalculatedMotor& motor)
 {
     const auto object = [](const std::vector<std::pair<const char*, std::string>>& members) {
         std::string json = "{";
         for (std::size_t i = 0; i < members.size(); ++i)
-            json += (i ? ", " : "") + jsonString(members[i].first) + ": " + jsonString(members[i].second);
+            json += (i ? ", " : "") + workflow::jsonString(members[i].first) + ": " + workflow::jsonString(members[i].second);
         return json + "}";
     };
     const auto& p = motor.parameters;
@@ -295,7 +273,7 @@ private:
     // The regional number format, or the one --separator asks for.
     void readNumberFormat()
     {
-        m_format = ui::regionalNumberFormat();
+        m_format = output::regionalNumberFormat();
         if (m_parser.isSet(QStringLiteral("separator"))) {
             const QString given = m_parser.value(QStringLiteral("separator"));
             if (given != QLatin1String(",") && given != QLatin1String("."))
@@ -349,11 +327,9 @@ private:
                                                         "розширенням файлу таблиця CSV чи графік PNG."),
                                          ratingNames());
         const QString path = requiredOutput();
-        if (!ui::resultFileOf(path))
-            throw CommandError{ui::errorBoxText(
-                QStringLiteral("Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name").arg(path).toStdString())};
+        writing([&] { output::resultFileKindOf(path); }); // before the calculation: a wrong name fails first
         const workflow::CalculatedMotor motor = calculated(ratingsOf(values), m_format);
-        writing([&] { ui::writeResultFile(path, {motor, ui::ChartView{}}); });
+        writing([&] { output::writeResultFile(path, {motor, output::ChartView{}}); });
         return done;
     }
 
@@ -393,8 +369,8 @@ private:
                 if (!names.insert(name).second)
                     name += QStringLiteral("_рядок_%1").arg(row.line);
                 writing([&] {
-                    ui::writeResultFile(folder.filePath(name + QStringLiteral(".pdf")),
-                                        {motor, ui::ChartView{}, subtitleOf(row.variant), created});
+                    output::writeResultFile(folder.filePath(name + QStringLiteral(".pdf")),
+                                        {motor, output::ChartView{}, subtitleOf(row.variant), created});
                 });
                 key.push_back({row.variant, motor});
             } catch (const CommandError& error) {
@@ -410,12 +386,12 @@ private:
         }
 
         writing([&] {
-            ui::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, m_format.decimalSeparator));
+            output::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, m_format.decimalSeparator));
         });
-        std::vector<ui::Results> pages;
+        std::vector<output::Results> pages;
         for (const KeyEntry& entry : key) // the texts to mark against, without charts
-            pages.push_back({entry.motor, ui::ChartView{}, subtitleOf(entry.variant), created, false});
-        writing([&] { ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
+            pages.push_back({entry.motor, output::ChartView{}, subtitleOf(entry.variant), created, false});
+        writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
         if (failures > 0) {
             printTo(stderr, QStringLiteral("motorchar: %1 з %2 рядків не розраховано\n").arg(failures).arg(rows.size()));
             return failed;
@@ -444,7 +420,7 @@ private:
             throw CommandError{QStringLiteral("--seed має бути цілим невід'ємним числом"), misused};
         const std::string csv = variantsCsv(makeVariants(count, seed, m_format), m_format.decimalSeparator);
         if (m_parser.isSet(QStringLiteral("output")))
-            writing([&] { ui::writeBytes(m_parser.value(QStringLiteral("output")), csv); });
+            writing([&] { output::writeBytes(m_parser.value(QStringLiteral("output")), csv); });
         else
             writeOut(csv);
         return done;
@@ -520,7 +496,7 @@ int run(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("motorchar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MOTORCHAR_VERSION));
-    ui::useUkrainianQtTexts();
+    output::useUkrainianQtTexts();
     return CommandLine(QCoreApplication::arguments()).run();
 }
 

@@ -4,13 +4,13 @@
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
-#include "ui/about_window.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,22 +1,23 @@
 #include "ui/application.h"
-#include "workflow/window_texts.h"
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "ui/about_window.h"
-#include "ui/announcer.h"
-#include "ui/accessibility.h"
-#include "ui/chart_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
+#include "output/clipboard.h"
+#include "output/qt_texts.h"
+#include "output/regional_settings.h"
+#include "output/user_error.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/error_box.h"
 #include "ui/program_style.h"
-#include "ui/output/clipboard.h"
-#include "ui/qt_texts.h"
-#include "ui/regional_settings.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
-#include "ui/user_error.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 #include "workflow/error_box.h"
+#include "workflow/window_texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,60 +64,12 @@ void stopOrLog(const QString& message)
 
 } // namespace
 
-QString applicationTitle(const QString& executablePath)
-{
-    const QString fileName = executablePath.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString shortenedForTheScreen(const QString& text)
-{
-    constexpr qsizetype shownLength = 300; // characters; beyond, the middle gives way to "…"
-    constexpr qsizetype longestRun = 60;   // characters without a place to wrap
-    QString shown = text.size() <= shownLength
-        ? text
-        : text.left(shownLength / 2) + QChar(0x2026) + text.right(shownLength / 2);
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        run = shown[i].isSpace() ? 0 : run + 1;
-        if (run == longestRun) {
-            shown.insert(i + 1, QChar(0x200B)); // a zero-width space: a place to wrap
-            run = 0;
-            ++i;
-        }
-    }
-    return shown;
-}
-
-std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& text)
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, shortenedForTheScreen(text), QMessageBox::Ok);
-    // The button keeps its own text whatever language Qt's dialogs speak.
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QString::fromUtf8(workflow::errorIconName));
-    if (box->text() != text) {
-        // The whole message, to read and to copy.
-        box->setDetailedText(text);
-        box->setAccessibleDescription(text);
-    }
-    box->setWindowModality(Qt::ApplicationModal);
-    return box;
-}
-
-QString errorBoxText(const std::string& message)
-{
-    const std::string text = workflow::errorBoxText(message);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 MotorApplication::MotorApplication()
-    : m_workflow(*this, regionalNumberFormat()), m_reportError(showMessageBox), m_internalError(stopOrLog)
+    : m_workflow(*this, output::regionalNumberFormat()), m_reportError(showMessageBox), m_internalError(stopOrLog)
 {
     registerPictures();
     installProgramRoles();
-    useUkrainianQtTexts();
+    output::useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
 
     m_form1 = std::make_unique<TForm1>();
@@ -182,7 +135,7 @@ void MotorApplication::wireMainWindow()
         });
     });
     connect(main, &TForm1::regionalSettingsChanged, this, [this] {
-        raise([](workflow::Workflow& flow) { flow.setNumberFormat(regionalNumberFormat()); });
+        raise([](workflow::Workflow& flow) { flow.setNumberFormat(output::regionalNumberFormat()); });
     });
     connect(main, &TForm1::showTableClicked, this, [this] { showWindow(form2()); });
     connect(main, &TForm1::summarySheetClicked, this, [this] { showWindow(form6()); });
@@ -253,7 +206,7 @@ void MotorApplication::runCommand(const std::function<void()>& command)
     } catch (const calc::CalcError& error) {
         refresh();
         reportError(error.message());
-    } catch (const UserError& error) {
+    } catch (const output::UserError& error) {
         refresh();
         reportError(error.what());
     } catch (const std::exception& error) {
@@ -288,14 +241,14 @@ void MotorApplication::printResults(QWidget* parent)
 void MotorApplication::copyTable()
 {
     if (const auto& motor = m_workflow.calculatedMotor()) {
-        copyTableToClipboard(motor->cells);
+        output::copyTableToClipboard(motor->cells);
         m_announcer->announce(QString::fromUtf8(workflow::tableCopied));
     }
 }
 
-ChartView MotorApplication::chartPictureView()
+output::ChartView MotorApplication::chartPictureView()
 {
-    const ChartView shown = form3().view();
+    const output::ChartView shown = form3().view();
     const auto& motor = m_workflow.calculatedMotor();
     if (motor && m_workflow.state().chartWindow.Series1 == motor->chartPoints)
         return shown;
@@ -332,7 +285,7 @@ void MotorApplication::revealPause(int milliseconds)
 
 void MotorApplication::reportError(const std::string& message)
 {
-    m_reportError(applicationTitle(QCoreApplication::applicationFilePath()), errorBoxText(message));
+    m_reportError(applicationTitle(QCoreApplication::applicationFilePath()), output::errorBoxText(message));
 }
 
 } // namespace ui

@@ -11,7 +11,7 @@
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 
-#include "ui/output/output_commands.h"
+#include "ui/output_commands.h"
 #include "ui/window_activations.h"
 #include "workflow/workflow.h"
 
@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 
-class QMessageBox;
 class QWidget;
 
 class TForm1; // the main window: ratings, parameters, the menus
@@ -35,23 +34,6 @@ class TForm6; // the summary sheet
 namespace ui {
 
 class Announcer;
-
-// The title of the error box: the executable's file name up to its first
-// full stop, every character after the first in lower case.
-// "/usr/bin/motorchar" -> "motorchar", "C:\\Tools\\MOTOR.EXE" -> "Motor"
-QString applicationTitle(const QString& executablePath);
-
-// A text as the error box shows it: a very long one shortened in the
-// middle with "…", and a place to wrap given to runs of more than sixty
-// characters without one, so that the box stays on the screen.
-QString shortenedForTheScreen(const QString& text);
-
-// The error box: the error icon, the text (shortened for the screen, the
-// whole of it then in the details), and "OK".
-std::unique_ptr<QMessageBox> makeErrorBox(const QString& title, const QString& text);
-
-// The error box text (workflow::errorBoxText) as Qt text.
-QString errorBoxText(const std::string& message);
 
 class MotorApplication : public QObject, public workflow::RevealPacer {
 public:
@@ -87,14 +69,14 @@ public:
     void showWindow(QWidget& window);
 
     // The calculated motor's results sent out of the program (each does
-    // nothing before a calculation). Raise UserError on failure.
+    // nothing before a calculation). Raise output::UserError on failure.
     // Returns the file saved, or nothing when the user cancelled.
     QString saveResultsAs(QWidget* parent);
     void printResults(QWidget* parent);
     void copyTable();
     // The chart's picture: its points as the chart window shows them, where
     // they are the calculated motor's; otherwise its whole characteristic.
-    ChartView chartPictureView();
+    output::ChartView chartPictureView();
 
     // Draws the workflow state on every window.
     void refresh();

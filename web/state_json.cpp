@@ -1,6 +1,7 @@
 #include "web/state_json.h"
 
 #include "workflow/export.h"
+#include "workflow/json_text.h"
 #include "workflow/window_texts.h"
 
 #include <array>
@@ -101,26 +102,6 @@ void writeTexts(JsonWriter& json, const Texts& texts)
 }
 
 } // namespace
-
-std::string jsonString(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                std::array<char, 8> escape{};
-                std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
-                quoted += escape.data();
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + '"';
-}
 
 std::string stateJson(const WorkflowState& state)
 {

@@ -31,7 +31,4 @@ std::string windowTextsJson();
 // {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
 
-// A JSON string literal of UTF-8 text.
-std::string jsonString(const std::string& text);
-
 } // namespace web

@@ -117,4 +117,32 @@ std::string motorFileStem(const std::array<std::string, 4>& ratings)
         + "об-хв_" + fileNamePart(ratings[3]) + "Нм";
 }
 
+const ResultFileKind& resultFileKind(ResultFile kind)
+{
+    return *std::find_if(resultFileKinds.begin(), resultFileKinds.end(),
+                         [kind](const ResultFileKind& k) { return k.kind == kind; });
+}
+
+std::optional<ResultFile> resultFileOf(std::string_view fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || fileName.find_first_of("/\\", dot) != std::string_view::npos)
+        return std::nullopt;
+    std::string suffix(fileName.substr(dot + 1));
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); });
+    for (const ResultFileKind& k : resultFileKinds)
+        if (suffix == k.suffix)
+            return k.kind;
+    return std::nullopt;
+}
+
+std::string unknownFileTypeMessage(const std::string& shownName)
+{
+    std::string choices;
+    for (const ResultFileKind& k : resultFileKinds)
+        choices += (choices.empty() ? "." : k.kind == resultFileKinds.back().kind ? " or ." : ", .") + std::string(k.suffix);
+    return "Cannot save " + shownName + ": unknown file type, choose a " + choices + " name";
+}
+
 } // namespace workflow

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workflow {
@@ -37,17 +39,30 @@ std::string tableTabSeparated(const TableTexts& table);
 // The same lines as an HTML <table>, header cells <th>.
 std::string tableHtml(const TableTexts& table);
 
-// The three kinds of result file as the save dialog offers them: the report
-// page, the table and the chart, each with its file name extension.
+// The three kinds of result file: the report page, the table and the chart.
+// Each has the save dialog's filter and its file name extension, in the
+// order the dialog offers them.
+enum class ResultFile { Report, Table, Chart };
 struct ResultFileKind {
+    ResultFile kind;
     const char* filter;
     const char* suffix;
 };
 inline constexpr std::array<ResultFileKind, 3> resultFileKinds = {{
-    {"Звіт PDF (*.pdf)", "pdf"},
-    {"Таблиця CSV (*.csv)", "csv"},
-    {"Графік PNG (*.png)", "png"},
+    {ResultFile::Report, "Звіт PDF (*.pdf)", "pdf"},
+    {ResultFile::Table, "Таблиця CSV (*.csv)", "csv"},
+    {ResultFile::Chart, "Графік PNG (*.png)", "png"},
 }};
+
+const ResultFileKind& resultFileKind(ResultFile kind);
+
+// The kind a file name asks for by its extension, in any case: "звіт.PDF"
+// -> Report; none for any other name.
+std::optional<ResultFile> resultFileOf(std::string_view fileName);
+
+// The error for a file name of no kind, the name given as the message shows
+// it: "Cannot save \"x.txt\": unknown file type, choose a .pdf, .csv or .png name"
+std::string unknownFileTypeMessage(const std::string& shownName);
 
 // A file name without extension that tells motors apart, made from the
 // ratings as typed, with spaces and the characters that file systems refuse

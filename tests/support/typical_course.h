@@ -5,8 +5,8 @@
 // chart's points, with the pauses running for real.
 
 #include "ui/application.h"
-#include "ui/main_window.h"
-#include "ui/table_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/table_window.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -6,13 +6,13 @@
 #include "tests/support/motor_15kw.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
-#include "ui/about_window.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -326,7 +326,7 @@ private slots:
         shownBy(QKeySequence::HelpContents, program->form5());
 
         QString asked;
-        program->output().setFileChooser([&](QWidget*, const QString& suggested, ui::ResultFile) {
+        program->output().setFileChooser([&](QWidget*, const QString& suggested, output::ResultFile) {
             asked = suggested;
             return QString();
         });

@@ -7,11 +7,11 @@
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
-#include "ui/chart_explainer.h"
+#include "ui/windows/chart_explainer.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/table_window.h"
 #include "workflow/chart_texts.h"
-#include "ui/chart_window.h"
-#include "ui/main_window.h"
-#include "ui/table_window.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #include "tests/support/window_test.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QApplication>
 #include <QDir>

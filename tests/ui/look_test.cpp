@@ -4,13 +4,13 @@
 // the row of the control that changed.
 
 #include "tests/support/window_test.h"
-#include "ui/about_window.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

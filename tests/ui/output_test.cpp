@@ -3,15 +3,15 @@
 // read them, for a few motors; and every way a save can fail.
 
 #include "calc/number_text.h"
+#include "output/report_page.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/main_window.h"
-#include "ui/output/output_commands.h"
-#include "ui/output/report_page.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
+#include "ui/output_commands.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -139,7 +139,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     QStringList errors;
     QStringList suggestions;
-    QList<ui::ResultFile> kinds;
+    QList<output::ResultFile> kinds;
 
     TForm1& main() { return program->form1(); }
     TForm6& sheet() { return program->form6(); }
@@ -149,7 +149,7 @@ private:
     // "Зберігти як ..." answered with `path`.
     void saveAs(const QString& path)
     {
-        program->output().setFileChooser([this, path](QWidget*, const QString& suggested, ui::ResultFile kind) {
+        program->output().setFileChooser([this, path](QWidget*, const QString& suggested, output::ResultFile kind) {
             suggestions << suggested;
             kinds << kind;
             return path;
@@ -268,7 +268,7 @@ private slots:
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
-            printer.setPageLayout(ui::reportPageLayout());
+            printer.setPageLayout(output::reportPageLayout());
             ui::printReport(printer, *program->workflow().calculatedMotor(), {});
         } // the printer writes the file as it ends
         for (const char* name : {"report.pdf", "printed.pdf"}) {
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(filesIn(folder->path()).isEmpty());
 
         saveAs(file(QStringLiteral("first.csv")));
-        QCOMPARE(kinds.last(), ui::ResultFile::Report);
+        QCOMPARE(kinds.last(), output::ResultFile::Report);
         QCOMPARE(announced(), QStringLiteral("Збережено: first.csv")); // told to screen readers
         // New ratings and Enter without Calculate: the files still describe
         // the calculated motor, and are named after it.
@@ -315,7 +315,7 @@ private slots:
         main().Button1->click();
         saveAs(QString());
         QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
-        QCOMPARE(kinds.last(), ui::ResultFile::Table);
+        QCOMPARE(kinds.last(), output::ResultFile::Table);
 
         // The folder and the kind outlast the program.
         program.reset();
@@ -323,7 +323,7 @@ private slots:
         calculate({"4", "1430", "1500", "70"});
         saveAs(QString());
         QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_4кВт_1430-1500об-хв_70Нм")));
-        QCOMPARE(kinds.last(), ui::ResultFile::Table);
+        QCOMPARE(kinds.last(), output::ResultFile::Table);
     }
 
     // What leaves the program describes the calculated motor, whatever the

@@ -2,16 +2,17 @@
 // with the pauses running for real.
 
 #include "calc/number_text.h"
+#include "output/clipboard.h"
 #include "tests/support/window_test.h"
-#include "ui/about_window.h"
 #include "ui/application.h"
-#include "ui/chart_window.h"
-#include "ui/controls.h"
-#include "ui/output/clipboard.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/summary_sheet.h"
-#include "ui/table_window.h"
+#include "ui/error_box.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/chart_window.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/summary_sheet.h"
+#include "ui/windows/table_window.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -332,7 +333,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, label);
-        QCOMPARE(ui::axisLabel(value, QLatin1Char(','), QStringLiteral(" ")), label);
+        QCOMPARE(output::axisLabel(value, QLatin1Char(','), QStringLiteral(" ")), label);
     }
 
     void slipAxisIsFixedReversedAndLabelledEveryTwentieth()
@@ -461,7 +462,7 @@ private slots:
         QCOMPARE(internalErrors, QStringList{QStringLiteral("Panel17 is not a table cell")});
         QCOMPARE(reports.size(), 1); // the user is still told, and the program goes on
         internalErrors.clear();
-        program->runCommand([] { throw ui::ClipboardError(); });
+        program->runCommand([] { throw output::ClipboardError(); });
         QVERIFY(internalErrors.isEmpty());
         QCOMPARE(reports.last().text, QStringLiteral("Cannot open clipboard."));
     }
@@ -553,10 +554,10 @@ private slots:
 
     void errorBoxText()
     {
-        QCOMPARE(ui::errorBoxText("Cannot open clipboard"), QStringLiteral("Cannot open clipboard."));
-        QCOMPARE(ui::errorBoxText("Done."), QStringLiteral("Done."));
-        QCOMPARE(ui::errorBoxText("Odd!"), QStringLiteral("Odd!"));
-        QCOMPARE(ui::errorBoxText(""), QString());
+        QCOMPARE(output::errorBoxText("Cannot open clipboard"), QStringLiteral("Cannot open clipboard."));
+        QCOMPARE(output::errorBoxText("Done."), QStringLiteral("Done."));
+        QCOMPARE(output::errorBoxText("Odd!"), QStringLiteral("Odd!"));
+        QCOMPARE(output::errorBoxText(""), QString());
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/typical_course.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,0 +1,136 @@
+#include "output/result_files.h"
+
+#include "output/report_page.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <qcustomplot.h>
+
+#include <functional>
+
+namespace output {
+namespace {
+
+QString quoted(const QString& path) { return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'); }
+
+// The reason the system gave, without the file name that QSaveFile may put
+// in front of it.
+QString reason(const QSaveFile& file)
+{
+    const QString text = file.errorString();
+    const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+    return colon < 0 ? text : text.mid(colon + 2);
+}
+
+// `write` fills the file and names what failed, or returns an empty text.
+void writeFile(const QString& path, const std::function<QString(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file %1: %2").arg(quoted(path), reason(file)).toStdString());
+    const QString failure = write(file);
+    if (!failure.isEmpty())
+        throw FileError(QStringLiteral("Cannot write file %1: %2").arg(quoted(path), failure).toStdString());
+    if (!file.commit())
+        throw FileError(QStringLiteral("Cannot write file %1: %2").arg(quoted(path), reason(file)).toStdString());
+}
+
+// A device error, where there is one, says more than what was being written.
+QString failed(const QIODevice& device, const QString& what)
+{
+    return device.errorString() == QLatin1String("Unknown error") || device.errorString().isEmpty()
+        ? what
+        : device.errorString();
+}
+
+// Draws the pages as one PDF.
+QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(reportResolution);
+    writer.setPageLayout(reportPageLayout());
+    writer.setTitle(reportTitle);
+    writer.setCreator(QStringLiteral("motorchar"));
+    QCPPainter painter;
+    if (!painter.begin(&writer))
+        return failed(device, QStringLiteral("the report page could not be drawn"));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        const Results& page = pages[i];
+        paintReportPage(painter, writer.pageLayout(), page.motor,
+                        page.withChart ? std::optional(page.chartView.extras) : std::nullopt, page.subtitle);
+    }
+    return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
+}
+
+// Qt stamps a PDF with the moment it is written; the first page's date,
+// where it gives one, replaces the stamp (the same length, so the file's
+// offsets stay right).
+QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
+{
+    const QDateTime created = pages.empty() ? QDateTime() : pages.front().created;
+    if (!created.isValid())
+        return paintReportPages(device, pages);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QString failure = paintReportPages(buffer, pages);
+    if (!failure.isEmpty())
+        return failure;
+    QByteArray pdf = buffer.data();
+    const QByteArray stamp = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(stamp);
+    if (at >= 0)
+        pdf.replace(at + stamp.size(), 14, created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+    return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
+}
+
+} // namespace
+
+ResultFile resultFileKindOf(const QString& path)
+{
+    const std::optional<ResultFile> kind = workflow::resultFileOf(path.toStdString());
+    if (!kind)
+        throw FileError(workflow::unknownFileTypeMessage(quoted(path).toStdString()));
+    return *kind;
+}
+
+void writeResultFile(const QString& path, const Results& results)
+{
+    if (QFileInfo(path).isDir())
+        throw FileError(QStringLiteral("Cannot create file %1: Is a directory").arg(quoted(path)).toStdString());
+    switch (resultFileKindOf(path)) {
+    case ResultFile::Report:
+        writeFile(path, [&](QIODevice& device) { return writeReportPages(device, {results}); });
+        break;
+    case ResultFile::Table:
+        writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.numberFormat.decimalSeparator));
+        break;
+    case ResultFile::Chart:
+        writeFile(path, [&](QIODevice& device) {
+            return characteristicPicture(results.motor, results.chartView).save(&device, "PNG")
+                ? QString()
+                : failed(device, QStringLiteral("the chart could not be encoded as PNG"));
+        });
+        break;
+    }
+}
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    writeFile(path, [&](QIODevice& device) {
+        return device.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
+            ? QString()
+            : failed(device, QStringLiteral("the text could not be written"));
+    });
+}
+
+void writeReports(const QString& path, const std::vector<Results>& pages)
+{
+    writeFile(path, [&](QIODevice& device) { return writeReportPages(device, pages); });
+}
+
+} // namespace output

@@ -1,0 +1,57 @@
+#pragma once
+
+// Writing a calculated motor's results to files: the report as PDF, the
+// table as CSV, the chart as PNG. Every file is written through QSaveFile,
+// so a failure leaves no partial file and an existing file as it was.
+
+#include "output/characteristic_plot.h"
+#include "output/user_error.h"
+#include "workflow/export.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace output {
+
+// A file could not be written; the message names the file and the reason.
+class FileError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+using workflow::ResultFile;
+
+// The kind a file name asks for, by its extension (any case): ".pdf",
+// ".csv", ".png". Raises FileError for a name of no known kind.
+ResultFile resultFileKindOf(const QString& path);
+
+// What goes into the files: one calculated motor (the CSV with the decimal
+// separator its texts were written with) and the chart's view (the report
+// shows the whole characteristic with the extras chosen, the PNG the view as
+// given).
+struct Results {
+    const workflow::CalculatedMotor& motor;
+    ChartView chartView;
+    QString subtitle = QString(); // under the report's title: a variant, a student
+    // The PDF's creation date; by default the moment it is written. A fixed
+    // one makes the same results give the same bytes.
+    QDateTime created = QDateTime();
+    bool withChart = true; // false: the report's texts alone
+};
+
+// Writes the kind of file the name asks for. Raises FileError, also for a
+// name of no known kind.
+void writeResultFile(const QString& path, const Results& results);
+
+// A text file (a CSV, say), written whole or not at all. Raises FileError.
+void writeBytes(const QString& path, const std::string& bytes);
+
+// A PDF of many reports, a page each, created when the first page says.
+// Raises FileError.
+void writeReports(const QString& path, const std::vector<Results>& pages);
+
+} // namespace output

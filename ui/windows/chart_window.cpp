@@ -1,0 +1,169 @@
+#include "ui/windows/chart_window.h"
+
+#include "output/clipboard.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/window_icons.h"
+#include "ui/windows/chart_explainer.h"
+#include "ui/windows/controls.h"
+#include "workflow/window_texts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <qcustomplot.h>
+
+#include <functional>
+
+namespace {
+
+// Mouse zoom and scroll: a rectangle dragged down and to the right with the
+// left button zooms into it in eight animated steps; dragged the other way,
+// or a double click, goes back to the whole view; the right button drags
+// the plot.
+class ChartNavigator : public QObject {
+public:
+    ChartNavigator(QCustomPlot* plot, QCPGraph* series, std::function<void(const QPoint&)> rightClicked)
+        : QObject(plot), m_plot(plot), m_series(series), m_rightClicked(std::move(rightClicked))
+    {
+        m_animation.setInterval(25);
+        connect(&m_animation, &QTimer::timeout, this, &ChartNavigator::step);
+        connect(plot, &QCustomPlot::mousePress, this, &ChartNavigator::press);
+        connect(plot, &QCustomPlot::mouseMove, this, &ChartNavigator::move);
+        connect(plot, &QCustomPlot::mouseRelease, this, &ChartNavigator::release);
+        connect(plot, &QCustomPlot::mouseDoubleClick, this, [this] { zoomTo(wholeKeyRange(), {0, 1}); });
+        connect(plot->selectionRect(), &QCPSelectionRect::accepted, this, &ChartNavigator::rectangleDrawn);
+    }
+
+    QCPRange wholeKeyRange() const
+    {
+        bool found = false;
+        const QCPRange range = m_series->getKeyRange(found);
+        return found ? range : m_plot->xAxis->range();
+    }
+
+private:
+    void press(QMouseEvent* event)
+    {
+        // The plot hands a press to the selection rectangle only in a
+        // selection mode, which it checks after this signal.
+        const bool left = event->button() == Qt::LeftButton;
+        m_plot->setSelectionRectMode(left ? QCP::srmCustom : QCP::srmNone);
+        m_pressPosition = event->pos();
+        m_lastDragPosition = event->pos();
+    }
+
+    void move(QMouseEvent* event)
+    {
+        if (!(event->buttons() & Qt::RightButton))
+            return;
+        for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis}) {
+            const double from = axis->pixelToCoord(axis->orientation() == Qt::Horizontal ? m_lastDragPosition.x()
+                                                                                          : m_lastDragPosition.y());
+            const double to = axis->pixelToCoord(axis->orientation() == Qt::Horizontal ? event->pos().x()
+                                                                                        : event->pos().y());
+            axis->moveRange(from - to);
+        }
+        m_lastDragPosition = event->pos();
+        m_plot->replot();
+    }
+
+    // A right click that did not drag asks for the chart's menu.
+    void release(QMouseEvent* event)
+    {
+        if (event->button() == Qt::RightButton
+            && (event->pos() - m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+            m_rightClicked(event->globalPosition().toPoint());
+    }
+
+    void rectangleDrawn(const QRect& rect, QMouseEvent* event)
+    {
+        const QPoint drag = event->pos() - m_pressPosition;
+        if (drag.x() > 0 && drag.y() > 0)
+            zoomTo(m_plot->selectionRect()->range(m_plot->xAxis), m_plot->selectionRect()->range(m_plot->yAxis));
+        else
+            zoomTo(wholeKeyRange(), {0, 1});
+        Q_UNUSED(rect);
+    }
+
+    void zoomTo(const QCPRange& keys, const QCPRange& slips)
+    {
+        m_fromKeys = m_plot->xAxis->range();
+        m_fromSlips = m_plot->yAxis->range();
+        m_toKeys = keys;
+        m_toSlips = slips;
+        m_step = 0;
+        m_animation.start();
+    }
+
+    void step()
+    {
+        ++m_step;
+        const double t = m_step / double(animationSteps);
+        const auto blend = [t](const QCPRange& a, const QCPRange& b) {
+            return QCPRange(a.lower + (b.lower - a.lower) * t, a.upper + (b.upper - a.upper) * t);
+        };
+        m_plot->xAxis->setRange(blend(m_fromKeys, m_toKeys));
+        m_plot->yAxis->setRange(blend(m_fromSlips, m_toSlips));
+        m_plot->replot();
+        if (m_step == animationSteps)
+            m_animation.stop();
+    }
+
+    static constexpr int animationSteps = 8;
+    QCustomPlot* m_plot;
+    QCPGraph* m_series;
+    std::function<void(const QPoint&)> m_rightClicked;
+    QTimer m_animation;
+    int m_step = 0;
+    QCPRange m_fromKeys, m_fromSlips, m_toKeys, m_toSlips;
+    QPoint m_pressPosition, m_lastDragPosition;
+};
+
+} // namespace
+
+TForm3::TForm3()
+{
+    setObjectName(QStringLiteral("Form3"));
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {788, 496});
+    setWindowIcon(ui::chartIcon());
+
+    Chart1 = new output::CharacteristicPlot(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(0, 0, 788, 496);
+    Series1 = Chart1->markers();
+
+    // The keyboard reaches the chart's menu.
+    Chart1->setFocusPolicy(Qt::StrongFocus);
+    Chart1->setAccessibleName(QString::fromUtf8(workflow::chartTitle));
+    Chart1->setAccessibleDescription(QString::fromUtf8(workflow::chartDescription));
+    ui::hideOnEscape(this);
+    Explainer = new ui::ChartExplainer(Chart1);
+    new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });
+}
+
+void TForm3::showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor,
+                       const calc::NumberFormat& format)
+{
+    if (Chart1->useNumberFormat(format))
+        Chart1->replot(QCustomPlot::rpQueuedReplot); // the axis labels anew
+    const bool markersChanged = Chart1->showMarkers(state.chartWindow.Series1);
+    Explainer->showState(state.tableWindow, motor, markersChanged);
+}
+
+QImage TForm3::picture()
+{
+    // The pointer's read-out belongs to the screen, not to the picture.
+    QLabel* readout = Explainer->pointerReadout();
+    const bool readoutShown = readout->isVisible();
+    readout->hide();
+    const QImage image = Chart1->picture();
+    readout->setVisible(readoutShown);
+    return image;
+}
+
+output::ChartView TForm3::view() const
+{
+    return {Chart1->chosenExtras(), Chart1->xAxis->range(), Chart1->yAxis->range()};
+}
+
+void TForm3::copyToClipboard() { output::copyPictureToClipboard(picture()); }

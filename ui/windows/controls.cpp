@@ -1,0 +1,191 @@
+#include "ui/windows/controls.h"
+
+#include "workflow/window_texts.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, Bevel bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
+    panel->setLineWidth(bevel == Bevel::DoubleLowered ? 2 : 1);
+    return panel;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                      std::optional<QColor> textColour)
+{
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    if (textColour)
+        setTextColour(panel, *textColour);
+    return panel;
+}
+
+namespace {
+
+// Return (or Enter on the keypad) presses the focused button, as on every
+// desktop; outside a dialog a push button takes only Space. Owned by its button.
+class ReturnPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->animateClick();
+        return true;
+    }
+};
+
+} // namespace
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(sansSerif(13));
+    button->installEventFilter(new ReturnPresses(button));
+    return button;
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    if (widget->autoFillBackground() && widget->palette().color(QPalette::Window) == colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void showShade(QWidget* field, workflow::CellShade shade)
+{
+    switch (shade) {
+    case workflow::CellShade::Initial:
+        field->setAutoFillBackground(false);
+        break;
+    case workflow::CellShade::Cleared:
+        setBackground(field, silver);
+        break;
+    case workflow::CellShade::Filled:
+        setBackground(field, Qt::white);
+        break;
+    }
+}
+
+namespace {
+
+// A label's interaction would set its focus policy anew; the program's
+// labels keep theirs (the read-only values and the table's current cell
+// are keyboard stops).
+void setInteraction(QLabel* label, Qt::TextInteractionFlags flags)
+{
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    label->setTextInteractionFlags(flags);
+    label->setFocusPolicy(policy);
+}
+
+// Owned by the value it watches, so it lives exactly as long.
+class SelectOnPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            setInteraction(static_cast<QLabel*>(watched), Qt::TextSelectableByMouse);
+        return false;
+    }
+};
+
+// Owned by the label it watches. The focus itself changes (and is told to
+// assistive technology) before the label hears of it.
+class PlainOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    }
+};
+
+} // namespace
+
+void drawUnchangedWhenFocused(QLabel* label) { label->installEventFilter(new PlainOnFocus(label)); }
+
+void makeSelectable(QLabel* value)
+{
+    value->installEventFilter(new SelectOnPress(value));
+    value->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void showSelectable(QLabel* value, const QString& text)
+{
+    setInteraction(value, Qt::NoTextInteraction);
+    value->setText(text);
+}
+
+QAction* addCopyTableCommand(QWidget* window)
+{
+    auto* action = new QAction(QString::fromUtf8(workflow::copyTableEntry), window);
+    action->setObjectName(QStringLiteral("CopyTable"));
+    action->setShortcut(QKeySequence::Copy);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    window->addAction(action);
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
+void makeFixedWindow(QWidget* window, const QString& caption, QSize clientSize)
+{
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientSize);
+}
+
+} // namespace ui
