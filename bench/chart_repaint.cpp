@@ -47,18 +47,18 @@ int main(int argc, char* argv[])
     course::useUkrainianRegionalSettings();
     ui::MotorApplication program;
     course::calculateAndPlot(program);
-    TForm3& chart = program.form3();
+    ChartWindow& chart = program.chartWindow();
     chart.show();
 
     // Alternated, after a warm-up, so that neither side gets the quieter moments.
-    QCPCurve* curve = chart.Explainer->curve();
-    chart.Explainer->showCurve()->setChecked(true);
+    QCPCurve* curve = chart.explainer->curve();
+    chart.explainer->showCurve()->setChecked(true);
     std::vector<double> onTimes, offTimes;
     for (int i = 0; i < runs + 10; ++i) {
         curve->setVisible(true);
-        const double on = repaintMilliseconds(*chart.Chart1);
+        const double on = repaintMilliseconds(*chart.plot);
         curve->setVisible(false);
-        const double off = repaintMilliseconds(*chart.Chart1);
+        const double off = repaintMilliseconds(*chart.plot);
         if (i >= 10) {
             onTimes.push_back(on);
             offTimes.push_back(off);

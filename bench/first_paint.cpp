@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ui::MotorApplication program;
     QuitAfterFirstPaint quit;
-    program.form1().installEventFilter(&quit);
+    program.mainWindow().installEventFilter(&quit);
     return program.run();
 }

@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     course::calculateAndPlot(program);
 
     QTemporaryDir folder;
-    TForm3& chart = program.form3();
+    ChartWindow& chart = program.chartWindow();
     const output::Results results{*program.workflow().calculatedMotor(), program.chartPictureView()};
     const auto write = [&](const char* name) {
         return [&, name] { output::writeResultFile(folder.filePath(QString::fromLatin1(name)), results); };
@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     const double pdf = medianMilliseconds(runs, write("report.pdf"));
     const double csv = medianMilliseconds(runs, write("table.csv"));
     const double png = medianMilliseconds(runs, write("chart.png"));
-    const double chartPdf = medianMilliseconds(runs, [&] { chart.Chart1->savePdf(folder.filePath("plain.pdf")); });
-    const double chartPng = medianMilliseconds(runs, [&] { chart.Chart1->savePng(folder.filePath("plain.png")); });
+    const double chartPdf = medianMilliseconds(runs, [&] { chart.plot->savePdf(folder.filePath("plain.pdf")); });
+    const double chartPng = medianMilliseconds(runs, [&] { chart.plot->savePng(folder.filePath("plain.png")); });
 
     std::printf("medians of %d writes\n", runs);
     std::printf("report PDF %7.2f ms   QCustomPlot savePdf %7.2f ms   ratio %.2f\n", pdf, chartPdf, pdf / chartPdf);

@@ -38,25 +38,25 @@ int main(int argc, char* argv[])
         }
     };
 
-    TForm1& main = program.form1();
+    MainWindow& main = program.mainWindow();
     main.show();
     course::typeRatings(main, course::typicalRatings);
-    main.Button1->click();
+    main.enterButton->click();
     save(main, "main_window.png");
 
-    main.Button2->click();
-    program.form2().Button1->click();
-    save(program.form2(), "table_window.png");
+    main.showTableButton->click();
+    program.tableWindow().calculateButton->click();
+    save(program.tableWindow(), "table_window.png");
 
-    program.form2().Button2->click();
+    program.tableWindow().showChartButton->click();
     program.revealPause(100); // the chart plots once it has become active
-    save(program.form3(), "chart_window.png");
+    save(program.chartWindow(), "chart_window.png");
 
-    program.showWindow(program.form6());
-    save(program.form6(), "summary_sheet.png");
-    program.showWindow(program.form5());
-    save(program.form5(), "help_window.png");
-    program.showWindow(program.form4());
-    save(program.form4(), "about_window.png");
+    program.showWindow(program.summarySheet());
+    save(program.summarySheet(), "summary_sheet.png");
+    program.showWindow(program.helpWindow());
+    save(program.helpWindow(), "help_window.png");
+    program.showWindow(program.aboutWindow());
+    save(program.aboutWindow(), "about_window.png");
     return allSaved ? 0 : 1;
 }

@@ -72,9 +72,9 @@ MotorApplication::MotorApplication()
     output::useUkrainianQtTexts();
     QApplication::setStyle(new ProgramStyle);
 
-    m_form1 = std::make_unique<TForm1>();
-    m_announcer = new Announcer(m_form1.get());
-    adoptWindow(*m_form1);
+    m_mainWindow = std::make_unique<MainWindow>();
+    m_announcer = new Announcer(m_mainWindow.get());
+    adoptWindow(*m_mainWindow);
     wireMainWindow();
     refresh();
 }
@@ -88,24 +88,24 @@ Form& MotorApplication::built(const std::unique_ptr<Form>& form)
     return *form;
 }
 
-TForm2& MotorApplication::form2() { return built(m_form2); }
-TForm3& MotorApplication::form3() { return built(m_form3); }
-TForm4& MotorApplication::form4() { return built(m_form4); }
-TForm5& MotorApplication::form5() { return built(m_form5); }
-TForm6& MotorApplication::form6() { return built(m_form6); }
+TableWindow& MotorApplication::tableWindow() { return built(m_tableWindow); }
+ChartWindow& MotorApplication::chartWindow() { return built(m_chartWindow); }
+AboutWindow& MotorApplication::aboutWindow() { return built(m_aboutWindow); }
+HelpWindow& MotorApplication::helpWindow() { return built(m_helpWindow); }
+SummarySheet& MotorApplication::summarySheet() { return built(m_summarySheet); }
 
 void MotorApplication::createOtherWindows()
 {
-    if (m_form2)
+    if (m_tableWindow)
         return;
-    m_form2 = std::make_unique<TForm2>();
-    m_form3 = std::make_unique<TForm3>();
-    m_form4 = std::make_unique<TForm4>();
-    m_form5 = std::make_unique<TForm5>();
-    m_form6 = std::make_unique<TForm6>();
-    for (QWidget* form : {static_cast<QWidget*>(m_form2.get()), static_cast<QWidget*>(m_form3.get()),
-                          static_cast<QWidget*>(m_form4.get()), static_cast<QWidget*>(m_form5.get()),
-                          static_cast<QWidget*>(m_form6.get())})
+    m_tableWindow = std::make_unique<TableWindow>();
+    m_chartWindow = std::make_unique<ChartWindow>();
+    m_aboutWindow = std::make_unique<AboutWindow>();
+    m_helpWindow = std::make_unique<HelpWindow>();
+    m_summarySheet = std::make_unique<SummarySheet>();
+    for (QWidget* form : {static_cast<QWidget*>(m_tableWindow.get()), static_cast<QWidget*>(m_chartWindow.get()),
+                          static_cast<QWidget*>(m_aboutWindow.get()), static_cast<QWidget*>(m_helpWindow.get()),
+                          static_cast<QWidget*>(m_summarySheet.get())})
         adoptWindow(*form);
     wireOtherWindows();
     refresh();
@@ -114,9 +114,9 @@ void MotorApplication::createOtherWindows()
 void MotorApplication::adoptWindow(QWidget& window)
 {
     // Only the main window's closing ends the program.
-    window.setAttribute(Qt::WA_QuitOnClose, &window == m_form1.get());
+    window.setAttribute(Qt::WA_QuitOnClose, &window == m_mainWindow.get());
     // The summary sheet keeps its designer position.
-    if (&window != m_form6.get())
+    if (&window != m_summarySheet.get())
         centreOnScreen(window);
 }
 
@@ -124,35 +124,35 @@ void MotorApplication::adoptWindow(QWidget& window)
 // takes the calculated motor's results and reports its own failure.
 void MotorApplication::wireMainWindow()
 {
-    TForm1* main = m_form1.get();
-    connect(main, &TForm1::inputEdited, this, [this](workflow::Input field, const QString& text) {
+    MainWindow* main = m_mainWindow.get();
+    connect(main, &MainWindow::inputEdited, this, [this](workflow::Input field, const QString& text) {
         raise([field, typed = text.toStdString()](workflow::Workflow& flow) { flow.inputChanged(field, typed); });
     });
-    connect(main, &TForm1::enterClicked, this, [this] {
+    connect(main, &MainWindow::enterClicked, this, [this] {
         raise([this](workflow::Workflow& flow) {
             flow.enterParameters();
             m_announcer->announce(QString::fromUtf8(workflow::parametersReady));
         });
     });
-    connect(main, &TForm1::regionalSettingsChanged, this, [this] {
+    connect(main, &MainWindow::regionalSettingsChanged, this, [this] {
         raise([](workflow::Workflow& flow) { flow.setNumberFormat(output::regionalNumberFormat()); });
     });
-    connect(main, &TForm1::showTableClicked, this, [this] { showWindow(form2()); });
-    connect(main, &TForm1::summarySheetClicked, this, [this] { showWindow(form6()); });
-    connect(main, &TForm1::showChartClicked, this, [this] { showWindow(form3()); });
-    connect(main, &TForm1::helpClicked, this, [this] { showWindow(form5()); });
-    connect(main, &TForm1::aboutClicked, this, [this] { showWindow(form4()); });
-    connect(main, &TForm1::saveAsClicked, this, [this] {
+    connect(main, &MainWindow::showTableClicked, this, [this] { showWindow(tableWindow()); });
+    connect(main, &MainWindow::summarySheetClicked, this, [this] { showWindow(summarySheet()); });
+    connect(main, &MainWindow::showChartClicked, this, [this] { showWindow(chartWindow()); });
+    connect(main, &MainWindow::helpClicked, this, [this] { showWindow(helpWindow()); });
+    connect(main, &MainWindow::aboutClicked, this, [this] { showWindow(aboutWindow()); });
+    connect(main, &MainWindow::saveAsClicked, this, [this] {
         runCommand([this] {
-            const QString saved = saveResultsAs(m_form1.get());
+            const QString saved = saveResultsAs(m_mainWindow.get());
             if (!saved.isEmpty())
                 m_announcer->announce(QString::fromUtf8(workflow::savedPrefix) + QFileInfo(saved).fileName());
         });
     });
-    connect(main, &TForm1::printClicked, this, [this] { runCommand([this] { printResults(m_form1.get()); }); });
-    connect(main, &TForm1::copyChartClicked, this, [this] {
+    connect(main, &MainWindow::printClicked, this, [this] { runCommand([this] { printResults(m_mainWindow.get()); }); });
+    connect(main, &MainWindow::copyChartClicked, this, [this] {
         runCommand([this] {
-            form3().copyToClipboard();
+            chartWindow().copyToClipboard();
             m_announcer->announce(QString::fromUtf8(workflow::chartCopied));
         });
     });
@@ -161,35 +161,35 @@ void MotorApplication::wireMainWindow()
 
 void MotorApplication::wireOtherWindows()
 {
-    TForm2* table = m_form2.get();
-    connect(table, &TForm2::calculateClicked, this, [this] {
+    TableWindow* table = m_tableWindow.get();
+    connect(table, &TableWindow::calculateClicked, this, [this] {
         raise([this](workflow::Workflow& flow) {
             flow.calculateTable();
             m_announcer->announce(QString::fromUtf8(workflow::tableCalculated));
         });
     });
-    connect(table, &TForm2::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
-    connect(table, &TForm2::showChartClicked, this, [this] { showWindow(form3()); });
-    connect(table, &TForm2::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
-    connect(m_form6.get(), &TForm6::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
+    connect(table, &TableWindow::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
+    connect(table, &TableWindow::showChartClicked, this, [this] { showWindow(chartWindow()); });
+    connect(table, &TableWindow::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
+    connect(m_summarySheet.get(), &SummarySheet::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
 
     // The table puts the keyboard on its first available command each time
     // it is turned to; the chart plots the table as it stands, once the
     // activation has been handled.
     m_activations.follow(*table, [table] { table->focusFirstAvailableCommand(); });
-    m_activations.follow(*m_form3, [this] {
+    m_activations.follow(*m_chartWindow, [this] {
         QTimer::singleShot(0, this, [this] { raise(&workflow::Workflow::plotChart); });
     });
-    m_activations.follow(*m_form4);
-    m_activations.follow(*m_form5);
-    m_activations.follow(*m_form6);
+    m_activations.follow(*m_aboutWindow);
+    m_activations.follow(*m_helpWindow);
+    m_activations.follow(*m_summarySheet);
 }
 
 int MotorApplication::run()
 {
-    m_form1->show();
-    m_form1->Edit1->setFocus(Qt::TabFocusReason);
-    m_form1->Edit1->selectAll();
+    m_mainWindow->show();
+    m_mainWindow->ratedPowerField->setFocus(Qt::TabFocusReason);
+    m_mainWindow->ratedPowerField->selectAll();
     return QApplication::exec();
 }
 
@@ -235,7 +235,7 @@ QString MotorApplication::saveResultsAs(QWidget* parent)
 void MotorApplication::printResults(QWidget* parent)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        m_output.print(parent, *motor, form3().view().extras, [this](const auto& command) { runCommand(command); });
+        m_output.print(parent, *motor, chartWindow().view().extras, [this](const auto& command) { runCommand(command); });
 }
 
 void MotorApplication::copyTable()
@@ -248,9 +248,9 @@ void MotorApplication::copyTable()
 
 output::ChartView MotorApplication::chartPictureView()
 {
-    const output::ChartView shown = form3().view();
+    const output::ChartView shown = chartWindow().view();
     const auto& motor = m_workflow.calculatedMotor();
-    if (motor && m_workflow.state().chartWindow.Series1 == motor->chartPoints)
+    if (motor && m_workflow.state().chartWindow.points == motor->chartPoints)
         return shown;
     return {shown.extras, std::nullopt, std::nullopt};
 }
@@ -258,12 +258,12 @@ output::ChartView MotorApplication::chartPictureView()
 void MotorApplication::refresh()
 {
     const workflow::WorkflowState& state = m_workflow.state();
-    m_form1->showState(state.mainWindow);
-    if (!m_form2)
+    m_mainWindow->showState(state.mainWindow);
+    if (!m_tableWindow)
         return;
-    m_form2->showState(state.tableWindow);
-    m_form3->showState(state, m_workflow.calculatedMotor(), m_workflow.numberFormat());
-    m_form6->showState(state.summarySheet);
+    m_tableWindow->showState(state.tableWindow);
+    m_chartWindow->showState(state, m_workflow.calculatedMotor(), m_workflow.numberFormat());
+    m_summarySheet->showState(state.summarySheet);
 }
 
 void MotorApplication::revealPause(int milliseconds)

@@ -24,12 +24,12 @@
 
 class QWidget;
 
-class TForm1; // the main window: ratings, parameters, the menus
-class TForm2; // the table window
-class TForm3; // the chart window
-class TForm4; // about the program
-class TForm5; // help
-class TForm6; // the summary sheet
+class MainWindow; // the main window: ratings, parameters, the menus
+class TableWindow; // the table window
+class ChartWindow; // the chart window
+class AboutWindow; // about the program
+class HelpWindow; // help
+class SummarySheet; // the summary sheet
 
 namespace ui {
 
@@ -48,12 +48,12 @@ public:
     // Shows the main window and runs until it is closed.
     int run();
 
-    TForm1& form1() { return *m_form1; }
-    TForm2& form2();
-    TForm3& form3();
-    TForm4& form4();
-    TForm5& form5();
-    TForm6& form6();
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    TableWindow& tableWindow();
+    ChartWindow& chartWindow();
+    AboutWindow& aboutWindow();
+    HelpWindow& helpWindow();
+    SummarySheet& summarySheet();
     const workflow::Workflow& workflow() const { return m_workflow; }
     OutputCommands& output() { return m_output; }
 
@@ -101,12 +101,12 @@ private:
 
     workflow::Workflow m_workflow;
     OutputCommands m_output;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<TForm3> m_form3;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm5> m_form5;
-    std::unique_ptr<TForm6> m_form6;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<TableWindow> m_tableWindow;
+    std::unique_ptr<ChartWindow> m_chartWindow;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<SummarySheet> m_summarySheet;
     WindowActivations m_activations;
     Announcer* m_announcer = nullptr; // owned by the main window
     ErrorReporter m_reportError;

@@ -79,9 +79,9 @@ const char* shadeName(CellShade shade)
     return "initial";
 }
 
-void writeShaded(JsonWriter& json, const char* name, const ShadedText& value)
+void writeShaded(JsonWriter& json, const ShadedText& value)
 {
-    json.key(name).open('{').key("text").string(value.text).key("shade").string(shadeName(value.shade)).close('}');
+    json.open('{').key("text").string(value.text).key("shade").string(shadeName(value.shade)).close('}');
 }
 
 void writePoints(JsonWriter& json, const std::vector<SeriesPoint>& points)
@@ -110,16 +110,18 @@ std::string stateJson(const WorkflowState& state)
 
     const MainWindowState& main = state.mainWindow;
     json.key("mainWindow").open('{');
-    json.key("Edit1").string(main.Edit1).key("Edit2").string(main.Edit2);
-    json.key("Edit3").string(main.Edit3).key("Edit4").string(main.Edit4);
-    writeShaded(json, "StaticText1", main.StaticText1);
-    writeShaded(json, "StaticText2", main.StaticText2);
-    writeShaded(json, "StaticText3", main.StaticText3);
-    writeShaded(json, "StaticText4", main.StaticText4);
-    writeShaded(json, "StaticText5", main.StaticText5);
-    json.key("Button1").boolean(main.Button1).key("Button2").boolean(main.Button2);
-    json.key("N4").boolean(main.N4).key("N5").boolean(main.N5).key("N7").boolean(main.N7);
-    json.key("N10").boolean(main.N10).key("N11").boolean(main.N11);
+    json.key("ratings").open('[');
+    for (const std::string* rating : {&main.ratedPower, &main.ratedSpeed, &main.synchronousSpeed, &main.maximumTorque})
+        json.string(*rating);
+    json.close(']').key("parameters").open('[');
+    for (const ShadedText* parameter :
+         {&main.omegaRated, &main.omegaSynchronous, &main.ratedTorque, &main.ratedSlip, &main.criticalSlip})
+        writeShaded(json, *parameter);
+    json.close(']');
+    json.key("enterAvailable").boolean(main.enterAvailable).key("showTableAvailable").boolean(main.showTableAvailable);
+    json.key("saveAvailable").boolean(main.saveAvailable).key("saveAsAvailable").boolean(main.saveAsAvailable);
+    json.key("printAvailable").boolean(main.printAvailable).key("showChartAvailable").boolean(main.showChartAvailable);
+    json.key("copyChartAvailable").boolean(main.copyChartAvailable);
     json.close('}');
 
     const TableWindowState& table = state.tableWindow;
@@ -130,19 +132,23 @@ std::string stateJson(const WorkflowState& state)
         json.key("name").string(cellAccessibleName(i, cell.text)).close('}');
     }
     json.close(']');
-    json.key("Button1").boolean(table.Button1).key("Button2").boolean(table.Button2).close('}');
+    json.key("calculateAvailable").boolean(table.calculateAvailable);
+    json.key("showChartAvailable").boolean(table.showChartAvailable).close('}');
 
-    json.key("chartWindow").open('{').key("Series1");
-    writePoints(json, state.chartWindow.Series1);
+    json.key("chartWindow").open('{').key("points");
+    writePoints(json, state.chartWindow.points);
     json.close('}');
 
     const SummarySheetState& sheet = state.summarySheet;
     json.key("summarySheet").open('{');
-    json.key("StaticText1").string(sheet.StaticText1).key("StaticText2").string(sheet.StaticText2);
-    json.key("StaticText3").string(sheet.StaticText3).key("StaticText4").string(sheet.StaticText4);
-    json.key("StaticText5").string(sheet.StaticText5).key("StaticText6").string(sheet.StaticText6);
-    json.key("StaticText7").string(sheet.StaticText7).key("StaticText8").string(sheet.StaticText8);
-    json.key("StaticText9").string(sheet.StaticText9);
+    json.key("ratings").open('[');
+    for (const std::string* rating : {&sheet.ratedPower, &sheet.ratedSpeed, &sheet.synchronousSpeed, &sheet.maximumTorque})
+        json.string(*rating);
+    json.close(']').key("parameters").open('[');
+    for (const std::string* parameter :
+         {&sheet.omegaRated, &sheet.omegaSynchronous, &sheet.ratedTorque, &sheet.ratedSlip, &sheet.criticalSlip})
+        json.string(*parameter);
+    json.close(']');
     json.key("cells").open('[');
     for (std::size_t i = 0; i < cellCount; ++i)
         json.open('{').key("text").string(sheet.cells[i]).key("name").string(cellAccessibleName(i, sheet.cells[i])).close('}');

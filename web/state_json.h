@@ -12,10 +12,13 @@
 
 namespace web {
 
-// {"mainWindow": {"Edit1": "15", ..., "StaticText1": {"text": "152,9", "shade": "filled"}, "Button1": true, ...},
-//  "tableWindow": {"cells": [{"text": ..., "shade": ..., "name": ...} x 60], "Button1": ..., "Button2": ...},
-//  "chartWindow": {"Series1": [[x, y], ...]},
-//  "summarySheet": {"StaticText1": ..., ..., "cells": [{"text": ..., "name": ...} x 60]}}
+// {"mainWindow": {"ratings": ["15", ... x 4], "parameters": [{"text": "152,9", "shade": "filled"} x 5],
+//                 "enterAvailable": true, "showTableAvailable": ..., "saveAvailable": ..., "saveAsAvailable": ...,
+//                 "printAvailable": ..., "showChartAvailable": ..., "copyChartAvailable": ...},
+//  "tableWindow": {"cells": [{"text": ..., "shade": ..., "name": ...} x 60], "calculateAvailable": ...,
+//                  "showChartAvailable": ...},
+//  "chartWindow": {"points": [[x, y], ...]},
+//  "summarySheet": {"ratings": [4], "parameters": [5], "cells": [{"text": ..., "name": ...} x 60]}}
 // where "name" is the cell's accessible name.
 std::string stateJson(const workflow::WorkflowState& state);
 

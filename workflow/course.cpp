@@ -18,7 +18,7 @@ CalculatedMotor calculateMotor(const std::array<std::string, 4>& ratings, const 
     Workflow flow(pacer, format);
     for (std::size_t i = 0; i < ratings.size(); ++i)
         flow.inputChanged(static_cast<Input>(i), ratings[i]);
-    if (!flow.state().mainWindow.Button1)
+    if (!flow.state().mainWindow.enterAvailable)
         throw EnterUnavailable();
     flow.enterParameters();
     flow.calculateTable();

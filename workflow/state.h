@@ -67,47 +67,48 @@ private:
 };
 
 // The four input fields of the main window.
-enum class Input : int { Edit1, Edit2, Edit3, Edit4 };
+enum class Input : int { RatedPower, RatedSpeed, SynchronousSpeed, MaximumTorque };
 
-// TForm1. Only the user changes the four inputs (Workflow::inputChanged).
+// The main window. Only the user changes the four inputs (Workflow::inputChanged).
 struct MainWindowState {
-    std::string Edit1 = "0"; // rated power, kW
-    std::string Edit2 = "0"; // rated speed, rev/min
-    std::string Edit3 = "0"; // synchronous speed, rev/min
-    std::string Edit4 = "0"; // maximum torque, N·m
-    ShadedText StaticText1;  // rated angular speed
-    ShadedText StaticText2;  // synchronous angular speed
-    ShadedText StaticText3;  // rated torque
-    ShadedText StaticText4;  // rated slip
-    ShadedText StaticText5;  // critical slip
-    bool Button1 = false;    // "Ввести параметри двигуна"
-    bool Button2 = false;    // "Показати таблицю"
-    bool N4 = false;         // "Зберігти"
-    bool N5 = false;         // "Зберігти як ..."
-    bool N7 = false;         // "Друкувати"
-    bool N10 = false;        // "Показати графік"
-    bool N11 = false;        // "Копіювати графік"
+    std::string ratedPower = "0";       // kW
+    std::string ratedSpeed = "0";       // rev/min
+    std::string synchronousSpeed = "0"; // rev/min
+    std::string maximumTorque = "0";    // N·m
+    ShadedText omegaRated;              // rated angular speed
+    ShadedText omegaSynchronous;        // synchronous angular speed
+    ShadedText ratedTorque;
+    ShadedText ratedSlip;
+    ShadedText criticalSlip;
+    // Which commands are available.
+    bool enterAvailable = false;     // "Ввести параметри двигуна"
+    bool showTableAvailable = false; // "Показати таблицю"
+    bool saveAvailable = false;      // "Зберігти"
+    bool saveAsAvailable = false;    // "Зберігти як ..."
+    bool printAvailable = false;     // "Друкувати"
+    bool showChartAvailable = false; // "Показати графік"
+    bool copyChartAvailable = false; // "Копіювати графік"
     bool operator==(const MainWindowState&) const = default;
 };
 
-// TForm2.
+// The table window (its cells by their designer names: cellName).
 struct TableWindowState {
     CharacteristicCells<ShadedText> cells;
-    bool Button1 = true;  // Calculate
-    bool Button2 = false; // Show chart
+    bool calculateAvailable = true;  // "Розрахувати параметри механічної характеристики"
+    bool showChartAvailable = false; // "Показати графік"
     bool operator==(const TableWindowState&) const = default;
 };
 
-// TForm3: the points of Series1, kept sorted by x as they are added.
+// The chart window: its points, kept sorted by x as they are added.
 struct ChartWindowState {
-    std::vector<SeriesPoint> Series1;
+    std::vector<SeriesPoint> points;
     bool operator==(const ChartWindowState&) const = default;
 };
 
-// TForm6: copies of what the other windows showed.
+// The summary sheet: copies of what the other windows showed.
 struct SummarySheetState {
-    std::string StaticText1, StaticText2, StaticText3, StaticText4; // the inputs
-    std::string StaticText5, StaticText6, StaticText7, StaticText8, StaticText9; // the parameters
+    std::string ratedPower, ratedSpeed, synchronousSpeed, maximumTorque; // the inputs
+    std::string omegaRated, omegaSynchronous, ratedTorque, ratedSlip, criticalSlip; // the parameters
     CharacteristicCells<std::string> cells;
     bool operator==(const SummarySheetState&) const = default;
 };

@@ -8,18 +8,18 @@
 namespace workflow {
 namespace {
 
-constexpr std::array inputFields = {&MainWindowState::Edit1, &MainWindowState::Edit2,
-                                    &MainWindowState::Edit3, &MainWindowState::Edit4};
-constexpr std::array parameterFields = {&MainWindowState::StaticText1, &MainWindowState::StaticText2,
-                                        &MainWindowState::StaticText3, &MainWindowState::StaticText4,
-                                        &MainWindowState::StaticText5};
-constexpr std::array menuCommands = {&MainWindowState::N4, &MainWindowState::N5, &MainWindowState::N7,
-                                     &MainWindowState::N10, &MainWindowState::N11};
-constexpr std::array sheetInputFields = {&SummarySheetState::StaticText1, &SummarySheetState::StaticText2,
-                                         &SummarySheetState::StaticText3, &SummarySheetState::StaticText4};
-constexpr std::array sheetParameterFields = {&SummarySheetState::StaticText5, &SummarySheetState::StaticText6,
-                                             &SummarySheetState::StaticText7, &SummarySheetState::StaticText8,
-                                             &SummarySheetState::StaticText9};
+constexpr std::array inputFields = {&MainWindowState::ratedPower, &MainWindowState::ratedSpeed,
+                                    &MainWindowState::synchronousSpeed, &MainWindowState::maximumTorque};
+constexpr std::array parameterFields = {&MainWindowState::omegaRated, &MainWindowState::omegaSynchronous,
+                                        &MainWindowState::ratedTorque, &MainWindowState::ratedSlip,
+                                        &MainWindowState::criticalSlip};
+constexpr std::array menuCommands = {&MainWindowState::saveAvailable, &MainWindowState::saveAsAvailable, &MainWindowState::printAvailable,
+                                     &MainWindowState::showChartAvailable, &MainWindowState::copyChartAvailable};
+constexpr std::array sheetInputFields = {&SummarySheetState::ratedPower, &SummarySheetState::ratedSpeed,
+                                         &SummarySheetState::synchronousSpeed, &SummarySheetState::maximumTorque};
+constexpr std::array sheetParameterFields = {&SummarySheetState::omegaRated, &SummarySheetState::omegaSynchronous,
+                                             &SummarySheetState::ratedTorque, &SummarySheetState::ratedSlip,
+                                             &SummarySheetState::criticalSlip};
 
 constexpr int parameterPauseMs = 200;
 constexpr int columnPauseMs = 100;
@@ -48,7 +48,7 @@ void Workflow::inputChanged(Input field, std::string text)
     // raises nothing here; reading stops at the first zero.
     const bool anyZero = std::any_of(inputFields.begin(), inputFields.end(),
                                      [&](auto field) { return calc::parseNumber(main.*field, m_format) == 0; });
-    main.Button1 = !anyZero;
+    main.enterAvailable = !anyZero;
     clearParameters();
     withdrawTableCommands();
     clearTable();
@@ -58,10 +58,10 @@ void Workflow::enterParameters()
 {
     MainWindowState& main = m_state.mainWindow;
     calc::MotorRatings ratings;
-    ratings.ratedPowerKw = readStored(main.Edit1);
-    ratings.ratedSpeedRpm = readStored(main.Edit2);
-    ratings.syncSpeedRpm = readStored(main.Edit3);
-    ratings.maxTorqueNm = readStored(main.Edit4);
+    ratings.ratedPowerKw = readStored(main.ratedPower);
+    ratings.ratedSpeedRpm = readStored(main.ratedSpeed);
+    ratings.syncSpeedRpm = readStored(main.synchronousSpeed);
+    ratings.maxTorqueNm = readStored(main.maximumTorque);
 
     for (std::size_t i = 0; i < inputFields.size(); ++i)
         m_state.summarySheet.*sheetInputFields[i] = main.*inputFields[i];
@@ -78,23 +78,23 @@ void Workflow::enterParameters()
     // pauses wrote.
     for (std::size_t i = 0; i < parameterFields.size(); ++i)
         m_state.summarySheet.*sheetParameterFields[i] = (main.*parameterFields[i]).text;
-    main.Button2 = true;
-    m_state.tableWindow.Button1 = true;
+    main.showTableAvailable = true;
+    m_state.tableWindow.calculateAvailable = true;
 }
 
 void Workflow::calculateTable()
 {
     const MainWindowState& main = m_state.mainWindow;
     // All nine texts are read, in this order; four of them are used.
-    calc::parseNumber(main.Edit1, m_format);
-    calc::parseNumber(main.Edit2, m_format);
-    const double syncSpeedRpm = readStored(main.Edit3);
-    const double maxTorqueNm = readStored(main.Edit4);
-    calc::parseNumber(main.StaticText1.text, m_format);
-    const double omegaSyncShown = readStored(main.StaticText2.text);
-    calc::parseNumber(main.StaticText3.text, m_format);
-    calc::parseNumber(main.StaticText4.text, m_format);
-    const double slipCriticalShown = readStored(main.StaticText5.text);
+    calc::parseNumber(main.ratedPower, m_format);
+    calc::parseNumber(main.ratedSpeed, m_format);
+    const double syncSpeedRpm = readStored(main.synchronousSpeed);
+    const double maxTorqueNm = readStored(main.maximumTorque);
+    calc::parseNumber(main.omegaRated.text, m_format);
+    const double omegaSyncShown = readStored(main.omegaSynchronous.text);
+    calc::parseNumber(main.ratedTorque.text, m_format);
+    calc::parseNumber(main.ratedSlip.text, m_format);
+    const double slipCriticalShown = readStored(main.criticalSlip.text);
 
     // This calculation's own motor: what it read now and what it writes,
     // whatever events run in its pauses.
@@ -119,7 +119,7 @@ void Workflow::calculateTable()
             m_pacer.revealPause(columnPauseMs);
     }
 
-    m_state.tableWindow.Button2 = true;
+    m_state.tableWindow.showChartAvailable = true;
     setMenuCommands(true);
     for (std::size_t i = 0; i < cellCount; ++i)
         m_state.summarySheet.cells[i] = cells[i].text;
@@ -134,7 +134,7 @@ void Workflow::resetParameters()
     clearTable();
     clearParameters();
     withdrawTableCommands();
-    m_state.chartWindow.Series1.clear();
+    m_state.chartWindow.points.clear();
     m_calculated.reset();
     setMenuCommands(false);
     SummarySheetState& sheet = m_state.summarySheet;
@@ -151,11 +151,11 @@ void Workflow::plotChart()
     // Only the points of the table as it stands: an earlier motor's would
     // belong to no table on screen. An error part-way leaves what was added
     // before it.
-    m_state.chartWindow.Series1.clear();
-    const double maxTorqueNm = readStored(m_state.mainWindow.Edit4);
-    const double slipCriticalShown = readStored(m_state.mainWindow.StaticText5.text);
+    m_state.chartWindow.points.clear();
+    const double maxTorqueNm = readStored(m_state.mainWindow.maximumTorque);
+    const double slipCriticalShown = readStored(m_state.mainWindow.criticalSlip.text);
     calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown, [this](const calc::ChartPoint& p) {
-        addPoint(m_state.chartWindow.Series1, {p.x, p.y});
+        addPoint(m_state.chartWindow.points, {p.x, p.y});
     });
 }
 
@@ -167,9 +167,9 @@ void Workflow::clearParameters()
 
 void Workflow::withdrawTableCommands()
 {
-    m_state.mainWindow.Button2 = false;
-    m_state.tableWindow.Button1 = false;
-    m_state.tableWindow.Button2 = false;
+    m_state.mainWindow.showTableAvailable = false;
+    m_state.tableWindow.calculateAvailable = false;
+    m_state.tableWindow.showChartAvailable = false;
 }
 
 void Workflow::clearTable()

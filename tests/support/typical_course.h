@@ -23,9 +23,9 @@ inline void useUkrainianRegionalSettings() { QLocale::setDefault(QLocale(QLocale
 inline const QStringList typicalRatings = {QStringLiteral("15"), QStringLiteral("1460"), QStringLiteral("1500"),
                                            QStringLiteral("220")};
 
-inline void typeRatings(TForm1& main, const QStringList& ratings)
+inline void typeRatings(MainWindow& main, const QStringList& ratings)
 {
-    QLineEdit* edits[] = {main.Edit1, main.Edit2, main.Edit3, main.Edit4};
+    QLineEdit* edits[] = {main.ratedPowerField, main.ratedSpeedField, main.synchronousSpeedField, main.maximumTorqueField};
     for (int i = 0; i < 4; ++i)
         edits[i]->setText(ratings[i]);
 }
@@ -33,9 +33,9 @@ inline void typeRatings(TForm1& main, const QStringList& ratings)
 // Ratings, Enter and Calculate: the parameters, the table and the sheet filled.
 inline void calculate(ui::MotorApplication& program, const QStringList& ratings = typicalRatings)
 {
-    typeRatings(program.form1(), ratings);
-    program.form1().Button1->click();
-    program.form2().Button1->click();
+    typeRatings(program.mainWindow(), ratings);
+    program.mainWindow().enterButton->click();
+    program.tableWindow().calculateButton->click();
 }
 
 // As calculate, then the chart's points as its activation adds them.

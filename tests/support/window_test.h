@@ -31,7 +31,7 @@ inline std::unique_ptr<ui::MotorApplication> startProgram(QStringList& errors, b
     errors.clear();
     program->setErrorReporter([&errors](const QString&, const QString& text) { errors << text; });
     program->setInternalErrorHandler([](const QString& message) { QFAIL(qPrintable(message)); });
-    program->form1().show();
+    program->mainWindow().show();
     return program;
 }
 
@@ -40,7 +40,7 @@ inline void changeRegionalSettings(ui::MotorApplication& program, const QLocale&
 {
     QLocale::setDefault(locale);
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&program.form1(), &change);
+    QCoreApplication::sendEvent(&program.mainWindow(), &change);
 }
 
 } // namespace course

@@ -64,12 +64,12 @@ private:
     std::unique_ptr<MotorApplication> program;
     QStringList errors;
 
-    TForm1& main() { return program->form1(); }
+    MainWindow& main() { return program->mainWindow(); }
 
     QObject* control(const QString& window, const QString& name)
     {
-        QWidget* forms[] = {&program->form1(), &program->form2(), &program->form3(),
-                            &program->form4(), &program->form5(), &program->form6()};
+        QWidget* forms[] = {&program->mainWindow(), &program->tableWindow(), &program->chartWindow(),
+                            &program->aboutWindow(), &program->helpWindow(), &program->summarySheet()};
         for (QWidget* form : forms) {
             if (form->objectName() != window)
                 continue;
@@ -250,7 +250,7 @@ private slots:
 
     void inputLabelsAreTheFieldsBuddies()
     {
-        for (QLineEdit* edit : {main().Edit1, main().Edit2, main().Edit3, main().Edit4}) {
+        for (QLineEdit* edit : {main().ratedPowerField, main().ratedSpeedField, main().synchronousSpeedField, main().maximumTorqueField}) {
             bool found = false;
             for (QLabel* label : main().findChildren<QLabel*>())
                 found = found || label->buddy() == edit;
@@ -272,7 +272,7 @@ private slots:
             icon = read(shown->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")));
             shown->accept();
         });
-        main().Edit1->setText(QStringLiteral("a"));
+        main().ratedPowerField->setText(QStringLiteral("a"));
         QCOMPARE(int(box.role), int(QAccessible::AlertMessage));
         QCOMPARE(icon.name, QStringLiteral("Помилка"));
     }
@@ -280,33 +280,33 @@ private slots:
     void courseWithTheKeyboardAlone()
     {
         activate(main());
-        main().Edit1->setFocus(Qt::TabFocusReason);
-        main().Edit1->selectAll();
+        main().ratedPowerField->setFocus(Qt::TabFocusReason);
+        main().ratedPowerField->selectAll();
         // Unavailable commands ignore their keys.
         keys(QKeySequence::Save);
-        QVERIFY(!program->form6().isVisible());
+        QVERIFY(!program->summarySheet().isVisible());
 
         for (const char* rating : {"15", "1460", "1500", "220"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(rating));
-            if (QApplication::focusWidget() != main().Edit4)
+            if (QApplication::focusWidget() != main().maximumTorqueField)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QTest::keyClick(main().Edit4, Qt::Key_Return);
-        QCOMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
+        QTest::keyClick(main().maximumTorqueField, Qt::Key_Return);
+        QCOMPARE(main().criticalSlipField->text(), QStringLiteral("0,1133"));
 
         altKey(&main(), QChar(u'п')); // "Показати таблицю"
-        TForm2& table = program->form2();
+        TableWindow& table = program->tableWindow();
         // A mnemonic presses its button visibly: the click comes a moment later.
         QTRY_VERIFY(table.isActiveWindow());
-        QCOMPARE(table.focusWidget(), table.Button1);
+        QCOMPARE(table.focusWidget(), table.calculateButton);
         altKey(&table, QChar(u'р')); // "Розрахувати параметри механічної характеристики"
         QTRY_COMPARE(table.findChild<QLabel*>(QStringLiteral("Panel91"))->text(), QStringLiteral("49,22"));
         altKey(&table, QChar(u'г')); // "Показати графік"
-        QTRY_VERIFY(program->form3().isActiveWindow());
-        QTRY_COMPARE(program->form3().Series1->dataCount(), 21);
+        QTRY_VERIFY(program->chartWindow().isActiveWindow());
+        QTRY_COMPARE(program->chartWindow().markers->dataCount(), 21);
 
         // Escape hides every window but the main one.
-        for (QWidget* window : std::initializer_list<QWidget*>{&program->form3(), &table}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{&program->chartWindow(), &table}) {
             activate(*window);
             QTest::keyClick(window, Qt::Key_Escape);
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
@@ -322,8 +322,8 @@ private slots:
             QVERIFY(!window.isVisible());
             activate(main());
         };
-        shownBy(QKeySequence::Save, program->form6());
-        shownBy(QKeySequence::HelpContents, program->form5());
+        shownBy(QKeySequence::Save, program->summarySheet());
+        shownBy(QKeySequence::HelpContents, program->helpWindow());
 
         QString asked;
         program->output().setFileChooser([&](QWidget*, const QString& suggested, output::ResultFile) {
@@ -346,9 +346,9 @@ private slots:
         // The menus open with Alt and their letter, entries with theirs.
         activate(main());
         altKey(&main(), QChar(u'д'));
-        QTRY_VERIFY(main().N3->isVisible());
-        QTest::sendKeyEvent(QTest::Click, main().N3, Qt::Key(QChar(u'О').unicode()), QStringLiteral("о"), Qt::NoModifier);
-        QVERIFY(QTest::qWaitForWindowActive(&program->form5()));
+        QTRY_VERIFY(main().helpMenu->isVisible());
+        QTest::sendKeyEvent(QTest::Click, main().helpMenu, Qt::Key(QChar(u'О').unicode()), QStringLiteral("о"), Qt::NoModifier);
+        QVERIFY(QTest::qWaitForWindowActive(&program->helpWindow()));
 
         activate(main());
         keys(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -359,9 +359,9 @@ private slots:
     void valuesCanBeSelectedWithTheMouse()
     {
         course::calculate(*program);
-        TForm6& sheet = program->form6();
+        SummarySheet& sheet = program->summarySheet();
         activate(sheet);
-        for (QLabel* value : {main().StaticText2, sheet.StaticText3, sheet.findChild<QLabel*>(QStringLiteral("Panel19"))}) {
+        for (QLabel* value : {main().omegaSynchronousField, sheet.synchronousSpeedField, sheet.findChild<QLabel*>(QStringLiteral("Panel19"))}) {
             // Plain until pressed, so that it looks exactly as before.
             QCOMPARE(value->textInteractionFlags(), Qt::NoTextInteraction);
             QTest::mousePress(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));
@@ -372,8 +372,8 @@ private slots:
                      qPrintable(value->selectedText()));
         }
         // A new text is plain again.
-        program->form2().Button4->click();
-        QCOMPARE(sheet.StaticText3->textInteractionFlags(), Qt::NoTextInteraction);
+        program->tableWindow().resetButton->click();
+        QCOMPARE(sheet.synchronousSpeedField->textInteractionFlags(), Qt::NoTextInteraction);
     }
 
     void mnemonicsDoNotCollide()
@@ -391,11 +391,11 @@ private slots:
             std::sort(found.begin(), found.end());
             return std::adjacent_find(found.begin(), found.end()) == found.end();
         };
-        const QList<QString> mainWindow = {main().N1->title(), main().N2->title(), main().N3->title(),
-                                           main().Button1->text(), main().Button2->text(), main().Button3->text()};
+        const QList<QString> mainWindow = {main().fileMenu->title(), main().chartMenu->title(), main().helpMenu->title(),
+                                           main().enterButton->text(), main().showTableButton->text(), main().exitButton->text()};
         QCOMPARE(letters(mainWindow).size(), 6);
         QVERIFY(unique(letters(mainWindow)));
-        for (QMenu* menu : {main().N1, main().N2, main().N3}) {
+        for (QMenu* menu : {main().fileMenu, main().chartMenu, main().helpMenu}) {
             QList<QString> entries;
             for (QAction* entry : menu->actions())
                 if (!entry->isSeparator())
@@ -403,9 +403,9 @@ private slots:
             QCOMPARE(letters(entries).size(), entries.size());
             QVERIFY2(unique(letters(entries)), qPrintable(menu->objectName()));
         }
-        TForm2& table = program->form2();
-        const QList<QString> buttons = {table.Button1->text(), table.Button2->text(), table.Button3->text(),
-                                        table.Button4->text()};
+        TableWindow& table = program->tableWindow();
+        const QList<QString> buttons = {table.calculateButton->text(), table.showChartButton->text(), table.closeButton->text(),
+                                        table.resetButton->text()};
         QCOMPARE(letters(buttons).size(), 4);
         QVERIFY(unique(letters(buttons)));
     }

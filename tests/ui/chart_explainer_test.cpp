@@ -34,9 +34,9 @@ private:
     std::unique_ptr<MotorApplication> program;
     QStringList errors;
 
-    TForm3& chart() { return program->form3(); }
-    QCustomPlot* plot() { return chart().Chart1; }
-    ui::ChartExplainer& explainer() { return *chart().Explainer; }
+    ChartWindow& chart() { return program->chartWindow(); }
+    QCustomPlot* plot() { return chart().plot; }
+    ui::ChartExplainer& explainer() { return *chart().explainer; }
 
     // The 15 kW motor calculated and plotted, the chart window shown.
     void plotThe15kWMotor()
@@ -44,7 +44,7 @@ private:
         course::calculate(*program);
         program->showWindow(chart());
         QVERIFY(QTest::qWaitForWindowExposed(&chart()));
-        QTRY_COMPARE(chart().Series1->dataCount(), 21);
+        QTRY_COMPARE(chart().markers->dataCount(), 21);
     }
 
     QPoint pixelOf(double torque, double slip)
@@ -83,18 +83,18 @@ private slots:
     {
         plotThe15kWMotor();
         const workflow::WorkflowState& state = program->workflow().state();
-        for (const workflow::SeriesPoint& marker : state.chartWindow.Series1) {
+        for (const workflow::SeriesPoint& marker : state.chartWindow.points) {
             const long row = std::lround(marker.y / 0.05);
             const QString expected = row == 0
                 ? QStringLiteral("S = 0   M = 0")
                 : QStringLiteral("S = %1   M = %2 Н м")
                       .arg(QString::fromStdString(workflow::slipHeader(std::size_t(row))),
-                           program->form2().cells[workflow::cellIndex(std::size_t(row), workflow::Quantity::M)]->text());
+                           program->tableWindow().cells[workflow::cellIndex(std::size_t(row), workflow::Quantity::M)]->text());
             QCOMPARE(toolTip(marker, state.tableWindow), expected);
         }
         QCOMPARE(toolTip({218.29, 0.1}, state.tableWindow), QStringLiteral("S = 0,10   M = 218,3 Н м"));
         // After an input change the table is empty and the marker gives its own torque.
-        program->form1().Edit1->setText(QStringLiteral("4"));
+        program->mainWindow().ratedPowerField->setText(QStringLiteral("4"));
         QCOMPARE(toolTip({49.2177, 1.0000000000000002}, program->workflow().state().tableWindow),
                  QStringLiteral("S = 1,00   M = 49,218 Н м"));
     }
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(plot()->xAxis->range().upper > 220);
 
         // The copied picture shows them.
-        program->form1().N11->trigger();
+        program->mainWindow().copyChartAction->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image(), chart().picture().convertToFormat(QGuiApplication::clipboard()->image().format()));
         QVERIFY(chart().picture() != reference().convertToFormat(chart().picture().format()));
     }
@@ -187,24 +187,24 @@ private slots:
         plotThe15kWMotor();
         explainer().showCurve()->setChecked(true);
         explainer().markPoints()->setChecked(true);
-        program->form1().Edit2->setText(QStringLiteral("1450")); // clears the parameters
-        program->form1().Button1->click();                      // and shows the new motor's
+        program->mainWindow().ratedSpeedField->setText(QStringLiteral("1450")); // clears the parameters
+        program->mainWindow().enterButton->click();                      // and shows the new motor's
         QVERIFY(explainer().curve()->visible());
         QVERIFY(explainer().landmarks()->visible());
         QCOMPARE(explainer().landmarks()->data()->at(0)->key, 98.116);
         QCOMPARE(explainer().landmarks()->data()->at(0)->value, 0.02667);
 
-        program->form2().Button1->click(); // the new motor calculated
+        program->tableWindow().calculateButton->click(); // the new motor calculated
         QCOMPARE(explainer().landmarks()->data()->at(0)->value, 0.03333);
-        program->form2().Button4->click(); // Reset
+        program->tableWindow().resetButton->click(); // Reset
         QVERIFY(!explainer().curve()->visible());
         QVERIFY(!explainer().landmarks()->visible());
-        QCOMPARE(chart().Series1->dataCount(), 0);
+        QCOMPARE(chart().markers->dataCount(), 0);
 
         // A zero critical slip gives no curve, and no error box for it.
-        program->form1().Edit2->setText(QStringLiteral("1500"));
-        program->form1().Button1->click();
-        QCOMPARE(program->form1().StaticText5->text(), QStringLiteral("0"));
+        program->mainWindow().ratedSpeedField->setText(QStringLiteral("1500"));
+        program->mainWindow().enterButton->click();
+        QCOMPARE(program->mainWindow().criticalSlipField->text(), QStringLiteral("0"));
         QVERIFY(!explainer().curve()->visible());
         QVERIFY(errors.isEmpty());
     }

@@ -43,8 +43,8 @@ private slots:
         const int threadsBefore = threadCount();
         QStringList errors;
         const auto program = course::startProgram(errors);
-        QVERIFY(QTest::qWaitForWindowExposed(&program->form1()));
-        program->form1().grab();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->mainWindow()));
+        program->mainWindow().grab();
         QVERIFY(!imagePluginLoaded());
         QCOMPARE(threadCount(), threadsBefore);
     }
@@ -53,7 +53,7 @@ private slots:
     {
         QStringList errors;
         const auto program = course::startProgram(errors);
-        QWidget& window = program->form1();
+        QWidget& window = program->mainWindow();
         const QImage asDrawn = window.grab().toImage();
         const auto* overflow = window.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow);

@@ -58,8 +58,8 @@ private:
 
     QWidget* window(const QString& name)
     {
-        QWidget* forms[] = {&program->form1(), &program->form2(), &program->form3(),
-                            &program->form4(), &program->form5(), &program->form6()};
+        QWidget* forms[] = {&program->mainWindow(), &program->tableWindow(), &program->chartWindow(),
+                            &program->aboutWindow(), &program->helpWindow(), &program->summarySheet()};
         for (QWidget* form : forms)
             if (form->objectName() == name)
                 return form;

@@ -141,8 +141,8 @@ private:
     QStringList suggestions;
     QList<output::ResultFile> kinds;
 
-    TForm1& main() { return program->form1(); }
-    TForm6& sheet() { return program->form6(); }
+    MainWindow& main() { return program->mainWindow(); }
+    SummarySheet& sheet() { return program->summarySheet(); }
 
     void calculate(const QStringList& ratings) { course::calculateAndPlot(*program, ratings); }
 
@@ -154,7 +154,7 @@ private:
             kinds << kind;
             return path;
         });
-        main().N5->trigger();
+        main().saveAsAction->trigger();
     }
 
     QString file(const QString& name) const { return folder->filePath(name); }
@@ -171,9 +171,9 @@ private:
     QStringList shownTextsInReportOrder()
     {
         QStringList texts;
-        for (QLabel* field : {sheet().StaticText1, sheet().StaticText2, sheet().StaticText3, sheet().StaticText4,
-                              sheet().StaticText5, sheet().StaticText6, sheet().StaticText7, sheet().StaticText8,
-                              sheet().StaticText9})
+        for (QLabel* field : {sheet().ratedPowerField, sheet().ratedSpeedField, sheet().synchronousSpeedField, sheet().maximumTorqueField,
+                              sheet().omegaRatedField, sheet().omegaSynchronousField, sheet().ratedTorqueField, sheet().ratedSlipField,
+                              sheet().criticalSlipField})
             texts << field->text();
         for (std::size_t firstRow : {std::size_t{1}, std::size_t{11}})
             for (int quantity = -1; quantity < 3; ++quantity)
@@ -257,7 +257,7 @@ private slots:
         // The PNG is the picture "Копіювати графік" copies.
         const QImage png(file(QStringLiteral("chart.png")));
         QCOMPARE(png.size(), QSize(788, 496));
-        QCOMPARE(png, program->form3().picture().convertToFormat(png.format()));
+        QCOMPARE(png, program->chartWindow().picture().convertToFormat(png.format()));
     }
 
     void reportAndPrintedPageSayEveryValueWithItsUnit()
@@ -311,8 +311,8 @@ private slots:
         QCOMPARE(announced(), QStringLiteral("Збережено: first.csv")); // told to screen readers
         // New ratings and Enter without Calculate: the files still describe
         // the calculated motor, and are named after it.
-        main().Edit4->setText(QStringLiteral("180"));
-        main().Button1->click();
+        main().maximumTorqueField->setText(QStringLiteral("180"));
+        main().enterButton->click();
         saveAs(QString());
         QCOMPARE(suggestions.last(), file(QStringLiteral("двигун_15кВт_1460-1500об-хв_220Нм")));
         QCOMPARE(kinds.last(), output::ResultFile::Table);
@@ -333,13 +333,13 @@ private slots:
         course::calculate(*program); // the chart window never opened
         saveAs(file(QStringLiteral("first.pdf")));
         saveAs(file(QStringLiteral("first.png")));
-        main().Edit1->setText(QStringLiteral("4"));
-        main().Edit2->setText(QStringLiteral("1430"));
-        main().Edit4->setText(QStringLiteral("70"));
-        main().Button1->click(); // a new motor's parameters, no table
-        program->showWindow(program->form3());
-        QTRY_COMPARE(program->form3().Series1->dataCount(), 21); // the new motor's markers
-        program->form3().Chart1->xAxis->setRange(0, 10); // zoomed far in
+        main().ratedPowerField->setText(QStringLiteral("4"));
+        main().ratedSpeedField->setText(QStringLiteral("1430"));
+        main().maximumTorqueField->setText(QStringLiteral("70"));
+        main().enterButton->click(); // a new motor's parameters, no table
+        program->showWindow(program->chartWindow());
+        QTRY_COMPARE(program->chartWindow().markers->dataCount(), 21); // the new motor's markers
+        program->chartWindow().plot->xAxis->setRange(0, 10); // zoomed far in
         saveAs(file(QStringLiteral("second.pdf")));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 
@@ -419,15 +419,15 @@ private slots:
 
     void tableCopiesAsTextAndAsHtmlWhileItHoldsACalculation()
     {
-        TForm2& table = program->form2();
-        QVERIFY(!table.CopyTable->isEnabled());
-        QVERIFY(!sheet().CopyTable->isEnabled());
+        TableWindow& table = program->tableWindow();
+        QVERIFY(!table.copyTableAction->isEnabled());
+        QVERIFY(!sheet().copyTableAction->isEnabled());
         calculate({"15", "1460", "1500", "220"});
-        QVERIFY(table.CopyTable->isEnabled());
-        QVERIFY(sheet().CopyTable->isEnabled());
-        QCOMPARE(table.CopyTable->text(), QStringLiteral("Копіювати таблицю"));
-        QCOMPARE(table.CopyTable->shortcut(), QKeySequence(QKeySequence::Copy));
-        QVERIFY(table.actions().contains(table.CopyTable));
+        QVERIFY(table.copyTableAction->isEnabled());
+        QVERIFY(sheet().copyTableAction->isEnabled());
+        QCOMPARE(table.copyTableAction->text(), QStringLiteral("Копіювати таблицю"));
+        QCOMPARE(table.copyTableAction->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(table.actions().contains(table.copyTableAction));
         QCOMPARE(table.contextMenuPolicy(), Qt::ActionsContextMenu);
 
         for (QWidget* window : std::initializer_list<QWidget*>{&table, &sheet()}) {
@@ -444,11 +444,11 @@ private slots:
         }
 
         // An input change empties the table but not the sheet.
-        main().Edit1->setText(QStringLiteral("4"));
-        QVERIFY(!table.CopyTable->isEnabled());
-        QVERIFY(sheet().CopyTable->isEnabled());
-        program->form2().Button4->click();
-        QVERIFY(!sheet().CopyTable->isEnabled());
+        main().ratedPowerField->setText(QStringLiteral("4"));
+        QVERIFY(!table.copyTableAction->isEnabled());
+        QVERIFY(sheet().copyTableAction->isEnabled());
+        program->tableWindow().resetButton->click();
+        QVERIFY(!sheet().copyTableAction->isEnabled());
         QVERIFY(errors.isEmpty());
     }
 };

@@ -54,10 +54,10 @@ private:
     QList<Report> reports;
     QStringList internalErrors;
 
-    TForm1& main() { return program->form1(); }
-    TForm2& table() { return program->form2(); }
-    TForm3& chart() { return program->form3(); }
-    TForm6& sheet() { return program->form6(); }
+    MainWindow& main() { return program->mainWindow(); }
+    TableWindow& table() { return program->tableWindow(); }
+    ChartWindow& chart() { return program->chartWindow(); }
+    SummarySheet& sheet() { return program->summarySheet(); }
 
     void overtype(QLineEdit* edit, const QString& text)
     {
@@ -70,10 +70,10 @@ private:
     }
     void typeRatings(const QString& power, const QString& speed, const QString& sync, const QString& torque)
     {
-        overtype(main().Edit1, power);
-        overtype(main().Edit2, speed);
-        overtype(main().Edit3, sync);
-        overtype(main().Edit4, torque);
+        overtype(main().ratedPowerField, power);
+        overtype(main().ratedSpeedField, speed);
+        overtype(main().synchronousSpeedField, sync);
+        overtype(main().maximumTorqueField, torque);
     }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Activates a window and lets the events it queued run.
@@ -83,7 +83,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::qWait(20);
     }
-    int chartPoints() { return chart().Series1->dataCount(); }
+    int chartPoints() { return chart().markers->dataCount(); }
 
 private slots:
     void init()
@@ -106,15 +106,15 @@ private slots:
 
     void startsWithOnlyExitAndHelpAvailable()
     {
-        QVERIFY(!main().Button1->isEnabled());
-        QVERIFY(!main().Button2->isEnabled());
-        QVERIFY(main().Button3->isEnabled());
-        for (QAction* entry : {main().N4, main().N5, main().N7, main().N10, main().N11})
+        QVERIFY(!main().enterButton->isEnabled());
+        QVERIFY(!main().showTableButton->isEnabled());
+        QVERIFY(main().exitButton->isEnabled());
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction, main().copyChartAction})
             QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
-        for (QAction* entry : {main().N9, main().N12, main().N13})
+        for (QAction* entry : {main().exitAction, main().helpAction, main().aboutAction})
             QVERIFY(entry->isEnabled());
-        QCOMPARE(main().Edit1->text(), QStringLiteral("0"));
-        QCOMPARE(background(main().StaticText1), ui::activeBorder);
+        QCOMPARE(main().ratedPowerField->text(), QStringLiteral("0"));
+        QCOMPARE(background(main().omegaRatedField), ui::activeBorder);
         QVERIFY(!table().isVisible());
         QCOMPARE(main().windowTitle(), QStringLiteral("Розрахунок механічної характеристики асинхронного двигуна"));
         QCOMPARE(main().centralWidget()->size(), QSize(601, 459));
@@ -122,33 +122,33 @@ private slots:
 
     void typicalCourseThroughTheWindows()
     {
-        overtype(main().Edit1, QStringLiteral("15"));
-        overtype(main().Edit2, QStringLiteral("1460"));
-        overtype(main().Edit3, QStringLiteral("1500"));
-        QVERIFY(!main().Button1->isEnabled());
-        overtype(main().Edit4, QStringLiteral("220"));
-        QVERIFY(main().Button1->isEnabled());
-        QCOMPARE(background(main().StaticText1), ui::silver);
+        overtype(main().ratedPowerField, QStringLiteral("15"));
+        overtype(main().ratedSpeedField, QStringLiteral("1460"));
+        overtype(main().synchronousSpeedField, QStringLiteral("1500"));
+        QVERIFY(!main().enterButton->isEnabled());
+        overtype(main().maximumTorqueField, QStringLiteral("220"));
+        QVERIFY(main().enterButton->isEnabled());
+        QCOMPARE(background(main().omegaRatedField), ui::silver);
 
         // Half-way through the reveal the first fields are in and the last is not.
         QString firstDuring, lastDuring;
         QTimer::singleShot(500, this, [&] {
-            firstDuring = main().StaticText1->text();
-            lastDuring = main().StaticText5->text();
+            firstDuring = main().omegaRatedField->text();
+            lastDuring = main().criticalSlipField->text();
         });
-        click(main().Button1);
+        click(main().enterButton);
         QCOMPARE(firstDuring, QStringLiteral("152,9"));
         QCOMPARE(lastDuring, QString());
-        const QStringList parameters = {main().StaticText1->text(), main().StaticText2->text(),
-                                        main().StaticText3->text(), main().StaticText4->text(),
-                                        main().StaticText5->text()};
+        const QStringList parameters = {main().omegaRatedField->text(), main().omegaSynchronousField->text(),
+                                        main().ratedTorqueField->text(), main().ratedSlipField->text(),
+                                        main().criticalSlipField->text()};
         QCOMPARE(parameters, (QStringList{"152,9", "157,1", "98,116", "0,02667", "0,1133"}));
-        QCOMPARE(background(main().StaticText5), QColor(Qt::white));
-        QVERIFY(main().Button2->isEnabled());
+        QCOMPARE(background(main().criticalSlipField), QColor(Qt::white));
+        QVERIFY(main().showTableButton->isEnabled());
 
-        click(main().Button2);
+        click(main().showTableButton);
         QVERIFY(table().isVisible());
-        click(table().Button1);
+        click(table().calculateButton);
         QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QStringLiteral("149,24"));
         QCOMPARE(table().findChild<QLabel*>("Panel19")->text(), QStringLiteral("1425"));
         QCOMPARE(table().findChild<QLabel*>("Panel20")->text(), QStringLiteral("162,52"));
@@ -156,34 +156,34 @@ private slots:
         QCOMPARE(table().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
         QCOMPARE(background(table().findChild<QLabel*>("Panel91")), QColor(Qt::white));
         QCOMPARE(table().findChild<QLabel*>("Panel61")->text(), QStringLiteral("1,00"));
-        QVERIFY(table().Button2->isEnabled());
-        for (QAction* entry : {main().N4, main().N5, main().N7, main().N10, main().N11})
+        QVERIFY(table().showChartButton->isEnabled());
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction, main().copyChartAction})
             QVERIFY(entry->isEnabled());
 
-        click(table().Button2);
+        click(table().showChartButton);
         QVERIFY(QTest::qWaitForWindowActive(&chart()));
         QTRY_COMPARE(chartPoints(), 21);
         activate(main());
         activate(chart());
         QCOMPARE(chartPoints(), 21); // in place of the first 21
 
-        main().N4->trigger();
+        main().saveAction->trigger();
         QVERIFY(sheet().isVisible());
-        QCOMPARE(sheet().StaticText1->text(), QStringLiteral("15"));
-        QCOMPARE(sheet().StaticText9->text(), QStringLiteral("0,1133"));
+        QCOMPARE(sheet().ratedPowerField->text(), QStringLiteral("15"));
+        QCOMPARE(sheet().criticalSlipField->text(), QStringLiteral("0,1133"));
         QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
 
-        click(table().Button4);
+        click(table().resetButton);
         QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QString());
         QCOMPARE(background(table().findChild<QLabel*>("Panel18")), ui::silver);
-        QCOMPARE(main().StaticText1->text(), QString());
+        QCOMPARE(main().omegaRatedField->text(), QString());
         QCOMPARE(chartPoints(), 0);
-        QCOMPARE(sheet().StaticText1->text(), QString());
-        QCOMPARE(sheet().StaticText1->size(), QSize(4, 4));
+        QCOMPARE(sheet().ratedPowerField->text(), QString());
+        QCOMPARE(sheet().ratedPowerField->size(), QSize(4, 4));
         QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QString());
-        QVERIFY(main().Button1->isEnabled());
-        QVERIFY(!main().Button2->isEnabled());
-        QVERIFY(!main().N11->isEnabled());
+        QVERIFY(main().enterButton->isEnabled());
+        QVERIFY(!main().showTableButton->isEnabled());
+        QVERIFY(!main().copyChartAction->isEnabled());
         QVERIFY(reports.isEmpty());
     }
 
@@ -218,58 +218,58 @@ private slots:
     void failedEnterKeepsTheSheetCopiesOfTheInputs()
     {
         typeRatings("15", "1460", "1500", "50");
-        click(main().Button1);
+        click(main().enterButton);
         QCOMPARE(reports.size(), 1);
-        QCOMPARE(sheet().StaticText4->text(), QStringLiteral("50"));
-        QCOMPARE(main().StaticText1->text(), QString());
-        QVERIFY(!main().Button2->isEnabled());
+        QCOMPARE(sheet().maximumTorqueField->text(), QStringLiteral("50"));
+        QCOMPARE(main().omegaRatedField->text(), QString());
+        QVERIFY(!main().showTableButton->isEnabled());
     }
 
     void resetDuringCalculateEmptiesTheRowsAlreadyFilled()
     {
         typeRatings("15", "1460", "1500", "220");
-        click(main().Button1);
-        click(main().Button2);
-        QTimer::singleShot(650, this, [&] { click(table().Button4); });
-        click(table().Button1);
+        click(main().enterButton);
+        click(main().showTableButton);
+        QTimer::singleShot(650, this, [&] { click(table().resetButton); });
+        click(table().calculateButton);
         // Reset cleared the first columns; the fill went on to the last one.
         QCOMPARE(table().findChild<QLabel*>("Panel18")->text(), QString());
         QCOMPARE(background(table().findChild<QLabel*>("Panel18")), ui::silver);
         QCOMPARE(table().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
         QCOMPARE(sheet().findChild<QLabel*>("Panel18")->text(), QString());
         QCOMPARE(sheet().findChild<QLabel*>("Panel91")->text(), QStringLiteral("49,22"));
-        QVERIFY(table().Button2->isEnabled());
-        QVERIFY(!table().Button1->isEnabled());
-        QCOMPARE(main().StaticText5->text(), QString());
+        QVERIFY(table().showChartButton->isEnabled());
+        QVERIFY(!table().calculateButton->isEnabled());
+        QCOMPARE(main().criticalSlipField->text(), QString());
     }
 
     void closingTheMainWindowDuringThePauseLetsTheEventFinish()
     {
         typeRatings("15", "1460", "1500", "220");
-        QTimer::singleShot(300, this, [&] { main().Button3->click(); });
-        click(main().Button1);
+        QTimer::singleShot(300, this, [&] { main().exitButton->click(); });
+        click(main().enterButton);
         QVERIFY(!main().isVisible());
-        QCOMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
-        QCOMPARE(sheet().StaticText9->text(), QStringLiteral("0,1133"));
+        QCOMPARE(main().criticalSlipField->text(), QStringLiteral("0,1133"));
+        QCOMPARE(sheet().criticalSlipField->text(), QStringLiteral("0,1133"));
     }
 
     void onlyTheMainWindowEndsTheProgram()
     {
         QVERIFY(main().testAttribute(Qt::WA_QuitOnClose));
-        for (QWidget* other : std::initializer_list<QWidget*>{&table(), &chart(), &program->form4(),
-                                                              &program->form5(), &sheet()})
+        for (QWidget* other : std::initializer_list<QWidget*>{&table(), &chart(), &program->aboutWindow(),
+                                                              &program->helpWindow(), &sheet()})
             QVERIFY2(!other->testAttribute(Qt::WA_QuitOnClose), qPrintable(other->objectName()));
     }
 
     void hidingKeepsTheContents()
     {
         typeRatings("15", "1460", "1500", "220");
-        click(main().Button1);
-        click(main().Button2);
-        click(table().Button1);
-        click(table().Button3);
+        click(main().enterButton);
+        click(main().showTableButton);
+        click(table().calculateButton);
+        click(table().closeButton);
         QVERIFY(!table().isVisible());
-        click(main().Button2);
+        click(main().showTableButton);
         QVERIFY(table().isVisible());
         QCOMPARE(table().findChild<QLabel*>("Panel47")->text(), QStringLiteral("94,834"));
     }
@@ -277,13 +277,13 @@ private slots:
     void chartPlotsOncePerActivationAndReportsOnce()
     {
         typeRatings("15", "1460", "1500", "220");
-        click(main().Button1);
+        click(main().enterButton);
         activate(chart());
         QCOMPARE(chartPoints(), 21);
         activate(chart());
         QCOMPARE(chartPoints(), 21); // already the active window
         activate(main());
-        overtype(main().Edit1, QStringLiteral("4"));
+        overtype(main().ratedPowerField, QStringLiteral("4"));
         activate(chart());
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.last().text, QStringLiteral("'' is not a valid floating point value."));
@@ -293,20 +293,20 @@ private slots:
     void tableFocusGoesToTheFirstAvailableCommand()
     {
         activate(table());
-        QVERIFY(table().Button1->isEnabled());
-        QCOMPARE(table().focusWidget(), table().Button1);
+        QVERIFY(table().calculateButton->isEnabled());
+        QCOMPARE(table().focusWidget(), table().calculateButton);
         typeRatings("15", "1460", "1500", "220"); // withdraws Calculate and Show chart
         activate(main());
         activate(table());
-        QCOMPARE(table().focusWidget(), table().Button3);
+        QCOMPARE(table().focusWidget(), table().closeButton);
         QTest::keyClick(&table(), Qt::Key_Tab);
-        QCOMPARE(table().focusWidget(), table().Button4);
+        QCOMPARE(table().focusWidget(), table().resetButton);
     }
 
     void copyPlacesTheWholeChartOnTheClipboard()
     {
-        main().N11->setEnabled(true);
-        main().N11->trigger(); // the chart window was never shown
+        main().copyChartAction->setEnabled(true);
+        main().copyChartAction->trigger(); // the chart window was never shown
         QVERIFY(reports.isEmpty());
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(788, 496));
@@ -338,11 +338,11 @@ private slots:
 
     void slipAxisIsFixedReversedAndLabelledEveryTwentieth()
     {
-        QCPAxis* slips = chart().Chart1->yAxis;
+        QCPAxis* slips = chart().plot->yAxis;
         QCOMPARE(slips->range(), QCPRange(0, 1));
         QVERIFY(slips->rangeReversed());
         QCOMPARE(slips->label(), QStringLiteral("S - ковзання"));
-        QCOMPARE(chart().Chart1->xAxis->label(), QStringLiteral("М - момент  (Нм)"));
+        QCOMPARE(chart().plot->xAxis->label(), QStringLiteral("М - момент  (Нм)"));
         QVector<double> ticks, subTicks;
         QVector<QString> labels;
         slips->ticker()->generate(QCPRange(0, 1), QLocale::c(), QLatin1Char('g'), 6, ticks, &subTicks, &labels);
@@ -355,18 +355,18 @@ private slots:
         QCOMPARE(subTicks.size(), 20 * 5);
         QCOMPARE(slips->tickLengthOut(), 5);
         QCOMPARE(slips->subTickLengthOut(), 3);
-        const QCPScatterStyle markers = chart().Series1->scatterStyle();
+        const QCPScatterStyle markers = chart().markers->scatterStyle();
         QCOMPARE(markers.shape(), QCPScatterStyle::ssCircle);
         QCOMPARE(markers.brush().color(), QColor(255, 128, 128));
-        QCOMPARE(chart().Series1->lineStyle(), QCPGraph::lsNone);
+        QCOMPARE(chart().markers->lineStyle(), QCPGraph::lsNone);
     }
 
     void zoomAndScrollWithTheMouse()
     {
         typeRatings("15", "1460", "1500", "220");
-        click(main().Button1);
+        click(main().enterButton);
         activate(chart());
-        QCustomPlot* plot = chart().Chart1;
+        QCustomPlot* plot = chart().plot;
         const QCPRange wholeTorque = plot->xAxis->range();
         QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(200, 150));
         QTest::mouseMove(plot, QPoint(300, 250));
@@ -388,21 +388,21 @@ private slots:
 
     void helpTextIsFixedAndTheMouseDoesNotMoveTheCaret()
     {
-        TForm5& help = program->form5();
+        HelpWindow& help = program->helpWindow();
         program->showWindow(help);
-        const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = help.text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 20);
         QVERIFY(lines[0].startsWith(QString(29, QLatin1Char(' ')) + QStringLiteral("Інструкція")));
         for (int line : {3, 5, 7, 9, 11, 14, 16, 18, 20})
             QVERIFY2(lines[line - 1].endsWith(QLatin1Char(' ')), qPrintable(QString::number(line)));
         QVERIFY(!lines[0].endsWith(QLatin1Char(' ')));
-        QVERIFY(help.Memo1->isReadOnly());
-        QTest::mouseClick(help.Memo1->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
-        QCOMPARE(help.Memo1->textCursor().position(), 0);
-        QTest::keyClick(help.Memo1, Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(help.Memo1->textCursor().hasSelection());
-        QTest::keyClicks(help.Memo1, QStringLiteral("x"));
-        QVERIFY(!help.Memo1->toPlainText().contains(QLatin1Char('x')));
+        QVERIFY(help.text->isReadOnly());
+        QTest::mouseClick(help.text->viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+        QCOMPARE(help.text->textCursor().position(), 0);
+        QTest::keyClick(help.text, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(help.text->textCursor().hasSelection());
+        QTest::keyClicks(help.text, QStringLiteral("x"));
+        QVERIFY(!help.text->toPlainText().contains(QLatin1Char('x')));
     }
 
     void controlsCarryTheirDesignerNames()
@@ -424,9 +424,9 @@ private slots:
         QCOMPARE(table().findChild<QLabel*>("Panel51")->toolTipDuration(), 2500);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
         QCOMPARE(table().findChild<QLabel*>("Panel8")->text(), QStringLiteral("0,05"));
-        program->showWindow(program->form4());
-        QCOMPARE(program->form4().findChild<QLabel*>("Image1")->pixmap().size(), QSize(147, 142));
-        QCOMPARE(chart().findChild<QCustomPlot*>("Chart1"), chart().Chart1);
+        program->showWindow(program->aboutWindow());
+        QCOMPARE(program->aboutWindow().findChild<QLabel*>("Image1")->pixmap().size(), QSize(147, 142));
+        QCOMPARE(chart().findChild<QCustomPlot*>("Chart1"), chart().plot);
         QCOMPARE(sheet().pos(), QPoint(41, 66));
     }
 
@@ -470,8 +470,8 @@ private slots:
     void windowsAreCentredByTheirFinalSize()
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        for (QWidget* window : std::initializer_list<QWidget*>{&main(), &table(), &chart(), &program->form4(),
-                                                               &program->form5()}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{&main(), &table(), &chart(), &program->aboutWindow(),
+                                                               &program->helpWindow()}) {
             const QPoint offCentre = QRect(window->pos(), window->size()).center() - screen.center();
             QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
                      qPrintable(QStringLiteral("%1 off by %2, %3")
@@ -538,17 +538,17 @@ private slots:
     void returnPressesTheFocusedButton()
     {
         activate(table());
-        table().Button3->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(table().Button3, Qt::Key_Return);
+        table().closeButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table().closeButton, Qt::Key_Return);
         QTRY_VERIFY(!table().isVisible());
 
         typeRatings("15", "1460", "1500", "220");
         activate(main());
-        main().Edit4->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(main().Edit4, Qt::Key_Return);
-        QTRY_COMPARE(main().StaticText5->text(), QStringLiteral("0,1133"));
-        main().Button2->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(main().Button2, Qt::Key_Enter, Qt::KeypadModifier);
+        main().maximumTorqueField->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(main().maximumTorqueField, Qt::Key_Return);
+        QTRY_COMPARE(main().criticalSlipField->text(), QStringLiteral("0,1133"));
+        main().showTableButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(main().showTableButton, Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(table().isVisible());
     }
 

@@ -35,26 +35,26 @@ private slots:
     {
         course::useUkrainianRegionalSettings();
         ui::MotorApplication program;
-        TForm1& main = program.form1();
+        MainWindow& main = program.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-        main.N11->setEnabled(true);
-        main.N11->trigger(); // no points yet: title and axes only
+        main.copyChartAction->setEnabled(true);
+        main.copyChartAction->trigger(); // no points yet: title and axes only
         QImage empty = QImage::fromData(readClipboardPng(), "PNG");
         QCOMPARE(empty.size(), QSize(788, 496));
 
-        main.Edit1->setText(QStringLiteral("15"));
-        main.Edit2->setText(QStringLiteral("1460"));
-        main.Edit3->setText(QStringLiteral("1500"));
-        main.Edit4->setText(QStringLiteral("220"));
-        main.Button1->click();
+        main.ratedPowerField->setText(QStringLiteral("15"));
+        main.ratedSpeedField->setText(QStringLiteral("1460"));
+        main.synchronousSpeedField->setText(QStringLiteral("1500"));
+        main.maximumTorqueField->setText(QStringLiteral("220"));
+        main.enterButton->click();
         program.raise(&workflow::Workflow::plotChart);
-        main.N11->setEnabled(true);
-        main.N11->trigger();
+        main.copyChartAction->setEnabled(true);
+        main.copyChartAction->trigger();
         const QImage plotted = QImage::fromData(readClipboardPng(), "PNG");
         QCOMPARE(plotted.size(), QSize(788, 496));
-        QCOMPARE(program.workflow().state().chartWindow.Series1.size(), 21u);
+        QCOMPARE(program.workflow().state().chartWindow.points.size(), 21u);
         QVERIFY(plotted != empty);
     }
 };

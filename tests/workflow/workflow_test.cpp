@@ -43,15 +43,15 @@ protected:
     const MainWindowState& main() const { return flow.state().mainWindow; }
     const TableWindowState& table() const { return flow.state().tableWindow; }
     const SummarySheetState& sheet() const { return flow.state().summarySheet; }
-    const std::vector<SeriesPoint>& series() const { return flow.state().chartWindow.Series1; }
+    const std::vector<SeriesPoint>& series() const { return flow.state().chartWindow.points; }
 
     void type(Input field, const std::string& text) { flow.inputChanged(field, text); }
     void enterRatings(const char* power, const char* speed, const char* sync, const char* torque)
     {
-        type(Input::Edit1, power);
-        type(Input::Edit2, speed);
-        type(Input::Edit3, sync);
-        type(Input::Edit4, torque);
+        type(Input::RatedPower, power);
+        type(Input::RatedSpeed, speed);
+        type(Input::SynchronousSpeed, sync);
+        type(Input::MaximumTorque, torque);
     }
     void clearRecords()
     {
@@ -73,16 +73,16 @@ protected:
 
 std::vector<std::string> parameterTexts(const MainWindowState& m)
 {
-    return {m.StaticText1.text, m.StaticText2.text, m.StaticText3.text, m.StaticText4.text, m.StaticText5.text};
+    return {m.omegaRated.text, m.omegaSynchronous.text, m.ratedTorque.text, m.ratedSlip.text, m.criticalSlip.text};
 }
 
 std::vector<CellShade> parameterShades(const MainWindowState& m)
 {
-    return {m.StaticText1.shade, m.StaticText2.shade, m.StaticText3.shade, m.StaticText4.shade,
-            m.StaticText5.shade};
+    return {m.omegaRated.shade, m.omegaSynchronous.shade, m.ratedTorque.shade, m.ratedSlip.shade,
+            m.criticalSlip.shade};
 }
 
-std::vector<bool> menuFlags(const MainWindowState& m) { return {m.N4, m.N5, m.N7, m.N10, m.N11}; }
+std::vector<bool> menuFlags(const MainWindowState& m) { return {m.saveAvailable, m.saveAsAvailable, m.printAvailable, m.showChartAvailable, m.copyChartAvailable}; }
 
 const std::vector<bool> allOn(5, true), allOff(5, false);
 const std::vector<std::string> noTexts(5, "");
@@ -110,30 +110,30 @@ TEST(CellNames, FollowThePanelNumbersOfTheTwoBlocks)
 
 TEST_F(WorkflowTest, StartsWithOnlyTheAlwaysAvailableCommands)
 {
-    EXPECT_EQ(main().Edit1, "0");
-    EXPECT_FALSE(main().Button1);
-    EXPECT_FALSE(main().Button2);
+    EXPECT_EQ(main().ratedPower, "0");
+    EXPECT_FALSE(main().enterAvailable);
+    EXPECT_FALSE(main().showTableAvailable);
     EXPECT_EQ(menuFlags(main()), allOff);
-    EXPECT_TRUE(table().Button1);
-    EXPECT_FALSE(table().Button2);
+    EXPECT_TRUE(table().calculateAvailable);
+    EXPECT_FALSE(table().showChartAvailable);
     EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Initial));
     EXPECT_TRUE(allCells(table(), "", CellShade::Initial));
 }
 
 TEST_F(WorkflowTest, EnterBecomesAvailableOnlyWhenAllFourInputsAreNonZero)
 {
-    type(Input::Edit1, "1");
-    EXPECT_FALSE(main().Button1);
-    type(Input::Edit2, "2");
-    type(Input::Edit3, "3");
-    EXPECT_FALSE(main().Button1);
-    type(Input::Edit4, "4");
-    EXPECT_TRUE(main().Button1);
-    type(Input::Edit3, "0");
-    EXPECT_FALSE(main().Button1);
+    type(Input::RatedPower, "1");
+    EXPECT_FALSE(main().enterAvailable);
+    type(Input::RatedSpeed, "2");
+    type(Input::SynchronousSpeed, "3");
+    EXPECT_FALSE(main().enterAvailable);
+    type(Input::MaximumTorque, "4");
+    EXPECT_TRUE(main().enterAvailable);
+    type(Input::SynchronousSpeed, "0");
+    EXPECT_FALSE(main().enterAvailable);
     // Values are compared without being stored: no overflow here.
-    type(Input::Edit3, "1E500");
-    EXPECT_TRUE(main().Button1);
+    type(Input::SynchronousSpeed, "1E500");
+    EXPECT_TRUE(main().enterAvailable);
     EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Cleared));
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
 }
@@ -152,21 +152,21 @@ TEST_P(EnterAvailability, FollowsTheFourValues)
 {
     const AvailabilityCase& c = GetParam();
     enterRatings(c.inputs[0], c.inputs[1], c.inputs[2], c.inputs[3]);
-    EXPECT_EQ(main().Button1, c.enterAvailable);
-    EXPECT_FALSE(main().Button2);
-    EXPECT_FALSE(table().Button1);
-    EXPECT_FALSE(table().Button2);
+    EXPECT_EQ(main().enterAvailable, c.enterAvailable);
+    EXPECT_FALSE(main().showTableAvailable);
+    EXPECT_FALSE(table().calculateAvailable);
+    EXPECT_FALSE(table().showChartAvailable);
     EXPECT_EQ(menuFlags(main()), allOff);
 
     // A text that is not a number changes nothing of it (it raises where
     // the reading reaches it, which stops at the first zero).
     for (const char* notANumber : {"abc", "", "-", "1.5", "1 5"}) {
         try {
-            type(Input::Edit2, notANumber);
+            type(Input::RatedSpeed, notANumber);
         } catch (const calc::EConvertError&) {
         }
-        EXPECT_EQ(main().Button1, c.enterAvailable) << notANumber;
-        EXPECT_EQ(main().Edit2, notANumber);
+        EXPECT_EQ(main().enterAvailable, c.enterAvailable) << notANumber;
+        EXPECT_EQ(main().ratedSpeed, notANumber);
     }
 }
 
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
 {
     enterRatings("15", "1460", "1500", "220");
-    ASSERT_TRUE(main().Button1);
+    ASSERT_TRUE(main().enterAvailable);
 
     flow.enterParameters();
     const std::vector<std::string> parameters = {"152,9", "157,1", "98,116", "0,02667", "0,1133"};
@@ -201,19 +201,19 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
             EXPECT_EQ(parameterTexts(shown)[i], i < p ? parameters[i] : "") << p << ' ' << i;
             EXPECT_EQ(parameterShades(shown)[i], i < p ? CellShade::Filled : CellShade::Cleared);
         }
-        EXPECT_EQ(pacer.snapshots[p].summarySheet.StaticText1, "15");
+        EXPECT_EQ(pacer.snapshots[p].summarySheet.ratedPower, "15");
         // Nothing that needs the parameters is offered before all five are in.
-        EXPECT_FALSE(shown.Button2) << p;
-        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button1) << p;
+        EXPECT_FALSE(shown.showTableAvailable) << p;
+        EXPECT_FALSE(pacer.snapshots[p].tableWindow.calculateAvailable) << p;
     }
     EXPECT_EQ(parameterTexts(main()), parameters);
     EXPECT_EQ(parameterShades(main()), std::vector<CellShade>(5, CellShade::Filled));
-    EXPECT_EQ(sheet().StaticText4, "220");
-    EXPECT_EQ(sheet().StaticText5, "152,9");
-    EXPECT_EQ(sheet().StaticText9, "0,1133");
-    EXPECT_TRUE(main().Button2);
-    EXPECT_TRUE(table().Button1);
-    EXPECT_FALSE(table().Button2);
+    EXPECT_EQ(sheet().maximumTorque, "220");
+    EXPECT_EQ(sheet().omegaRated, "152,9");
+    EXPECT_EQ(sheet().criticalSlip, "0,1133");
+    EXPECT_TRUE(main().showTableAvailable);
+    EXPECT_TRUE(table().calculateAvailable);
+    EXPECT_FALSE(table().showChartAvailable);
     EXPECT_EQ(menuFlags(main()), allOff);
 
     clearRecords();
@@ -224,7 +224,7 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         for (std::size_t row = 1; row <= tableRows; ++row)
             EXPECT_EQ(cells.at(row, Quantity::M).shade, row <= p ? CellShade::Filled : CellShade::Cleared);
         // Nothing that needs the table is offered before all twenty columns are in.
-        EXPECT_FALSE(pacer.snapshots[p].tableWindow.Button2) << p;
+        EXPECT_FALSE(pacer.snapshots[p].tableWindow.showChartAvailable) << p;
         EXPECT_EQ(menuFlags(pacer.snapshots[p].mainWindow), allOff) << p;
     }
     for (std::size_t row = 1; row <= tableRows; ++row) {
@@ -236,9 +236,9 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
     EXPECT_EQ(table().cells.panel(18).text, "149,24");
     EXPECT_EQ(table().cells.panel(91).text, "49,22");
     // The sheet: the ratings as typed, the parameters and all sixty cells, each in its own field.
-    const std::vector<std::string> sheetFields = {sheet().StaticText1, sheet().StaticText2, sheet().StaticText3,
-                                                  sheet().StaticText4, sheet().StaticText5, sheet().StaticText6,
-                                                  sheet().StaticText7, sheet().StaticText8, sheet().StaticText9};
+    const std::vector<std::string> sheetFields = {sheet().ratedPower, sheet().ratedSpeed, sheet().synchronousSpeed,
+                                                  sheet().maximumTorque, sheet().omegaRated, sheet().omegaSynchronous,
+                                                  sheet().ratedTorque, sheet().ratedSlip, sheet().criticalSlip};
     EXPECT_EQ(sheetFields, (std::vector<std::string>{"15", "1460", "1500", "220", "152,9", "157,1", "98,116",
                                                      "0,02667", "0,1133"}));
     for (std::size_t row = 1; row <= tableRows; ++row) {
@@ -248,7 +248,7 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
         EXPECT_EQ(sheet().cells.at(row, Quantity::M), expected.M) << expected.slip;
     }
     EXPECT_EQ(sheet().cells.panel(62), "70,695");
-    EXPECT_TRUE(table().Button2);
+    EXPECT_TRUE(table().showChartAvailable);
     EXPECT_EQ(menuFlags(main()), allOn);
 
     // Each activation shows the table's 21 points, in place of those before.
@@ -274,14 +274,14 @@ TEST_F(WorkflowTest, TypicalCourseShowsEveryTextShadeFlagAndPoint)
     flow.resetParameters();
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
     EXPECT_EQ(parameterTexts(main()), noTexts);
-    EXPECT_FALSE(main().Button2);
-    EXPECT_FALSE(table().Button1);
-    EXPECT_FALSE(table().Button2);
+    EXPECT_FALSE(main().showTableAvailable);
+    EXPECT_FALSE(table().calculateAvailable);
+    EXPECT_FALSE(table().showChartAvailable);
     EXPECT_TRUE(series().empty());
     EXPECT_EQ(menuFlags(main()), allOff);
     EXPECT_EQ(sheet(), SummarySheetState{});
-    EXPECT_EQ(main().Edit4, "220");
-    EXPECT_TRUE(main().Button1);
+    EXPECT_EQ(main().maximumTorque, "220");
+    EXPECT_TRUE(main().enterAvailable);
 
     flow.enterParameters();
     EXPECT_EQ(parameterTexts(main()), parameters);
@@ -325,12 +325,12 @@ TEST_F(WorkflowTest, NumberFormatChangesLaterTextsOnly)
 {
     calculateThe15kWMotor();
     flow.setNumberFormat({'.', ","});
-    EXPECT_EQ(main().StaticText1.text, "152,9");
+    EXPECT_EQ(main().omegaRated.text, "152,9");
     EXPECT_EQ(flow.calculatedMotor()->numberFormat, decimalComma);
     EXPECT_THROW(flow.calculateTable(), calc::EConvertError); // the shown "152,9" no longer reads
     enterRatings("15", "1460", "1500", "220");
     flow.enterParameters();
-    EXPECT_EQ(main().StaticText1.text, "152.9");
+    EXPECT_EQ(main().omegaRated.text, "152.9");
     flow.calculateTable();
     EXPECT_EQ(table().cells.at(1, Quantity::W).text, "149.24");
     EXPECT_EQ(flow.calculatedMotor()->numberFormat.decimalSeparator, '.');
@@ -341,15 +341,15 @@ TEST_F(WorkflowTest, InputChangeKeepsMenuSheetAndChart)
     calculateThe15kWMotor();
     flow.plotChart();
     const SummarySheetState sheetBefore = sheet();
-    type(Input::Edit1, "4");
+    type(Input::RatedPower, "4");
     EXPECT_EQ(parameterTexts(main()), noTexts);
     EXPECT_TRUE(allCells(table(), "", CellShade::Cleared));
     EXPECT_EQ(menuFlags(main()), allOn);
     EXPECT_EQ(sheet(), sheetBefore);
     EXPECT_EQ(series().size(), 21u);
-    EXPECT_FALSE(main().Button2);
-    EXPECT_FALSE(table().Button1);
-    EXPECT_FALSE(table().Button2);
+    EXPECT_FALSE(main().showTableAvailable);
+    EXPECT_FALSE(table().calculateAvailable);
+    EXPECT_FALSE(table().showChartAvailable);
 }
 
 // Runs `event` and returns its error message, "" when it raised none.
@@ -367,28 +367,28 @@ TEST_F(WorkflowTest, UnreadableInputKeepsEnterAndTheShownTexts)
 {
     calculateThe15kWMotor();
     const WorkflowState before = flow.state();
-    EXPECT_EQ(errorOf([&] { type(Input::Edit2, ""); }), "'' is not a valid floating point value");
+    EXPECT_EQ(errorOf([&] { type(Input::RatedSpeed, ""); }), "'' is not a valid floating point value");
     WorkflowState expected = before;
-    expected.mainWindow.Edit2 = "";
+    expected.mainWindow.ratedSpeed = "";
     EXPECT_EQ(flow.state(), expected);
 
     // Reading stops at the first zero, so a later unreadable field is not read.
-    EXPECT_EQ(errorOf([&] { type(Input::Edit1, "0"); }), "");
-    EXPECT_FALSE(main().Button1);
+    EXPECT_EQ(errorOf([&] { type(Input::RatedPower, "0"); }), "");
+    EXPECT_FALSE(main().enterAvailable);
 }
 
 TEST_F(WorkflowTest, EnterFailures)
 {
     enterRatings("15", "1460", "1500", "50");
     EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), "Invalid floating point operation");
-    EXPECT_EQ(sheet().StaticText4, "50") << "the inputs were copied before the fault";
+    EXPECT_EQ(sheet().maximumTorque, "50") << "the inputs were copied before the fault";
     EXPECT_EQ(parameterTexts(main()), noTexts);
-    EXPECT_FALSE(main().Button2);
+    EXPECT_FALSE(main().showTableAvailable);
     EXPECT_TRUE(pacer.pauses.empty());
 
     for (const auto& [text, message] : {std::pair{"abc", "'abc' is not a valid floating point value"},
                                         std::pair{"1E500", "Floating point overflow"}}) {
-        errorOf([&, typed = text] { type(Input::Edit1, typed); });
+        errorOf([&, typed = text] { type(Input::RatedPower, typed); });
         const WorkflowState before = flow.state();
         EXPECT_EQ(errorOf([&] { flow.enterParameters(); }), message) << text;
         EXPECT_EQ(flow.state(), before) << text;
@@ -399,16 +399,16 @@ TEST_F(WorkflowTest, CalculateFailures)
 {
     enterRatings("15", "1500", "1500", "220");
     flow.enterParameters();
-    ASSERT_EQ(main().StaticText5.text, "0");
+    ASSERT_EQ(main().criticalSlip.text, "0");
     clearRecords();
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "Floating point division by zero");
     EXPECT_EQ(table().cells.at(1, Quantity::W), (ShadedText{"149,24", CellShade::Cleared}));
     EXPECT_EQ(table().cells.at(1, Quantity::n), (ShadedText{"1425", CellShade::Cleared}));
     EXPECT_EQ(table().cells.at(1, Quantity::M), (ShadedText{"", CellShade::Cleared}));
     EXPECT_EQ(pacer.pauses, std::vector<int>{100});
-    EXPECT_FALSE(table().Button2);
+    EXPECT_FALSE(table().showChartAvailable);
 
-    type(Input::Edit1, "4");
+    type(Input::RatedPower, "4");
     const WorkflowState before = flow.state();
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'' is not a valid floating point value");
     EXPECT_EQ(flow.state(), before);
@@ -422,14 +422,14 @@ TEST_P(CalculateReadsEveryInput, AndStopsAtOneThatIsNotANumber)
 {
     calculateThe15kWMotor();
     EXPECT_EQ(errorOf([&] { type(GetParam(), "abc"); }), "'abc' is not a valid floating point value");
-    ASSERT_TRUE(table().Button1);
+    ASSERT_TRUE(table().calculateAvailable);
     const WorkflowState before = flow.state();
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'abc' is not a valid floating point value");
     EXPECT_EQ(flow.state(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CalculateReadsEveryInput,
-                         ::testing::Values(Input::Edit1, Input::Edit2, Input::Edit3, Input::Edit4),
+                         ::testing::Values(Input::RatedPower, Input::RatedSpeed, Input::SynchronousSpeed, Input::MaximumTorque),
                          [](const auto& info) { return "Edit" + std::to_string(static_cast<int>(info.param) + 1); });
 
 TEST_F(WorkflowTest, CalculateStoresOnlyTheFourValuesItUses)
@@ -437,10 +437,10 @@ TEST_F(WorkflowTest, CalculateStoresOnlyTheFourValuesItUses)
     // Edit1 is read before the cleared parameter texts but never stored, so
     // the error is the empty text's, not an overflow.
     calculateThe15kWMotor();
-    type(Input::Edit1, "1E500");
+    type(Input::RatedPower, "1E500");
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "'' is not a valid floating point value");
-    type(Input::Edit1, "15");
-    type(Input::Edit3, "1E500");
+    type(Input::RatedPower, "15");
+    type(Input::SynchronousSpeed, "1E500");
     EXPECT_EQ(errorOf([&] { flow.calculateTable(); }), "Floating point overflow");
 }
 
@@ -452,7 +452,7 @@ TEST_F(WorkflowTest, PlotFailures)
     EXPECT_EQ(series(), (std::vector<SeriesPoint>{{0, 0}}));
 
     // Each activation starts from an empty series, so a failed reading leaves it empty.
-    type(Input::Edit2, "1460");
+    type(Input::RatedSpeed, "1460");
     EXPECT_EQ(errorOf([&] { flow.plotChart(); }), "'' is not a valid floating point value");
     EXPECT_TRUE(series().empty());
 }
@@ -478,10 +478,10 @@ TEST_F(WorkflowTest, ResetDuringTheFillLeavesItsRowsEmptyOnTheSheet)
         }
     }
     // The outer event sets its own flags at its end.
-    EXPECT_TRUE(table().Button2);
+    EXPECT_TRUE(table().showChartAvailable);
     EXPECT_EQ(menuFlags(main()), allOn);
-    EXPECT_FALSE(main().Button2);
-    EXPECT_FALSE(table().Button1);
+    EXPECT_FALSE(main().showTableAvailable);
+    EXPECT_FALSE(table().calculateAvailable);
     EXPECT_EQ(parameterTexts(main()), noTexts);
 
     // What leaves the program is the calculation's own motor: what it read
@@ -492,7 +492,7 @@ TEST_F(WorkflowTest, ResetDuringTheFillLeavesItsRowsEmptyOnTheSheet)
     EXPECT_EQ(motor.parameters[4], "0,1133");
     for (std::size_t row = 1; row <= tableRows; ++row)
         EXPECT_EQ(motor.cells.at(row, Quantity::n), motor15kW::table[row - 1].n) << row;
-    EXPECT_EQ(main().StaticText5.text, "") << "the windows show the Reset";
+    EXPECT_EQ(main().criticalSlip.text, "") << "the windows show the Reset";
 }
 
 TEST_F(WorkflowTest, CalculateClickedTwiceFillsTheTableOnce)
@@ -518,10 +518,10 @@ TEST_F(WorkflowTest, CalculateClickedTwiceFillsTheTableOnce)
 
 TEST_F(WorkflowTest, ErrorInANestedEventEndsOnlyThatEvent)
 {
-    type(Input::Edit1, "15");
-    type(Input::Edit2, "1460");
-    type(Input::Edit3, "1500");
-    type(Input::Edit4, "220");
+    type(Input::RatedPower, "15");
+    type(Input::RatedSpeed, "1460");
+    type(Input::SynchronousSpeed, "1500");
+    type(Input::MaximumTorque, "220");
     std::string nestedError;
     pacer.duringPause = [&](int pause) {
         if (pause == 1)
@@ -529,8 +529,8 @@ TEST_F(WorkflowTest, ErrorInANestedEventEndsOnlyThatEvent)
     };
     flow.enterParameters();
     EXPECT_EQ(nestedError, "'' is not a valid floating point value");
-    EXPECT_EQ(main().StaticText5.text, "0,1133");
-    EXPECT_EQ(sheet().StaticText9, "0,1133");
+    EXPECT_EQ(main().criticalSlip.text, "0,1133");
+    EXPECT_EQ(sheet().criticalSlip, "0,1133");
 }
 
 TEST_F(WorkflowTest, InputChangedDuringEnterClearsOnlyWhatWasAlreadyShown)
@@ -538,17 +538,17 @@ TEST_F(WorkflowTest, InputChangedDuringEnterClearsOnlyWhatWasAlreadyShown)
     enterRatings("15", "1460", "1500", "220");
     pacer.duringPause = [&](int pause) {
         if (pause == 3) {
-            type(Input::Edit1, "4");
+            type(Input::RatedPower, "4");
         }
     };
     flow.enterParameters();
     // The outer event goes on with the values it read at its start; the two
     // fields shown before the change stay cleared, and the sheet copies that.
     EXPECT_EQ(parameterTexts(main()), (std::vector<std::string>{"", "", "98,116", "0,02667", "0,1133"}));
-    EXPECT_EQ(sheet().StaticText1, "15");
-    EXPECT_EQ(sheet().StaticText5, "");
-    EXPECT_EQ(sheet().StaticText7, "98,116");
-    EXPECT_TRUE(main().Button2);
+    EXPECT_EQ(sheet().ratedPower, "15");
+    EXPECT_EQ(sheet().omegaRated, "");
+    EXPECT_EQ(sheet().ratedTorque, "98,116");
+    EXPECT_TRUE(main().showTableAvailable);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& te
 
 } // namespace
 
-TForm4::TForm4()
+AboutWindow::AboutWindow()
 {
     setObjectName(QStringLiteral("Form4"));
     ui::makeFixedWindow(this, QString::fromUtf8(workflow::aboutWindowTitle), {390, 163});
@@ -29,35 +29,35 @@ TForm4::TForm4()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(ui::sansSerif(11));
 
-    Panel1 = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
-    Panel1->setAccessibleName(QString::fromUtf8(workflow::aboutPanelName));
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 8, 147, 142);
-    Image1->setAccessibleName(QString::fromUtf8(workflow::emblemName));
+    frame = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 390, 163}, ui::Bevel::Lowered);
+    frame->setAccessibleName(QString::fromUtf8(workflow::aboutPanelName));
+    picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(8, 8, 147, 142);
+    picture->setAccessibleName(QString::fromUtf8(workflow::emblemName));
 
     // Drawn after the picture, so they stand over it where they overlap.
-    Label1 = makeCentredLabel(Panel1, QStringLiteral("Label1"),
+    purposeLabel = makeCentredLabel(frame, QStringLiteral("Label1"),
                               QString::fromUtf8(workflow::aboutLines[0]),
                               {144, 8, 241, 33});
-    Label2 = makeCentredLabel(Panel1, QStringLiteral("Label2"), QString::fromUtf8(workflow::aboutLines[1]),
+    licenceLabel = makeCentredLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(workflow::aboutLines[1]),
                               {160, 40, 225, 33});
-    Label3 = makeCentredLabel(Panel1, QStringLiteral("Label3"), QString::fromUtf8(workflow::aboutLines[2]),
+    courseLabel = makeCentredLabel(frame, QStringLiteral("Label3"), QString::fromUtf8(workflow::aboutLines[2]),
                               {168, 72, 214, 33});
-    Label4 = makeCentredLabel(Panel1, QStringLiteral("Label4"), QString::fromUtf8(workflow::aboutLines[3]),
+    toolsLabel = makeCentredLabel(frame, QStringLiteral("Label4"), QString::fromUtf8(workflow::aboutLines[3]),
                               {152, 104, 230, 17});
-    Label5 = makeCentredLabel(Panel1, QStringLiteral("Label5"), QString::fromUtf8(workflow::aboutLines[4]),
+    dateLabel = makeCentredLabel(frame, QStringLiteral("Label5"), QString::fromUtf8(workflow::aboutLines[4]),
                               {144, 120, 230, 17});
-    Label6 = makeCentredLabel(Panel1, QStringLiteral("Label6"), QString::fromUtf8(workflow::aboutLines[5]),
+    authorsLabel = makeCentredLabel(frame, QStringLiteral("Label6"), QString::fromUtf8(workflow::aboutLines[5]),
                               {152, 136, 230, 17});
     ui::hideOnEscape(this);
 }
 
 // The emblem is decoded when the window is first shown: reading a PNG makes
 // Qt look for image plugins, which would slow every start.
-void TForm4::showEvent(QShowEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+    if (picture->pixmap().isNull())
+        picture->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
     QWidget::showEvent(event);
 }

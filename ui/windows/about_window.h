@@ -6,18 +6,18 @@ class QFrame;
 class QLabel;
 
 // What the program is and who made it.
-class TForm4 : public QWidget {
+class AboutWindow : public QWidget {
 public:
-    TForm4();
+    AboutWindow();
 
-    QFrame* Panel1;
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
+    QFrame* frame;
+    QLabel* picture;
+    QLabel* purposeLabel;
+    QLabel* licenceLabel;
+    QLabel* courseLabel;
+    QLabel* toolsLabel;
+    QLabel* dateLabel;
+    QLabel* authorsLabel;
 
 protected:
     void showEvent(QShowEvent* event) override;

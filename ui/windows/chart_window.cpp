@@ -121,49 +121,49 @@ private:
 
 } // namespace
 
-TForm3::TForm3()
+ChartWindow::ChartWindow()
 {
     setObjectName(QStringLiteral("Form3"));
     ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {788, 496});
     setWindowIcon(ui::chartIcon());
 
-    Chart1 = new output::CharacteristicPlot(this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setGeometry(0, 0, 788, 496);
-    Series1 = Chart1->markers();
+    plot = new output::CharacteristicPlot(this);
+    plot->setObjectName(QStringLiteral("Chart1"));
+    plot->setGeometry(0, 0, 788, 496);
+    markers = plot->markers();
 
     // The keyboard reaches the chart's menu.
-    Chart1->setFocusPolicy(Qt::StrongFocus);
-    Chart1->setAccessibleName(QString::fromUtf8(workflow::chartTitle));
-    Chart1->setAccessibleDescription(QString::fromUtf8(workflow::chartDescription));
+    plot->setFocusPolicy(Qt::StrongFocus);
+    plot->setAccessibleName(QString::fromUtf8(workflow::chartTitle));
+    plot->setAccessibleDescription(QString::fromUtf8(workflow::chartDescription));
     ui::hideOnEscape(this);
-    Explainer = new ui::ChartExplainer(Chart1);
-    new ChartNavigator(Chart1, Series1, [this](const QPoint& at) { Explainer->openMenu(at); });
+    explainer = new ui::ChartExplainer(plot);
+    new ChartNavigator(plot, markers, [this](const QPoint& at) { explainer->openMenu(at); });
 }
 
-void TForm3::showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor,
+void ChartWindow::showState(const workflow::WorkflowState& state, const std::optional<workflow::CalculatedMotor>& motor,
                        const calc::NumberFormat& format)
 {
-    if (Chart1->useNumberFormat(format))
-        Chart1->replot(QCustomPlot::rpQueuedReplot); // the axis labels anew
-    const bool markersChanged = Chart1->showMarkers(state.chartWindow.Series1);
-    Explainer->showState(state.tableWindow, motor, markersChanged);
+    if (plot->useNumberFormat(format))
+        plot->replot(QCustomPlot::rpQueuedReplot); // the axis labels anew
+    const bool markersChanged = plot->showMarkers(state.chartWindow.points);
+    explainer->showState(state.tableWindow, motor, markersChanged);
 }
 
-QImage TForm3::picture()
+QImage ChartWindow::picture()
 {
     // The pointer's read-out belongs to the screen, not to the picture.
-    QLabel* readout = Explainer->pointerReadout();
+    QLabel* readout = explainer->pointerReadout();
     const bool readoutShown = readout->isVisible();
     readout->hide();
-    const QImage image = Chart1->picture();
+    const QImage image = plot->picture();
     readout->setVisible(readoutShown);
     return image;
 }
 
-output::ChartView TForm3::view() const
+output::ChartView ChartWindow::view() const
 {
-    return {Chart1->chosenExtras(), Chart1->xAxis->range(), Chart1->yAxis->range()};
+    return {plot->chosenExtras(), plot->xAxis->range(), plot->yAxis->range()};
 }
 
-void TForm3::copyToClipboard() { output::copyPictureToClipboard(picture()); }
+void ChartWindow::copyToClipboard() { output::copyPictureToClipboard(picture()); }

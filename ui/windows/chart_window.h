@@ -16,9 +16,9 @@ class ChartExplainer;
 
 // The mechanical characteristic: slip down the left axis from 0 to 1
 // against torque along the bottom, as separate round markers.
-class TForm3 : public QWidget {
+class ChartWindow : public QWidget {
 public:
-    TForm3();
+    ChartWindow();
 
     // The chart's points, the extras of the calculated motor, and the axis
     // labels in the number format in force.
@@ -32,7 +32,7 @@ public:
     // Places the picture on the clipboard; raises output::ClipboardError.
     void copyToClipboard();
 
-    output::CharacteristicPlot* Chart1;
-    QCPGraph* Series1;
-    ui::ChartExplainer* Explainer; // read-outs and the menu of extras
+    output::CharacteristicPlot* plot;
+    QCPGraph* markers;
+    ui::ChartExplainer* explainer; // read-outs and the menu of extras
 };

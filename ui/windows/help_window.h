@@ -6,11 +6,11 @@ class QPlainTextEdit;
 
 // The instructions for use: a fixed text that can be read, selected from the
 // keyboard and copied, but not edited.
-class TForm5 : public QWidget {
+class HelpWindow : public QWidget {
 public:
-    TForm5();
+    HelpWindow();
 
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* text;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -125,7 +125,7 @@ void showShaded(QLabel* field, const workflow::ShadedText& value)
 
 } // namespace
 
-TForm1::TForm1()
+MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(workflow::mainWindowTitle));
@@ -138,35 +138,35 @@ TForm1::TForm1()
     client->setFixedSize(601, 459);
     setCentralWidget(client);
 
-    Panel1 = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
-    GroupBox1 = makeGroupBox(Panel1, QStringLiteral("GroupBox1"), QString::fromUtf8(workflow::ratingsCaption),
+    ratingsPanel = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
+    ratingsBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox1"), QString::fromUtf8(workflow::ratingsCaption),
                              {16, 8, 569, 161});
-    GroupBox2 = makeGroupBox(Panel1, QStringLiteral("GroupBox2"), QString::fromUtf8(workflow::parametersCaption),
+    parametersBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox2"), QString::fromUtf8(workflow::parametersCaption),
                              {16, 180, 569, 205});
     int labelNumber = 1;
     std::array<QLabel*, 4> ratingLabels{};
     std::array<QLabel*, 5> parameterLabels{};
     for (std::size_t i = 0; i < workflow::ratingRows.size(); ++i)
-        ratingLabels[i] = addRowLabels(GroupBox1, workflow::ratingRows[i], rowY[i], labelNumber);
+        ratingLabels[i] = addRowLabels(ratingsBox, workflow::ratingRows[i], rowY[i], labelNumber);
     for (std::size_t i = 0; i < workflow::parameterRows.size(); ++i)
-        parameterLabels[i] = addRowLabels(GroupBox2, workflow::parameterRows[i], rowY[i], labelNumber);
+        parameterLabels[i] = addRowLabels(parametersBox, workflow::parameterRows[i], rowY[i], labelNumber);
 
-    Edit1 = makeEdit(GroupBox1, QStringLiteral("Edit1"), editY[0]);
-    Edit2 = makeEdit(GroupBox1, QStringLiteral("Edit2"), editY[1]);
-    Edit3 = makeEdit(GroupBox1, QStringLiteral("Edit3"), editY[2]);
-    Edit4 = makeEdit(GroupBox1, QStringLiteral("Edit4"), editY[3]);
-    StaticText1 = makeParameterField(GroupBox2, QStringLiteral("StaticText1"), fieldY[0]);
-    StaticText2 = makeParameterField(GroupBox2, QStringLiteral("StaticText2"), fieldY[1]);
-    StaticText3 = makeParameterField(GroupBox2, QStringLiteral("StaticText3"), fieldY[2]);
-    StaticText4 = makeParameterField(GroupBox2, QStringLiteral("StaticText4"), fieldY[3]);
-    StaticText5 = makeParameterField(GroupBox2, QStringLiteral("StaticText5"), fieldY[4]);
-    const std::array<QLineEdit*, 4> edits = {Edit1, Edit2, Edit3, Edit4};
+    ratedPowerField = makeEdit(ratingsBox, QStringLiteral("Edit1"), editY[0]);
+    ratedSpeedField = makeEdit(ratingsBox, QStringLiteral("Edit2"), editY[1]);
+    synchronousSpeedField = makeEdit(ratingsBox, QStringLiteral("Edit3"), editY[2]);
+    maximumTorqueField = makeEdit(ratingsBox, QStringLiteral("Edit4"), editY[3]);
+    omegaRatedField = makeParameterField(parametersBox, QStringLiteral("StaticText1"), fieldY[0]);
+    omegaSynchronousField = makeParameterField(parametersBox, QStringLiteral("StaticText2"), fieldY[1]);
+    ratedTorqueField = makeParameterField(parametersBox, QStringLiteral("StaticText3"), fieldY[2]);
+    ratedSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText4"), fieldY[3]);
+    criticalSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText5"), fieldY[4]);
+    const std::array<QLineEdit*, 4> edits = {ratedPowerField, ratedSpeedField, synchronousSpeedField, maximumTorqueField};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         nameByRow(edits[i], ratingLabels[i], workflow::ratingRows[i]);
         // A screen reader speaks the row from the label, then the value, then this.
         edits[i]->setAccessibleDescription(QString::fromUtf8(workflow::ratingRows[i].unit));
     }
-    const std::array<QLabel*, 5> fields = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
+    const std::array<QLabel*, 5> fields = {omegaRatedField, omegaSynchronousField, ratedTorqueField, ratedSlipField, criticalSlipField};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // A keyboard stop that a screen reader reads as a read-only text (marked
         // before anything asks for its accessible interface).
@@ -176,93 +176,93 @@ TForm1::TForm1()
         ui::makeSelectable(fields[i]);
     }
 
-    Panel1->setAccessibleName(QString::fromUtf8(workflow::ratingsPanelName));
-    Panel2 = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
-    Panel2->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
-    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QString::fromUtf8(workflow::enterCommand),
+    ratingsPanel->setAccessibleName(QString::fromUtf8(workflow::ratingsPanelName));
+    commandsPanel = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
+    commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
+    enterButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"), QString::fromUtf8(workflow::enterCommand),
                              {8, 10, 201, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QString::fromUtf8(workflow::showTableCommand),
+    showTableButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"), QString::fromUtf8(workflow::showTableCommand),
                              {224, 10, 185, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QString::fromUtf8(workflow::exitCommand),
+    exitButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::exitCommand),
                              {464, 10, 129, 35});
 
     // Mnemonics are unique among the menu titles and the buttons, and within each menu.
-    N1 = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
-    N4 = addEntry(N1, QStringLiteral("N4"), QString::fromUtf8(workflow::saveEntry));
-    N5 = addEntry(N1, QStringLiteral("N5"), QString::fromUtf8(workflow::saveAsEntry));
-    N6 = addSeparator(N1, QStringLiteral("N6"));
-    N7 = addEntry(N1, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
-    N8 = addSeparator(N1, QStringLiteral("N8"));
-    N9 = addEntry(N1, QStringLiteral("N9"), QString::fromUtf8(workflow::exitEntry));
-    N2 = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));
-    N10 = addEntry(N2, QStringLiteral("N10"), QString::fromUtf8(workflow::showChartEntry));
-    N11 = addEntry(N2, QStringLiteral("N11"), QString::fromUtf8(workflow::copyChartEntry));
-    N3 = addMenu(menuBar(), QStringLiteral("N3"), QString::fromUtf8(workflow::helpMenu));
-    N12 = addEntry(N3, QStringLiteral("N12"), QString::fromUtf8(workflow::helpEntry));
-    N13 = addEntry(N3, QStringLiteral("N13"), QString::fromUtf8(workflow::aboutEntry));
+    fileMenu = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
+    saveAction = addEntry(fileMenu, QStringLiteral("N4"), QString::fromUtf8(workflow::saveEntry));
+    saveAsAction = addEntry(fileMenu, QStringLiteral("N5"), QString::fromUtf8(workflow::saveAsEntry));
+    printSeparator = addSeparator(fileMenu, QStringLiteral("N6"));
+    printAction = addEntry(fileMenu, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
+    exitSeparator = addSeparator(fileMenu, QStringLiteral("N8"));
+    exitAction = addEntry(fileMenu, QStringLiteral("N9"), QString::fromUtf8(workflow::exitEntry));
+    chartMenu = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));
+    showChartAction = addEntry(chartMenu, QStringLiteral("N10"), QString::fromUtf8(workflow::showChartEntry));
+    copyChartAction = addEntry(chartMenu, QStringLiteral("N11"), QString::fromUtf8(workflow::copyChartEntry));
+    helpMenu = addMenu(menuBar(), QStringLiteral("N3"), QString::fromUtf8(workflow::helpMenu));
+    helpAction = addEntry(helpMenu, QStringLiteral("N12"), QString::fromUtf8(workflow::helpEntry));
+    aboutAction = addEntry(helpMenu, QStringLiteral("N13"), QString::fromUtf8(workflow::aboutEntry));
 
     // The usual shortcuts, from every window of the program; each does
     // nothing while its command is unavailable. They are not shown in the
     // menus, whose look stays as it is.
-    addShortcut(this, N12, QKeySequence::HelpContents);
-    addShortcut(this, N4, QKeySequence::Save);
-    addShortcut(this, N5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addShortcut(this, N7, QKeySequence::Print);
-    addShortcut(this, N9, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addShortcut(this, helpAction, QKeySequence::HelpContents);
+    addShortcut(this, saveAction, QKeySequence::Save);
+    addShortcut(this, saveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addShortcut(this, printAction, QKeySequence::Print);
+    addShortcut(this, exitAction, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, StaticText1);
-    setTabOrder(StaticText1, StaticText2);
-    setTabOrder(StaticText2, StaticText3);
-    setTabOrder(StaticText3, StaticText4);
-    setTabOrder(StaticText4, StaticText5);
-    setTabOrder(StaticText5, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
+    setTabOrder(ratedPowerField, ratedSpeedField);
+    setTabOrder(ratedSpeedField, synchronousSpeedField);
+    setTabOrder(synchronousSpeedField, maximumTorqueField);
+    setTabOrder(maximumTorqueField, omegaRatedField);
+    setTabOrder(omegaRatedField, omegaSynchronousField);
+    setTabOrder(omegaSynchronousField, ratedTorqueField);
+    setTabOrder(ratedTorqueField, ratedSlipField);
+    setTabOrder(ratedSlipField, criticalSlipField);
+    setTabOrder(criticalSlipField, enterButton);
+    setTabOrder(enterButton, showTableButton);
+    setTabOrder(showTableButton, exitButton);
 
     const std::array<std::pair<QLineEdit*, workflow::Input>, 4> inputs = {
-        {{Edit1, workflow::Input::Edit1}, {Edit2, workflow::Input::Edit2}, {Edit3, workflow::Input::Edit3},
-         {Edit4, workflow::Input::Edit4}}};
+        {{ratedPowerField, workflow::Input::RatedPower}, {ratedSpeedField, workflow::Input::RatedSpeed}, {synchronousSpeedField, workflow::Input::SynchronousSpeed},
+         {maximumTorqueField, workflow::Input::MaximumTorque}}};
     for (const auto& [edit, field] : inputs) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this, input = field](const QString& text) { emit inputEdited(input, text); });
-        connect(edit, &QLineEdit::returnPressed, this, &TForm1::EditReturnPressed);
+        connect(edit, &QLineEdit::returnPressed, this, &MainWindow::EditReturnPressed);
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm1::enterClicked);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::showTableClicked);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::close);
-    connect(N9, &QAction::triggered, this, &TForm1::close);
-    connect(N4, &QAction::triggered, this, &TForm1::summarySheetClicked);
-    connect(N5, &QAction::triggered, this, &TForm1::saveAsClicked);
-    connect(N7, &QAction::triggered, this, &TForm1::printClicked);
-    connect(N10, &QAction::triggered, this, &TForm1::showChartClicked);
-    connect(N11, &QAction::triggered, this, &TForm1::copyChartClicked);
-    connect(N12, &QAction::triggered, this, &TForm1::helpClicked);
-    connect(N13, &QAction::triggered, this, &TForm1::aboutClicked);
+    connect(enterButton, &QPushButton::clicked, this, &MainWindow::enterClicked);
+    connect(showTableButton, &QPushButton::clicked, this, &MainWindow::showTableClicked);
+    connect(exitButton, &QPushButton::clicked, this, &MainWindow::close);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::summarySheetClicked);
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveAsClicked);
+    connect(printAction, &QAction::triggered, this, &MainWindow::printClicked);
+    connect(showChartAction, &QAction::triggered, this, &MainWindow::showChartClicked);
+    connect(copyChartAction, &QAction::triggered, this, &MainWindow::copyChartClicked);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::helpClicked);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutClicked);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::showState(const MainWindowState& state)
+void MainWindow::showState(const MainWindowState& state)
 {
-    showShaded(StaticText1, state.StaticText1);
-    showShaded(StaticText2, state.StaticText2);
-    showShaded(StaticText3, state.StaticText3);
-    showShaded(StaticText4, state.StaticText4);
-    showShaded(StaticText5, state.StaticText5);
-    Button1->setEnabled(state.Button1);
-    Button2->setEnabled(state.Button2);
-    N4->setEnabled(state.N4);
-    N5->setEnabled(state.N5);
-    N7->setEnabled(state.N7);
-    N10->setEnabled(state.N10);
-    N11->setEnabled(state.N11);
+    showShaded(omegaRatedField, state.omegaRated);
+    showShaded(omegaSynchronousField, state.omegaSynchronous);
+    showShaded(ratedTorqueField, state.ratedTorque);
+    showShaded(ratedSlipField, state.ratedSlip);
+    showShaded(criticalSlipField, state.criticalSlip);
+    enterButton->setEnabled(state.enterAvailable);
+    showTableButton->setEnabled(state.showTableAvailable);
+    saveAction->setEnabled(state.saveAvailable);
+    saveAsAction->setEnabled(state.saveAsAvailable);
+    printAction->setEnabled(state.printAvailable);
+    showChartAction->setEnabled(state.showChartAvailable);
+    copyChartAction->setEnabled(state.copyChartAvailable);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         emit regionalSettingsChanged();
@@ -270,8 +270,8 @@ void TForm1::changeEvent(QEvent* event)
 }
 
 // Return in a field does what "Ввести параметри двигуна" does, when it can.
-void TForm1::EditReturnPressed()
+void MainWindow::EditReturnPressed()
 {
-    if (Button1->isEnabled())
-        Button1->click();
+    if (enterButton->isEnabled())
+        enterButton->click();
 }

@@ -55,7 +55,7 @@ void showValue(QLabel* field, const std::string& text)
 
 } // namespace
 
-TForm6::TForm6()
+SummarySheet::SummarySheet()
 {
     setObjectName(QStringLiteral("Form6"));
     ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle),
@@ -67,23 +67,23 @@ TForm6::TForm6()
     setFont(sheetFont());
     ui::setBackground(this, Qt::white);
 
-    GroupBox1 = new QGroupBox(QString::fromUtf8(workflow::sheetCaption), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 0, 735, 179);
+    sheetBox = new QGroupBox(QString::fromUtf8(workflow::sheetCaption), this);
+    sheetBox->setObjectName(QStringLiteral("GroupBox1"));
+    sheetBox->setGeometry(0, 0, 735, 179);
     // The style's own group box is shaded; the sheet is white throughout.
-    GroupBox1->setStyleSheet(QStringLiteral(
+    sheetBox->setStyleSheet(QStringLiteral(
         "QGroupBox { background: white; border: 1px solid #a0a0a0; margin-top: 9px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
 
-    StaticText1 = makeValueField(GroupBox1, QStringLiteral("StaticText1"), {96, 24});
-    StaticText2 = makeValueField(GroupBox1, QStringLiteral("StaticText2"), {96, 52});
-    StaticText3 = makeValueField(GroupBox1, QStringLiteral("StaticText3"), {96, 80});
-    StaticText4 = makeValueField(GroupBox1, QStringLiteral("StaticText4"), {96, 108});
-    StaticText5 = makeValueField(GroupBox1, QStringLiteral("StaticText5"), {384, 24});
-    StaticText6 = makeValueField(GroupBox1, QStringLiteral("StaticText6"), {384, 52});
-    StaticText7 = makeValueField(GroupBox1, QStringLiteral("StaticText7"), {384, 80});
-    StaticText8 = makeValueField(GroupBox1, QStringLiteral("StaticText8"), {384, 108});
-    StaticText9 = makeValueField(GroupBox1, QStringLiteral("StaticText9"), {384, 136});
+    ratedPowerField = makeValueField(sheetBox, QStringLiteral("StaticText1"), {96, 24});
+    ratedSpeedField = makeValueField(sheetBox, QStringLiteral("StaticText2"), {96, 52});
+    synchronousSpeedField = makeValueField(sheetBox, QStringLiteral("StaticText3"), {96, 80});
+    maximumTorqueField = makeValueField(sheetBox, QStringLiteral("StaticText4"), {96, 108});
+    omegaRatedField = makeValueField(sheetBox, QStringLiteral("StaticText5"), {384, 24});
+    omegaSynchronousField = makeValueField(sheetBox, QStringLiteral("StaticText6"), {384, 52});
+    ratedTorqueField = makeValueField(sheetBox, QStringLiteral("StaticText7"), {384, 80});
+    ratedSlipField = makeValueField(sheetBox, QStringLiteral("StaticText8"), {384, 108});
+    criticalSlipField = makeValueField(sheetBox, QStringLiteral("StaticText9"), {384, 136});
 
     // Each label has the room up to the next field or unit.
     constexpr std::array<QRect, workflow::sheetLabels.size()> labelPlaces = {{
@@ -93,21 +93,21 @@ TForm6::TForm6()
         {296, 82, 86, 20}, {496, 82, 90, 20}, {296, 109, 86, 20}, {296, 137, 86, 20},
     }};
     for (std::size_t i = 0; i < labelPlaces.size(); ++i)
-        ui::makeLabel(GroupBox1, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(workflow::sheetLabels[i]),
+        ui::makeLabel(sheetBox, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(workflow::sheetLabels[i]),
                       labelPlaces[i], sheetFont(), Qt::black);
 
     const ui::TableBlockStyle style{735, 118, {9, 34, 59, 84}, 9, 25, 66, 66, sheetFont(), Qt::black, Qt::black,
                                     QColor(Qt::white)};
     const ui::TableBlocks blocks = ui::makeTableBlocks(this, 178, 296, style);
-    Panel1 = blocks.Panel1;
-    Panel3 = blocks.Panel3;
+    firstBlock = blocks.firstBlock;
+    secondBlock = blocks.secondBlock;
     cells = blocks.cells;
 
     // The values can be selected with the mouse and copied; a right click
     // still opens the sheet's own menu. The keyboard reaches each in turn,
     // named by its row with the unit.
-    const std::array<QLabel*, 9> values = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5,
-                                           StaticText6, StaticText7, StaticText8, StaticText9};
+    const std::array<QLabel*, 9> values = {ratedPowerField, ratedSpeedField, synchronousSpeedField, maximumTorqueField, omegaRatedField,
+                                           omegaSynchronousField, ratedTorqueField, ratedSlipField, criticalSlipField};
     for (std::size_t i = 0; i < values.size(); ++i) {
         ui::makeReadOnlyValue(values[i], {});
         values[i]->setAccessibleName(ui::rowAccessibleName(sheetRow(i)));
@@ -119,21 +119,21 @@ TForm6::TForm6()
         ui::makeSelectable(cell);
 
     ui::hideOnEscape(this);
-    CopyTable = ui::addCopyTableCommand(this);
-    connect(CopyTable, &QAction::triggered, this, &TForm6::copyTableClicked);
+    copyTableAction = ui::addCopyTableCommand(this);
+    connect(copyTableAction, &QAction::triggered, this, &SummarySheet::copyTableClicked);
 }
 
-void TForm6::showState(const workflow::SummarySheetState& state)
+void SummarySheet::showState(const workflow::SummarySheetState& state)
 {
     const std::array<std::pair<QLabel*, const std::string*>, 9> values = {{
-        {StaticText1, &state.StaticText1}, {StaticText2, &state.StaticText2}, {StaticText3, &state.StaticText3},
-        {StaticText4, &state.StaticText4}, {StaticText5, &state.StaticText5}, {StaticText6, &state.StaticText6},
-        {StaticText7, &state.StaticText7}, {StaticText8, &state.StaticText8}, {StaticText9, &state.StaticText9},
+        {ratedPowerField, &state.ratedPower}, {ratedSpeedField, &state.ratedSpeed}, {synchronousSpeedField, &state.synchronousSpeed},
+        {maximumTorqueField, &state.maximumTorque}, {omegaRatedField, &state.omegaRated}, {omegaSynchronousField, &state.omegaSynchronous},
+        {ratedTorqueField, &state.ratedTorque}, {ratedSlipField, &state.ratedSlip}, {criticalSlipField, &state.criticalSlip},
     }};
     for (std::size_t i = 0; i < values.size(); ++i)
         showValue(values[i].first, *values[i].second);
     for (std::size_t i = 0; i < workflow::cellCount; ++i)
         ui::showCellText(cells[i], i, state.cells[i]);
-    CopyTable->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),
+    copyTableAction->setEnabled(std::any_of(state.cells.begin(), state.cells.end(),
                                       [](const std::string& cell) { return !cell.empty(); }));
 }

@@ -130,10 +130,10 @@ private:
 TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
 {
     TableBlocks blocks{};
-    blocks.Panel1 = makeBlock(parent, panelName(1), firstBlockY, 0, style, blocks.cells.data());
-    blocks.Panel3 =
+    blocks.firstBlock = makeBlock(parent, panelName(1), firstBlockY, 0, style, blocks.cells.data());
+    blocks.secondBlock =
         makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, style, blocks.cells.data() + cellsPerBlock);
-    new CellKeys(blocks.Panel1, blocks.cells);
+    new CellKeys(blocks.firstBlock, blocks.cells);
     return blocks;
 }
 

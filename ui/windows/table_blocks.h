@@ -35,8 +35,8 @@ struct TableBlockStyle {
 };
 
 struct TableBlocks {
-    QFrame* Panel1; // slips 0.05 ... 0.50
-    QFrame* Panel3; // slips 0.55 ... 1.00
+    QFrame* firstBlock; // slips 0.05 ... 0.50
+    QFrame* secondBlock; // slips 0.55 ... 1.00
     std::array<QLabel*, workflow::cellCount> cells; // the cells in order
 };
 

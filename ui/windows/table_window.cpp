@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TForm2::TForm2()
+TableWindow::TableWindow()
 {
     setObjectName(QStringLiteral("Form2"));
     ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle),
@@ -20,48 +20,48 @@ TForm2::TForm2()
     const ui::TableBlockStyle style{793, 217, {16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
                                     ui::red, ui::blue, std::nullopt};
     const ui::TableBlocks blocks = ui::makeTableBlocks(this, 0, 217, style);
-    Panel1 = blocks.Panel1;
-    Panel3 = blocks.Panel3;
+    firstBlock = blocks.firstBlock;
+    secondBlock = blocks.secondBlock;
     cells = blocks.cells;
 
-    Panel2 = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
-    Panel2->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
-    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"),
+    commandsPanel = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
+    commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
+    calculateButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"),
                              QString::fromUtf8(workflow::calculateCommand), {8, 7, 361, 35});
-    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
-    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand), {536, 7, 145, 35});
-    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand), {696, 7, 89, 35});
-    Button2->setEnabled(false);
+    showChartButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"), QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
+    resetButton = ui::makeButton(commandsPanel, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand), {536, 7, 145, 35});
+    closeButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand), {696, 7, 89, 35});
+    showChartButton->setEnabled(false);
     // The keyboard order is the designer's: Close comes before Reset.
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
+    setTabOrder(calculateButton, showChartButton);
+    setTabOrder(showChartButton, closeButton);
+    setTabOrder(closeButton, resetButton);
 
     ui::hideOnEscape(this);
-    CopyTable = ui::addCopyTableCommand(this);
-    connect(CopyTable, &QAction::triggered, this, &TForm2::copyTableClicked);
+    copyTableAction = ui::addCopyTableCommand(this);
+    connect(copyTableAction, &QAction::triggered, this, &TableWindow::copyTableClicked);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm2::calculateClicked);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::showChartClicked);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::hide);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::resetClicked);
+    connect(calculateButton, &QPushButton::clicked, this, &TableWindow::calculateClicked);
+    connect(showChartButton, &QPushButton::clicked, this, &TableWindow::showChartClicked);
+    connect(closeButton, &QPushButton::clicked, this, &TableWindow::hide);
+    connect(resetButton, &QPushButton::clicked, this, &TableWindow::resetClicked);
 }
 
-void TForm2::showState(const workflow::TableWindowState& state)
+void TableWindow::showState(const workflow::TableWindowState& state)
 {
     for (std::size_t i = 0; i < workflow::cellCount; ++i) {
         ui::showCellText(cells[i], i, state.cells[i].text);
         ui::showShade(cells[i], state.cells[i].shade);
     }
-    Button1->setEnabled(state.Button1);
-    Button2->setEnabled(state.Button2);
+    calculateButton->setEnabled(state.calculateAvailable);
+    showChartButton->setEnabled(state.showChartAvailable);
     // The table holds a whole calculation exactly while Show chart is on.
-    CopyTable->setEnabled(state.Button2);
+    copyTableAction->setEnabled(state.showChartAvailable);
 }
 
-void TForm2::focusFirstAvailableCommand()
+void TableWindow::focusFirstAvailableCommand()
 {
-    for (QPushButton* button : {Button1, Button2, Button3, Button4}) {
+    for (QPushButton* button : {calculateButton, showChartButton, closeButton, resetButton}) {
         if (button->isEnabled()) {
             button->setFocus(Qt::ActiveWindowFocusReason);
             return;

@@ -41,14 +41,17 @@ function showSpoken(cell, shown, spoken) {
     cell.lastChild.textContent = shown;
 }
 
+// The main menu's commands whose availability the state gives, by their ids.
+const MENU_AVAILABILITY = {N4: "saveAvailable", N5: "saveAsAvailable", N7: "printAvailable",
+                           N10: "showChartAvailable", N11: "copyChartAvailable"};
+
 function drawState(state) {
     const main = state.mainWindow;
-    for (let i = 1; i <= 5; ++i)
-        showShaded(mainControls[`StaticText${i}`], main[`StaticText${i}`]);
-    mainControls.Button1.disabled = !main.Button1;
-    mainControls.Button2.disabled = !main.Button2;
-    for (const name of ["N4", "N5", "N7", "N10", "N11"])
-        setAvailable(menuCommands[name], main[name]);
+    main.parameters.forEach((parameter, i) => showShaded(mainControls[`StaticText${i + 1}`], parameter));
+    mainControls.Button1.disabled = !main.enterAvailable;
+    mainControls.Button2.disabled = !main.showTableAvailable;
+    for (const [id, available] of Object.entries(MENU_AVAILABILITY))
+        setAvailable(menuCommands[id], main[available]);
 
     const table = state.tableWindow;
     table.cells.forEach((value, i) => {
@@ -56,19 +59,20 @@ function drawState(state) {
         showSpoken(cell, value.text, value.name);
         cell.dataset.shade = value.shade;
     });
-    tableWindowControls.calculate.disabled = !table.Button1;
-    tableWindowControls.showChart.disabled = !table.Button2;
+    tableWindowControls.calculate.disabled = !table.calculateAvailable;
+    tableWindowControls.showChart.disabled = !table.showChartAvailable;
 
     const sheet = state.summarySheet;
+    const sheetTexts = [...sheet.ratings, ...sheet.parameters];
     sheetControls.values.forEach((field, i) => {
-        field.textContent = sheet[`StaticText${i + 1}`];
+        field.textContent = sheetTexts[i];
     });
     sheet.cells.forEach((value, i) => {
         const cell = sheetControls.cells[i];
         showSpoken(cell, value.text, value.name);
     });
 
-    showChartState(state.chartWindow.Series1, JSON.parse(moduleText("motorchar_chart_extras")));
+    showChartState(state.chartWindow.points, JSON.parse(moduleText("motorchar_chart_extras")));
 }
 
 // ---------------------------------------------------------------- keyboard
