@@ -236,25 +236,25 @@ def write_site(page, module, icons_dir, main_window, folder):
                   "purpose": "any"})
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
-    site_head = "".join([
-        f'\n<link rel="manifest" href="{manifest_file}">',
-        f'\n<meta name="theme-color" content="{WINDOW_FACE}">',
-        f'\n<link rel="apple-touch-icon" href="{icons[0]["src"]}">',
-    ])
     site_settings = json.dumps({"pdfScript": pdf_script, "serviceWorker": "service-worker.js"})
     drawn = json.loads(main_window.read_text())
     index = page.html({
         "@POLICY@": HOSTED_POLICY,
-        "@SITE_HEAD@": site_head,
+        # After the styles and fonts, which the first paint needs before all
+        # else. The module is asked for at once, beside the script that compiles it.
+        "@SITE_HEAD@": "".join([
+            f'\n<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
+            f'\n<script src="{script}" defer></script>',
+            f'\n<link rel="manifest" href="{manifest_file}">',
+            f'\n<meta name="theme-color" content="{WINDOW_FACE}">',
+            f'\n<link rel="apple-touch-icon" href="{icons[0]["src"]}">',
+        ]),
         # The main window as drawn once started, shown until the page builds it
         # live; inert until then, so that nothing typed into it is lost.
         "@MENU_BAR@": drawn["menuBar"],
         "@CLIENT@": drawn["client"],
-        # The module is asked for at once, beside the script that compiles it.
-        "@SCRIPTS@": "\n".join([inline_script(f"const motorcharSite = {site_settings};\n"
-                                               'document.getElementById("Form1").inert = true;'),
-                                f'<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
-                                f'<script src="{script}" defer></script>']),
+        "@SCRIPTS@": inline_script(f"const motorcharSite = {site_settings};\n"
+                                   'document.getElementById("Form1").inert = true;'),
     })
     site.add_named("index.html", index)
 
