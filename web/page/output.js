@@ -202,8 +202,8 @@ async function resultFile(suffix, motor) {
 
 // The PDF writer (jsPDF) and the fonts it embeds (motorcharPdfFonts): the
 // single file carries them; the hosted page fetches their script (named in
-// motorcharSite) when a PDF is first made, as few students need it and it
-// is the larger part of the page. True once they are there.
+// motorcharSite) when a PDF is first made: they are the larger part of the
+// page, and only a PDF needs them. True once they are there.
 let pdfWriterLoading = null;
 function pdfWriter() {
     pdfWriterLoading ??= window.jspdf ? Promise.resolve(true) : new Promise(resolve => {
