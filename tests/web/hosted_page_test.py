@@ -18,6 +18,8 @@ import sys
 import tempfile
 import unittest
 
+from selenium.webdriver.common.by import By
+
 import page_actions
 from page_actions import RATINGS, PageActions, chromium
 from site_server import SiteServer
@@ -158,6 +160,25 @@ class HostedSite(PageActions, unittest.TestCase):
                              set(answered), "the page, its script, its module and the PDF writer were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
+
+    def test_a_pdf_with_no_network_and_nothing_kept_says_so_and_the_page_goes_on(self):
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker", {"bypass": False})
+        self.open_site()
+        self.compute_the_typical_motor()
+        self.server.stop()
+        self.by_id("N1").click()
+        self.by_id("N5").click()
+        self.by_id("SaveKind-pdf").click()
+        self.by_id("SaveButton").click()
+        box = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")[0]
+        self.assertEqual(self.text("error-text"), f'Cannot create file "{PDF_NAME}": the network is not available.')
+        box.find_element(By.TAG_NAME, "button").click()
+        failed = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual([re.sub(r".*/(pdf)\.[0-9a-f]{12}(\.js) - .*", r"\1\2", message) for message in failed],
+                         ["pdf.js"], "only the PDF writer's request failed")
+        self.assertEqual(self.save_as("csv"), page_actions.desktop(PROGRAM, "table", *RATINGS, "--format", "csv",
+                                                                   "--separator", ","))
 
     def test_a_new_build_takes_the_old_ones_place_on_the_next_visit_with_network(self):
         with tempfile.TemporaryDirectory() as folder:
