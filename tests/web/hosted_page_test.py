@@ -134,6 +134,29 @@ class HostedSite(PageActions, unittest.TestCase):
         self.save_the_report()
         self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
 
+    def test_the_window_drawn_before_the_start_is_the_live_one_in_every_place(self):
+        layout = """return [document.getElementById("Form1").inert, document.fonts.status,
+            ...[...document.querySelectorAll("#Form1 [id]")].map(node => {
+                const box = node.getBoundingClientRect();
+                return [node.id, node.textContent, node.value ?? null, box.x, box.y, box.width, box.height];
+            })];"""
+        # As it shows while the script is on its way: here, never to come.
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/motorchar.*.js"]})
+        self.driver.get(self.server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
+        drawn = self.driver.execute_script(layout)
+        self.assertIsNone(self.driver.execute_script("return document.body.dataset.ready ?? null"), "not started")
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        self.open_site()
+        live = self.driver.execute_script(layout)
+        # The browser's word on the blocked script is all it had to say.
+        self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
+                          and "ERR_BLOCKED_BY_CLIENT" not in entry["message"]], [])
+        self.assertEqual(drawn[:2], [True, "loaded"], "inert, in its own fonts")
+        self.assertEqual(live[:2], [False, "loaded"])
+        self.assertGreater(len(live), 40)
+        self.assertEqual(drawn[2:], live[2:])
+
     def test_chromium_finds_the_site_installable(self):
         self.open_site()
         self.wait_until_kept()
