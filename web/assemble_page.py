@@ -59,6 +59,9 @@ WINDOW_FACE = "#efefef"
 DESKTOP_BACKGROUND = "#dcdcdc"
 APP_ICON = "org.example.motorchar.svg"
 ICON_SIZES = (192, 512)
+# The worker's address stays the same from build to build: the browser
+# compares what it finds there with the worker it has.
+WORKER = "service-worker.js"
 
 
 def data_url(mime, data):
@@ -236,7 +239,7 @@ def write_site(page, module, icons_dir, main_window, folder):
                   "purpose": "any"})
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
-    site_settings = json.dumps({"pdfScript": pdf_script, "serviceWorker": "service-worker.js"})
+    site_settings = json.dumps({"pdfScript": pdf_script, "serviceWorker": WORKER})
     drawn = json.loads(main_window.read_text())
     index = page.html({
         "@POLICY@": HOSTED_POLICY,
@@ -262,7 +265,7 @@ def write_site(page, module, icons_dir, main_window, folder):
     build = hashlib.sha256(b"".join(name.encode("utf-8") + b"\0" + site.files[name] for name in kept)).hexdigest()[:12]
     worker = fill((page.dir / "service_worker.js").read_text(),
                   {"@CACHE@": f"motorchar-{build}", "@FILES@": json.dumps(kept, indent=1)})
-    site.add_named("service-worker.js", worker.encode("utf-8"))
+    site.add_named(WORKER, worker.encode("utf-8"))
     site.write()
     print(f"{folder.name}/: " + ", ".join(f"{name} {len(data)} bytes" for name, data in sorted(site.files.items())))
 
