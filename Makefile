@@ -75,8 +75,11 @@ WASM_DEPS := $(CURDIR)/build-wasm/deps
 
 # The browser edition: build-web/motorchar.html, one self-contained file with
 # the core and the workflow compiled to WebAssembly (GMP and MPFR as for
-# `make cross`), the page's script, styles, fonts and pictures.
-WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2
+# `make cross`), the page's script, styles, fonts and pictures; and
+# build-web/site/, the same page as a folder for a web server (its icons
+# drawn from the scalable one by librsvg, its main window as the page draws
+# it in headless Chromium).
+WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
 
 web:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"
@@ -105,7 +108,8 @@ cross:
 # arithmetic against the native 80-bit type; the command line's batch per variant
 # against one report saved from the windows; the browser edition's size, and its
 # first paint and readiness in headless Chromium against a blank page that loads
-# a WebAssembly module of the same size (bench/).
+# a WebAssembly module of the same size; the hosted site's first visit over a
+# phone's slow network against the single file served the same way (bench/).
 bench: build web
 	@$(MAKE) --no-print-directory install-missing WANTED="time $(TEST_PACKAGES)"
 	bench/startup.sh $(BUILD_DIR) 31
@@ -114,3 +118,4 @@ bench: build web
 	$(BUILD_DIR)/bench/bench_core_arithmetic
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_batch_per_variant $(BUILD_DIR)/motorchar
 	/usr/bin/python3 bench/page_load.py build-web/motorchar.html
+	/usr/bin/python3 bench/hosted_load.py build-web/site build-web/motorchar.html

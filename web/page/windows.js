@@ -141,6 +141,7 @@ const menuCommands = {};
 
 function buildMenus() {
     const bar = document.getElementById("MainMenu1");
+    bar.replaceChildren(); // the hosted page's drawn menu bar (see buildMainWindow)
     const menus = [
         ["N1", captions.fileMenu, [["N4", captions.saveEntry, () => showWindow(windows.Form6)],
                                    ["N5", captions.saveAsEntry, saveAs], null,
