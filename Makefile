@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium
+TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium locales
 
 # The plain build's tests also open the browser edition (`make web` builds it);
 # the sanitizers have nothing of theirs to check in a browser.
@@ -23,13 +23,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test build deps install-missing clean bench fuzz cross web
+.PHONY: run test build deps install-missing ukrainian-locale clean bench fuzz cross web
 
 run: build
 	$(BUILD_DIR)/motorchar
 
 test: build $(if $(filter 1,$(SANITIZE)),,web)
 	@$(MAKE) --no-print-directory install-missing WANTED="$(TEST_PACKAGES)"
+	@$(MAKE) --no-print-directory ukrainian-locale
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error
 
 build: deps
@@ -48,6 +49,12 @@ install-missing:
 	    $(SUDO) apt-get update -q && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+
+# The C library's uk_UA.UTF-8, which every Ukrainian desktop has and the tests
+# run under; generated once.
+ukrainian-locale:
+	@locale -a | grep -qx 'uk_UA.utf8' || { \
+	    $(SUDO) sed -i 's/^# *uk_UA.UTF-8/uk_UA.UTF-8/' /etc/locale.gen && $(SUDO) locale-gen; }
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
