@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace classwork {
@@ -63,10 +62,32 @@ std::vector<std::pair<std::size_t, Record>> parseRecords(const std::string& text
     return records;
 }
 
-std::string lowered(std::string text)
+// Latin and Cyrillic capitals in lower case, so that a header typed in a
+// spreadsheet as "Студент" or "N_NOM" names its column; by code, not by the
+// C library's locale, which would take the bytes of UTF-8 for letters of its
+// own code page.
+std::string lowered(std::string_view text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+    std::string lower;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower += char(byte - 'A' + 'a');
+        } else if (byte >= 0xD0 && byte <= 0xD2 && i + 1 < text.size()) {
+            char32_t letter = char32_t(byte & 0x1F) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3F);
+            if (letter >= U'\u0400' && letter <= U'\u040F') // Ѐ ... Џ, Є and І among them
+                letter += 0x50;
+            else if (letter >= U'А' && letter <= U'Я')
+                letter += 0x20;
+            else if (letter == U'Ґ')
+                letter = U'ґ';
+            lower += char(0xC0 | letter >> 6);
+            lower += char(0x80 | (letter & 0x3F));
+        } else {
+            lower += char(byte);
+        }
+    }
+    return lower;
 }
 
 std::optional<std::size_t> columnOf(const Record& header, std::initializer_list<const char*> names)

@@ -38,6 +38,16 @@ TEST(ReadVariants, WhatIsNotUtf8IsReadAsReplacementCharacters)
     EXPECT_EQ(rows[0].variant.ratings[3], "220");
 }
 
+// Headers as teachers type them in a spreadsheet, capitals and all.
+TEST(ReadVariants, NamesColumnsInAnyCase)
+{
+    const auto rows = readVariants("ВАРІАНТ;Студент;p;N_NOM;N_Sync;m_max;Їжак\r\n7;Ґудзь Є.;15;1460;1500;220;-\r\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].variant.number, "7");
+    EXPECT_EQ(rows[0].variant.student, "Ґудзь Є.");
+    EXPECT_EQ(rows[0].variant.ratings, (std::array<std::string, 4>{"15", "1460", "1500", "220"}));
+}
+
 // Rows of separators alone (what a spreadsheet leaves below a table) are
 // no variants; the lines of the others stay the file's.
 TEST(ReadVariants, PassesOverRowsOfEmptyFields)
