@@ -72,10 +72,10 @@ fuzz:
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
-# The numeric core and the workflow with their suites on other processors,
-# where every text must come out as on x86-64: 64-bit ARM (static, under
-# qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built from
-# Debian's sources once into build-wasm/deps).
+# The numeric core, the workflow and the classwork with their suites on other
+# processors, where every text must come out as on x86-64: 64-bit ARM (static,
+# under qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built
+# from Debian's sources once into build-wasm/deps).
 CROSS_PACKAGES := cmake ninja-build pkg-config libgtest-dev libmpfr-dev dpkg-dev \
                   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 emscripten
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
