@@ -2,6 +2,7 @@
 
 #include "calc/motor.h"
 #include "classwork/answer_key.h"
+#include "classwork/batch_messages.h"
 #include "classwork/batch_row.h"
 #include "classwork/report_names.h"
 #include "classwork/variant_file.h"
@@ -39,7 +40,6 @@ using namespace classwork;
 constexpr int done = 0;
 constexpr int failed = 1;
 constexpr int misused = 2;
-constexpr std::size_t mostVariants = 10000;
 
 // A failure that ends the command: its message, and the exit status.
 struct CommandError {
@@ -85,8 +85,7 @@ std::string readClassList(const QString& path)
         return bytes;
     QStringDecoder decoder(labelOf(encoding));
     const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    printTo(stderr, QStringLiteral("motorchar: файл \"%1\" не в UTF-8, прочитано як %2\n")
-                        .arg(path, QString::fromLatin1(labelOf(encoding))));
+    printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(encodingNote(path.toStdString(), encoding))));
     return text.toStdString();
 }
 
@@ -409,7 +408,7 @@ private:
             } catch (const CommandError& error) {
                 if (showProgress)
                     printTo(stderr, QStringLiteral("\r\033[K"));
-                printTo(stderr, QStringLiteral("рядок %1: %2\n").arg(row.line).arg(error.message));
+                printTo(stderr, fromStd(rowFailure(row.line, error.message.toStdString())) + QLatin1Char('\n'));
                 ++failures;
             }
         }
@@ -426,7 +425,7 @@ private:
             pages.push_back({entry.motor, ui::ChartView{}, fromStd(reportSubtitle(entry.variant)), created, false});
         writing([&] { ui::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
         if (failures > 0) {
-            printTo(stderr, QStringLiteral("motorchar: %1 з %2 рядків не розраховано\n").arg(failures).arg(rows.size()));
+            printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(failuresSummary(std::size_t(failures), rows.size()))));
             return failed;
         }
         return done;
