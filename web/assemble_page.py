@@ -28,7 +28,7 @@ XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128)
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
-           "other_windows.js", "chart_window.js", "output.js", "page.js")
+           "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "page.js")
 
 
 def data_url(mime, data):
@@ -90,6 +90,7 @@ def main():
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--module", type=pathlib.Path, required=True)
     parser.add_argument("--jspdf", type=pathlib.Path, required=True)
+    parser.add_argument("--fflate", type=pathlib.Path, required=True)
     parser.add_argument("--output", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
@@ -98,6 +99,7 @@ def main():
         "@STYLE@": (args.page_dir / "page.css").read_text(),
         "@SCRIPT@": "\n".join((args.page_dir / name).read_text() for name in SCRIPTS),
         "@JSPDF@": args.jspdf.read_text(),
+        "@FFLATE@": args.fflate.read_text(),
         "@PDF_FONT_REGULAR@": base64.b64encode(subset_font("LiberationSans-Regular.ttf", None)).decode("ascii"),
         "@PDF_FONT_BOLD@": base64.b64encode(subset_font("LiberationSans-Bold.ttf", None)).decode("ascii"),
         "@MODULE@": args.module.read_text(),
