@@ -15,6 +15,7 @@ const TEACHER = {
 
 const teacherControls = {};
 let teacherFile = null;
+let teacherBusy = false; // the module makes one batch at a time
 
 function openTeacherWindow() {
     if (!windows.Teacher)
@@ -42,16 +43,18 @@ function buildTeacherWindow() {
                 element("legend", {text: "Звіти групи"}),
                 element("label", {for: "Teacher-List", text: "Список групи (CSV)"}), list,
                 element("p", {id: "Teacher-ListHint", class: "teacher-hint",
-                              text: "Стовпці P, n_nom, n_sync, M_max, за бажання variant і student — як для "
-                                  + "«motorchar batch». Файл можна й перетягнути у це вікно. Звіти PDF, key.csv "
-                                  + "і key.pdf завантажуються одним архівом ZIP."}),
+                              text: "Таблиця CSV зі стовпцями P, n_nom, n_sync, M_max, за бажання variant "
+                                  + "(варіант) і student (студент). Файл можна й перетягнути у це вікно. Звіт PDF "
+                                  + "для кожного рядка і ключ відповідей (key.csv, key.pdf) завантажуються одним "
+                                  + "архівом ZIP."}),
                 reports),
         element("fieldset", {},
                 element("legend", {text: "Нові варіанти"}),
                 element("label", {for: "Teacher-Count", text: "Кількість варіантів"}), count,
                 element("label", {for: "Teacher-Seed", text: "Початкове число"}), seed,
                 element("p", {id: "Teacher-SeedHint", class: "teacher-hint",
-                              text: "Те саме число дає ті самі варіанти; без нього — 1, як у «motorchar variants»."}),
+                              text: "Те саме число дає ті самі варіанти; без нього — 1. Файл варіантів — "
+                                  + "готовий список групи: допишіть студентів і створіть звіти."}),
                 variants),
         progress, status, failures);
     Object.assign(teacherControls, {window_, list, reports, count, seed, variants, progress, status, failures});
@@ -77,7 +80,7 @@ function buildTeacherWindow() {
 
 function chooseClassList(file) {
     teacherFile = file;
-    teacherControls.reports.disabled = !file;
+    teacherControls.reports.disabled = !file || teacherBusy;
     teacherControls.status.textContent = file ? `Список: ${file.name}` : "";
     teacherControls.failures.hidden = true;
     teacherControls.failures.replaceChildren();
@@ -86,12 +89,14 @@ function chooseClassList(file) {
 // One piece of work at a time: the commands wait, the window says it is busy.
 async function teacherWork(work) {
     const {window_, reports, variants} = teacherControls;
+    teacherBusy = true;
     reports.disabled = variants.disabled = true;
     window_.body.setAttribute("aria-busy", "true");
     try {
         await work();
     } finally {
         window_.body.removeAttribute("aria-busy");
+        teacherBusy = false;
         reports.disabled = !teacherFile;
         variants.disabled = false;
     }
