@@ -41,7 +41,10 @@ def desktop_texts(ratings):
     return list(answer["parameters"].values()), cells
 
 
-class BrowserPage(unittest.TestCase):
+class PageInBrowser(unittest.TestCase):
+    """The browser, the page opened afresh for each test, and what the tests
+    do with it (tests of other parts of the page build on it)."""
+
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
@@ -130,6 +133,8 @@ class BrowserPage(unittest.TestCase):
         self.wait_for(path.exists, f"the download {name}")
         return path.read_bytes()
 
+
+class BrowserPage(PageInBrowser):
     # ------------------------------------------------------------ courses
 
     def test_typical_course_gives_the_desktop_texts(self):
