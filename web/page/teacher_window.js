@@ -26,8 +26,12 @@ function openTeacherWindow() {
 function buildTeacherWindow() {
     const window_ = makeWindow("Teacher", TEACHER.title, [560, 440], {icon: motorcharPictures.table});
     window_.body.classList.add("teacher");
-    const list = element("input", {id: "Teacher-List", type: "file", accept: ".csv,.txt,text/csv",
-                                   "aria-label": "Список групи", "aria-describedby": "Teacher-ListHint"});
+    // The browser's own chooser says "Choose File" in the browser's language:
+    // it stays, for the keyboard and screen readers, under a button of the
+    // page's words.
+    const list = element("input", {id: "Teacher-List", type: "file", class: "file-chooser", accept: ".csv,.txt,text/csv",
+                                   "aria-label": "Список групи", "aria-describedby": "Teacher-ListName Teacher-ListHint"});
+    const listName = element("span", {id: "Teacher-ListName", text: "файл не вибрано"});
     const reports = element("button", {id: "Teacher-Reports", type: "button", class: "push-button", disabled: true},
                             "Створити звіти");
     const count = element("input", {id: "Teacher-Count", type: "number", class: "edit", min: 1, max: 10000, value: 30});
@@ -41,7 +45,10 @@ function buildTeacherWindow() {
     window_.body.append(
         element("fieldset", {},
                 element("legend", {text: "Звіти групи"}),
-                element("label", {for: "Teacher-List", text: "Список групи (CSV)"}), list,
+                element("span", {text: "Список групи (CSV)"}),
+                element("span", {class: "file-field"}, list,
+                        element("label", {for: "Teacher-List", class: "push-button", "aria-hidden": "true",
+                                          text: "Вибрати файл ..."}), listName),
                 element("p", {id: "Teacher-ListHint", class: "teacher-hint",
                               text: "Таблиця CSV зі стовпцями P, n_nom, n_sync, M_max, за бажання variant "
                                   + "(варіант) і student (студент). Файл можна й перетягнути у це вікно. Звіт PDF "
@@ -57,7 +64,7 @@ function buildTeacherWindow() {
                                   + "готовий список групи: допишіть студентів і створіть звіти."}),
                 variants),
         progress, status, failures);
-    Object.assign(teacherControls, {window_, list, reports, count, seed, variants, progress, status, failures});
+    Object.assign(teacherControls, {window_, list, listName, reports, count, seed, variants, progress, status, failures});
 
     list.addEventListener("change", () => chooseClassList(list.files[0] || null));
     window_.frame.addEventListener("dragover", event => {
@@ -81,7 +88,8 @@ function buildTeacherWindow() {
 function chooseClassList(file) {
     teacherFile = file;
     teacherControls.reports.disabled = !file || teacherBusy;
-    teacherControls.status.textContent = file ? `Список: ${file.name}` : "";
+    teacherControls.listName.textContent = file ? file.name : "файл не вибрано";
+    teacherControls.status.textContent = "";
     teacherControls.failures.hidden = true;
     teacherControls.failures.replaceChildren();
 }
