@@ -34,7 +34,7 @@ function buildTeacherWindow() {
     const listName = element("span", {id: "Teacher-ListName", text: "файл не вибрано"});
     const reports = element("button", {id: "Teacher-Reports", type: "button", class: "push-button", disabled: true},
                             "Створити звіти");
-    const count = element("input", {id: "Teacher-Count", type: "number", class: "edit", min: 1, max: 10000, value: 30});
+    const count = element("input", {id: "Teacher-Count", type: "number", class: "edit", min: 1, value: 30});
     const seed = element("input", {id: "Teacher-Seed", type: "number", class: "edit", min: 0, placeholder: "1",
                                    "aria-describedby": "Teacher-SeedHint"});
     const variants = element("button", {id: "Teacher-Variants", type: "button", class: "push-button"},
@@ -176,9 +176,10 @@ async function makeReports(file) {
     const created = new Date(file.lastModified);
     const files = {};
     const keyPages = [];
+    // The bar tells the rows done; the status, read aloud, only what is to be known.
+    status.textContent = note;
     for (let i = 0; i < opened.rows; ++i) {
         showProgress(i, opened.rows);
-        status.textContent = [note, `Звіт ${i + 1} з ${opened.rows}`].filter(Boolean).join("\n");
         await nextTurn();
         const row = moduleJson("motorchar_batch_row", ["number"], [i]);
         if (row.failure) {
