@@ -3,7 +3,8 @@
 
 The single file (--output): the page template gets, in place of its @NAME@
 marks, the styles, the script, the WebAssembly module (already inside its
-loader script), jsPDF with the PDF fonts, Liberation Sans reduced to the
+loader script), jsPDF with the PDF fonts, fflate (the teacher's ZIP),
+Liberation Sans reduced to the
 characters the program writes (regular and bold, WOFF2), and the pictures as
 data URLs. Nothing the file loads comes from elsewhere.
 
@@ -12,7 +13,7 @@ from the same template, carries what the first paint needs (the main
 window's markup as the page draws it, the styles, the display fonts, the
 pictures); the script
 with the module's loader, the WebAssembly module, and the PDF writer with
-its fonts are files of their own, named after a hash of their contents, with
+its fonts and the ZIP writer are files of their own, named after a hash of their contents, with
 the web app manifest, the icons and the service worker that keeps them all.
 """
 
@@ -42,7 +43,7 @@ XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128)
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
-           "other_windows.js", "chart_window.js", "output.js", "page.js")
+           "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "page.js")
 # The hosted page's own, after the start.
 HOSTED_SCRIPTS = ("offline.js",)
 
@@ -143,10 +144,11 @@ def fill(template, marks):
 class Page:
     """The page's sources, and what both forms of it share."""
 
-    def __init__(self, page_dir, images, jspdf):
+    def __init__(self, page_dir, images, jspdf, fflate):
         self.dir = page_dir
         self.template = (page_dir / "motorchar.html").read_text()
         self.jspdf = jspdf.read_text()
+        self.fflate = fflate.read_text()
         self.shared_marks = {
             "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
             "@STYLE@": (page_dir / "page.css").read_text(),
@@ -174,7 +176,7 @@ def write_single_file(page, module, output):
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.pdf_fonts_script(), module.read_text(), page.scripts(SCRIPTS))),
+            page.jspdf, page.fflate, page.pdf_fonts_script(), module.read_text(), page.scripts(SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -230,7 +232,9 @@ def write_site(page, module, icons_dir, main_window, folder):
         sys.exit(f"{module.name} does not name {built_name} once")
     loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
     script = site.add("motorchar", "js", "\n".join([loader, page.scripts(SCRIPTS + HOSTED_SCRIPTS)]).encode("utf-8"))
-    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.pdf_fonts_script()]).encode("utf-8"))
+    # What only files for saving need: the PDF writer with its fonts, and the
+    # ZIP writer of the teacher's reports.
+    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.fflate, page.pdf_fonts_script()]).encode("utf-8"))
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
@@ -275,6 +279,7 @@ def main():
     parser.add_argument("--page-dir", type=pathlib.Path, required=True)
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--jspdf", type=pathlib.Path, required=True)
+    parser.add_argument("--fflate", type=pathlib.Path, required=True)
     parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
     parser.add_argument("--output", type=pathlib.Path, help="the single file")
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
@@ -283,7 +288,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
     args = parser.parse_args()
 
-    page = Page(args.page_dir, args.images, args.jspdf)
+    page = Page(args.page_dir, args.images, args.jspdf, args.fflate)
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:

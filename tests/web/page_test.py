@@ -36,7 +36,10 @@ def desktop_texts(ratings):
     return page_actions.desktop_texts(PROGRAM, ratings)
 
 
-class BrowserPage(PageActions, unittest.TestCase):
+class PageInBrowser(PageActions, unittest.TestCase):
+    """The browser, and the page opened afresh for each test (tests of other
+    parts of the page build on it)."""
+
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
@@ -60,6 +63,8 @@ class BrowserPage(PageActions, unittest.TestCase):
         # Nothing the page did was refused or failed in the browser's eyes.
         self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"], [])
 
+
+class BrowserPage(PageInBrowser):
     # ------------------------------------------------------------ courses
 
     def test_typical_course_gives_the_desktop_texts(self):
