@@ -16,6 +16,7 @@
 #include "classwork/whole_number.h"
 #include "web/state_json.h"
 #include "workflow/error_box.h"
+#include "workflow/json_text.h"
 
 #include <emscripten.h>
 
@@ -48,7 +49,7 @@ const char* keep(std::string text)
     return teacherText.c_str();
 }
 
-std::string member(const char* name, const std::string& json) { return web::jsonString(name) + ": " + json; }
+std::string member(const char* name, const std::string& json) { return workflow::jsonString(name) + ": " + json; }
 
 std::string object(std::initializer_list<std::string> members)
 {
@@ -58,7 +59,7 @@ std::string object(std::initializer_list<std::string> members)
     return json + "}";
 }
 
-std::string errorJson(const std::string& message) { return object({member("error", web::jsonString(message))}); }
+std::string errorJson(const std::string& message) { return object({member("error", workflow::jsonString(message))}); }
 
 // A whole number in digits alone, no more than `most`.
 bool readWhole(std::string_view text, std::uint64_t most, std::uint64_t& value)
@@ -77,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_list_encoding(const char* fileName, c
 {
     const ListEncoding encoding = listEncoding(std::string_view(bytes, std::size_t(length)));
     const std::string note = encoding == ListEncoding::utf8 ? std::string() : encodingNote(fileName, encoding);
-    return keep(object({member("label", web::jsonString(labelOf(encoding))), member("note", web::jsonString(note))}));
+    return keep(object({member("label", workflow::jsonString(labelOf(encoding))), member("note", workflow::jsonString(note))}));
 }
 
 // Reads the list (UTF-8 by now) for a batch in the page's number format:
@@ -102,11 +103,11 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
     const RowOutcome outcome = calculateRow(row, batch.format);
     if (!outcome.entry) {
         ++batch.failures;
-        return keep(object({member("failure", web::jsonString(rowFailure(row.line, outcome.error)))}));
+        return keep(object({member("failure", workflow::jsonString(rowFailure(row.line, outcome.error)))}));
     }
     batch.key.push_back(*outcome.entry);
-    return keep(object({member("name", web::jsonString(batch.names.nameFor(row))),
-                        member("subtitle", web::jsonString(reportSubtitle(row.variant))),
+    return keep(object({member("name", workflow::jsonString(batch.names.nameFor(row))),
+                        member("subtitle", workflow::jsonString(reportSubtitle(row.variant))),
                         member("motor", web::calculatedMotorJson(outcome.entry->motor))}));
 }
 
@@ -134,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_variants(const char* count, const cha
         return keep(errorJson("Початкове число — ціле невід'ємне число, або нічого (тоді 1)."));
     try {
         const calc::NumberFormat format{decimalSeparator, groupSeparator};
-        return keep(object({member("file", web::jsonString(variantsCsv(makeVariants(countRead, seedRead, format),
+        return keep(object({member("file", workflow::jsonString(variantsCsv(makeVariants(countRead, seedRead, format),
                                                                           decimalSeparator)))}));
     } catch (const std::exception& error) {
         return keep(errorJson(workflow::errorBoxText(error.what())));
