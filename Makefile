@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium
+TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium locales
 
 # The plain build's tests also open the browser edition (`make web` builds it);
 # the sanitizers have nothing of theirs to check in a browser.
@@ -23,13 +23,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test build deps install-missing clean bench fuzz cross web
+.PHONY: run test build deps install-missing ukrainian-locale clean bench fuzz cross web
 
 run: build
 	$(BUILD_DIR)/motorchar
 
 test: build $(if $(filter 1,$(SANITIZE)),,web)
 	@$(MAKE) --no-print-directory install-missing WANTED="$(TEST_PACKAGES)"
+	@$(MAKE) --no-print-directory ukrainian-locale
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error
 
 build: deps
@@ -49,25 +50,32 @@ install-missing:
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
+# The C library's uk_UA.UTF-8, which every Ukrainian desktop has and the tests
+# run under; generated once.
+ukrainian-locale:
+	@locale -a | grep -qx 'uk_UA.utf8' || { \
+	    $(SUDO) sed -i 's/^# *uk_UA.UTF-8/uk_UA.UTF-8/' /etc/locale.gen && $(SUDO) locale-gen; }
+
 clean:
 	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
 
-# libFuzzer over parseNumber and formatGeneral, FUZZ_SECONDS each, from the
-# seed corpus in fuzz/corpus (new finds stay in build-fuzz/corpus).
+# libFuzzer over parseNumber, formatGeneral and the class list reader,
+# FUZZ_SECONDS each, from the seed corpus in fuzz/corpus (new finds stay in
+# build-fuzz/corpus).
 fuzz:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(FUZZ_PACKAGES) cmake ninja-build"
 	CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja
 	cmake --build build-fuzz
-	for target in parse_number format_general; do \
+	for target in parse_number format_general variant_file; do \
 	    mkdir -p build-fuzz/corpus/$$target && \
 	    build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
-# The numeric core and the workflow with their suites on other processors,
-# where every text must come out as on x86-64: 64-bit ARM (static, under
-# qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built from
-# Debian's sources once into build-wasm/deps).
+# The numeric core, the workflow and the classwork with their suites on other
+# processors, where every text must come out as on x86-64: 64-bit ARM (static,
+# under qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built
+# from Debian's sources once into build-wasm/deps).
 CROSS_PACKAGES := cmake ninja-build pkg-config libgtest-dev libmpfr-dev dpkg-dev \
                   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 emscripten
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
@@ -75,8 +83,11 @@ WASM_DEPS := $(CURDIR)/build-wasm/deps
 
 # The browser edition: build-web/motorchar.html, one self-contained file with
 # the core and the workflow compiled to WebAssembly (GMP and MPFR as for
-# `make cross`), the page's script, styles, fonts and pictures.
-WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2
+# `make cross`), the page's script, styles, fonts and pictures; and
+# build-web/site/, the same page as a folder for a web server (its icons
+# drawn from the scalable one by librsvg, its main window as the page draws
+# it in headless Chromium).
+WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
 
 web:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"
@@ -105,7 +116,8 @@ cross:
 # arithmetic against the native 80-bit type; the command line's batch per variant
 # against one report saved from the windows; the browser edition's size, and its
 # first paint and readiness in headless Chromium against a blank page that loads
-# a WebAssembly module of the same size (bench/).
+# a WebAssembly module of the same size; the hosted site's first visit over a
+# phone's slow network against the single file served the same way (bench/).
 bench: build web
 	@$(MAKE) --no-print-directory install-missing WANTED="time $(TEST_PACKAGES)"
 	bench/startup.sh $(BUILD_DIR) 31
@@ -114,3 +126,4 @@ bench: build web
 	$(BUILD_DIR)/bench/bench_core_arithmetic
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_batch_per_variant $(BUILD_DIR)/motorchar
 	/usr/bin/python3 bench/page_load.py build-web/motorchar.html
+	/usr/bin/python3 bench/hosted_load.py build-web/site build-web/motorchar.html

@@ -1,9 +1,12 @@
 #include "cli/command_line.h"
 
 #include "calc/motor.h"
-#include "cli/answer_key.h"
-#include "cli/variant_file.h"
-#include "cli/variants.h"
+#include "classwork/answer_key.h"
+#include "classwork/batch_messages.h"
+#include "classwork/batch_row.h"
+#include "classwork/report_names.h"
+#include "classwork/variant_file.h"
+#include "classwork/variants.h"
 #include "output/qt_texts.h"
 #include "output/regional_settings.h"
 #include "output/result_files.h"
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QHashSeed>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -32,10 +36,11 @@
 namespace cli {
 namespace {
 
+using namespace classwork;
+
 constexpr int done = 0;
 constexpr int failed = 1;
 constexpr int misused = 2;
-constexpr std::size_t mostVariants = 10000;
 
 // A failure that ends the command: its message, and the exit status.
 struct CommandError {
@@ -53,22 +58,12 @@ void writeOut(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.siz
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-// The error box's words for a calculation's fault.
-QString calculationMessage(const calc::CalcError& error) { return output::errorBoxText(error.message()); }
-
-QString enterUnavailableMessage()
-{
-    return QStringLiteral("усі чотири значення мають бути ненульовими, інакше «Ввести параметри двигуна» недоступна");
-}
-
-workflow::CalculatedMotor calculated(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
+workflow::CalculatedMotor calculatedOrFail(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
 {
     try {
-        return workflow::calculateMotor(ratings, format);
-    } catch (const calc::CalcError& error) {
-        throw CommandError{calculationMessage(error)};
-    } catch (const workflow::EnterUnavailable&) {
-        throw CommandError{enterUnavailableMessage()};
+        return calculated(ratings, format);
+    } catch (const CalculationFailed& failure) {
+        throw CommandError{QString::fromUtf8(failure.what())};
     }
 }
 
@@ -78,6 +73,21 @@ std::string readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError{QStringLiteral("не вдалося прочитати файл \"%1\": %2").arg(path, file.errorString())};
     return file.readAll().toStdString();
+}
+
+// A class list in UTF-8 for the reader: a spreadsheet on a Ukrainian Windows
+// saves "CSV" in windows-1251, which is decoded here and said, so that the
+// teacher knows how the names were read.
+std::string readClassList(const QString& path)
+{
+    const std::string bytes = readFile(path);
+    const ListEncoding encoding = listEncoding(bytes);
+    if (encoding == ListEncoding::utf8)
+        return bytes;
+    QStringDecoder decoder(labelOf(encoding));
+    const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(encodingNote(path.toStdString(), encoding))));
+    return text.toStdString();
 }
 
 // Files are written as the windows write them, whole or not at all; a
@@ -307,7 +317,7 @@ private:
                                            QStringLiteral("json")};
         if (!formats.count(format))
             throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
-        const workflow::CalculatedMotor motor = calculated(ratingsOf(values), m_format);
+        const workflow::CalculatedMotor motor = calculatedOrFail(ratingsOf(values), m_format);
         if (format == QLatin1String("csv"))
             writeOut(workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
         else if (format == QLatin1String("tsv"))
@@ -328,7 +338,7 @@ private:
                                          ratingNames());
         const QString path = requiredOutput();
         writing([&] { output::resultFileKindOf(path); }); // before the calculation: a wrong name fails first
-        const workflow::CalculatedMotor motor = calculated(ratingsOf(values), m_format);
+        const workflow::CalculatedMotor motor = calculatedOrFail(ratingsOf(values), m_format);
         writing([&] { output::writeResultFile(path, {motor, output::ChartView{}}); });
         return done;
     }
@@ -346,7 +356,7 @@ private:
         const QDateTime created = QFileInfo(values[0]).lastModified();
         std::vector<VariantRow> rows;
         try {
-            rows = readVariants(readFile(values[0]));
+            rows = readVariants(readClassList(values[0]));
         } catch (const VariantFileError& error) {
             throw CommandError{QStringLiteral("%1: %2").arg(values[0], QString::fromUtf8(error.what()))};
         }
@@ -355,28 +365,26 @@ private:
 
         const bool showProgress = isatty(fileno(stderr));
         std::vector<KeyEntry> key;
-        std::set<QString> names;
+        ReportNames names;
         int failures = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (showProgress)
                 progress(i, rows.size());
             const VariantRow& row = rows[i];
             try {
-                if (!row.error.empty())
-                    throw CommandError{fromStd(row.error)};
-                const workflow::CalculatedMotor motor = calculated(row.variant.ratings, m_format);
-                QString name = fileStemOf(row);
-                if (!names.insert(name).second)
-                    name += QStringLiteral("_рядок_%1").arg(row.line);
+                const RowOutcome outcome = calculateRow(row, m_format);
+                if (!outcome.entry)
+                    throw CommandError{fromStd(outcome.error)};
                 writing([&] {
-                    output::writeResultFile(folder.filePath(name + QStringLiteral(".pdf")),
-                                        {motor, output::ChartView{}, subtitleOf(row.variant), created});
+                    output::writeResultFile(folder.filePath(fromStd(names.nameFor(row))),
+                                        {outcome.entry->motor, output::ChartView{}, fromStd(reportSubtitle(row.variant)),
+                                         created});
                 });
-                key.push_back({row.variant, motor});
+                key.push_back(*outcome.entry);
             } catch (const CommandError& error) {
                 if (showProgress)
                     printTo(stderr, QStringLiteral("\r\033[K"));
-                printTo(stderr, QStringLiteral("рядок %1: %2\n").arg(row.line).arg(error.message));
+                printTo(stderr, fromStd(rowFailure(row.line, error.message.toStdString())) + QLatin1Char('\n'));
                 ++failures;
             }
         }
@@ -390,10 +398,10 @@ private:
         });
         std::vector<output::Results> pages;
         for (const KeyEntry& entry : key) // the texts to mark against, without charts
-            pages.push_back({entry.motor, output::ChartView{}, subtitleOf(entry.variant), created, false});
+            pages.push_back({entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), created, false});
         writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
         if (failures > 0) {
-            printTo(stderr, QStringLiteral("motorchar: %1 з %2 рядків не розраховано\n").arg(failures).arg(rows.size()));
+            printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(failuresSummary(std::size_t(failures), rows.size()))));
             return failed;
         }
         return done;
@@ -429,26 +437,6 @@ private:
     static QStringList ratingNames()
     {
         return {QStringLiteral("P"), QStringLiteral("n_nom"), QStringLiteral("n_sync"), QStringLiteral("M_max")};
-    }
-
-    static QString subtitleOf(const Variant& variant)
-    {
-        QStringList parts;
-        if (!variant.number.empty())
-            parts << QStringLiteral("Варіант %1").arg(fromStd(variant.number));
-        if (!variant.student.empty())
-            parts << fromStd(variant.student);
-        return parts.join(QStringLiteral(" — "));
-    }
-
-    static QString fileStemOf(const VariantRow& row)
-    {
-        QString stem = row.variant.number.empty()
-            ? QStringLiteral("рядок_%1").arg(row.line)
-            : QStringLiteral("варіант_") + fromStd(workflow::fileNamePart(row.variant.number));
-        if (!row.variant.student.empty())
-            stem += QLatin1Char('_') + fromStd(workflow::fileNamePart(row.variant.student));
-        return stem;
     }
 
     static void progress(std::size_t doneRows, std::size_t allRows)

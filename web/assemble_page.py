@@ -1,18 +1,33 @@
 #!/usr/bin/python3
-"""Assembles the browser edition into one self-contained HTML file.
+"""Assembles the browser edition from the page's sources, in two forms.
 
-The page template gets, in place of its @NAME@ marks: the styles, the script,
-the WebAssembly module (already inside its loader script), Liberation Sans
-reduced to the characters the program writes (regular and bold, WOFF2), and
-the pictures as data URLs. Nothing the file loads comes from elsewhere.
+The single file (--output): the page template gets, in place of its @NAME@
+marks, the styles, the script, the WebAssembly module (already inside its
+loader script), jsPDF with the PDF fonts, fflate (the teacher's ZIP),
+Liberation Sans reduced to the
+characters the program writes (regular and bold, WOFF2), and the pictures as
+data URLs. Nothing the file loads comes from elsewhere.
+
+The hosted site (--site): a folder for a static web server. Its index.html,
+from the same template, carries what the first paint needs (the main
+window's markup as the page draws it, the styles, the display fonts, the
+pictures); the script
+with the module's loader, the WebAssembly module, and the PDF writer with
+its fonts and the ZIP writer are files of their own, named after a hash of their contents, with
+the web app manifest, the icons and the service worker that keeps them all.
 """
 
 import argparse
 import base64
+import functools
+import hashlib
 import io
+import json
 import logging
 import pathlib
+import shutil
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -28,7 +43,26 @@ XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128)
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
-           "other_windows.js", "chart_window.js", "output.js", "page.js")
+           "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "page.js")
+# The hosted page's own, after the start.
+HOSTED_SCRIPTS = ("offline.js",)
+
+SINGLE_POLICY = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline';"
+                 " font-src data:; img-src data: blob:; connect-src data:")
+HOSTED_POLICY = ("default-src 'none'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline';"
+                 " font-src data:; img-src 'self' data: blob:; connect-src 'self'; manifest-src 'self'; worker-src 'self'")
+
+# The installed app: named as the desktop program in Ukrainian, coloured as its windows.
+APP_NAME = "Механічна характеристика асинхронного двигуна"
+APP_SHORT_NAME = "Характеристика АД"
+APP_DESCRIPTION = "Розрахунок механічної характеристики асинхронного двигуна за формулою Клосса"
+WINDOW_FACE = "#efefef"
+DESKTOP_BACKGROUND = "#dcdcdc"
+APP_ICON = "org.example.motorchar.svg"
+ICON_SIZES = (192, 512)
+# The worker's address stays the same from build to build: the browser
+# compares what it finds there with the worker it has.
+WORKER = "service-worker.js"
 
 
 def data_url(mime, data):
@@ -63,6 +97,7 @@ def xpm_to_png(path):
     return png(width, height, rows)
 
 
+@functools.cache
 def subset_font(file_name, flavor):
     """Liberation Sans with the characters the program writes: WOFF2 for the
     page, TrueType for the PDF writer."""
@@ -84,32 +119,14 @@ def font_face(file_name, weight):
             " src: url(%s) format('woff2'); }" % (weight, data_url("font/woff2", subset_font(file_name, "woff2"))))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--page-dir", type=pathlib.Path, required=True)
-    parser.add_argument("--images", type=pathlib.Path, required=True)
-    parser.add_argument("--module", type=pathlib.Path, required=True)
-    parser.add_argument("--jspdf", type=pathlib.Path, required=True)
-    parser.add_argument("--output", type=pathlib.Path, required=True)
-    args = parser.parse_args()
+def inline_script(text):
+    return f"<script>\n{text}\n</script>"
 
-    marks = {
-        "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
-        "@STYLE@": (args.page_dir / "page.css").read_text(),
-        "@SCRIPT@": "\n".join((args.page_dir / name).read_text() for name in SCRIPTS),
-        "@JSPDF@": args.jspdf.read_text(),
-        "@PDF_FONT_REGULAR@": base64.b64encode(subset_font("LiberationSans-Regular.ttf", None)).decode("ascii"),
-        "@PDF_FONT_BOLD@": base64.b64encode(subset_font("LiberationSans-Bold.ttf", None)).decode("ascii"),
-        "@MODULE@": args.module.read_text(),
-        "@IMAGE_EMBLEM@": data_url("image/png", (args.images / "emblem.png").read_bytes()),
-    }
-    for name in ("motor", "table", "chart", "help"):
-        marks[f"@ICON_{name.upper()}@"] = data_url("image/png", xpm_to_png(args.images / f"{name}.xpm"))
 
-    page = (args.page_dir / "motorchar.html").read_text()
-    # Marks are replaced in one pass, so text put in is never searched again.
+def fill(template, marks):
+    """The template with its marks replaced in one pass, so that text put in is never searched again."""
     parts = []
-    rest = page
+    rest = template
     while "@" in rest:
         start = rest.index("@")
         end = rest.find("@", start + 1)
@@ -121,11 +138,161 @@ def main():
             parts.append(rest[:start + 1])
             rest = rest[start + 1:]
     parts.append(rest)
-    html = "".join(parts).encode("utf-8")
-    args.output.write_bytes(html)
-    print(f"motorchar.html: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
+    return "".join(parts)
+
+
+class Page:
+    """The page's sources, and what both forms of it share."""
+
+    def __init__(self, page_dir, images, jspdf, fflate):
+        self.dir = page_dir
+        self.template = (page_dir / "motorchar.html").read_text()
+        self.jspdf = jspdf.read_text()
+        self.fflate = fflate.read_text()
+        self.shared_marks = {
+            "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
+            "@STYLE@": (page_dir / "page.css").read_text(),
+            "@IMAGE_EMBLEM@": data_url("image/png", (images / "emblem.png").read_bytes()),
+        }
+        for name in ("motor", "table", "chart", "help"):
+            self.shared_marks[f"@ICON_{name.upper()}@"] = data_url("image/png", xpm_to_png(images / f"{name}.xpm"))
+
+    def scripts(self, names):
+        return "\n".join((self.dir / name).read_text() for name in names)
+
+    def pdf_fonts_script(self):
+        fonts = {kind: base64.b64encode(subset_font(f"LiberationSans-{style}.ttf", None)).decode("ascii")
+                 for kind, style in (("regular", "Regular"), ("bold", "Bold"))}
+        return f'const motorcharPdfFonts = {{regular: "{fonts["regular"]}", bold: "{fonts["bold"]}"}};'
+
+    def html(self, marks):
+        return fill(self.template, {**self.shared_marks, **marks}).encode("utf-8")
+
+
+def write_single_file(page, module, output):
+    html = page.html({
+        "@POLICY@": SINGLE_POLICY,
+        "@SITE_HEAD@": "",
+        "@MENU_BAR@": "",
+        "@CLIENT@": "",
+        "@SCRIPTS@": "\n".join(inline_script(text) for text in (
+            page.jspdf, page.fflate, page.pdf_fonts_script(), module.read_text(), page.scripts(SCRIPTS))),
+    })
+    output.write_bytes(html)
+    print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
     if len(html) > SIZE_LIMIT:
-        sys.exit(f"motorchar.html is larger than {SIZE_LIMIT} bytes")
+        sys.exit(f"{output.name} is larger than {SIZE_LIMIT} bytes")
+
+
+class Site:
+    """The hosted site's folder, its files named after their contents."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.files = {}
+
+    def add(self, stem, suffix, data):
+        name = f"{stem}.{hashlib.sha256(data).hexdigest()[:12]}.{suffix}"
+        self.add_named(name, data)
+        return name
+
+    def add_named(self, name, data):
+        self.files[name] = data
+
+    def write(self):
+        # A fresh folder, so that no file of an older build stays beside the new ones.
+        if self.folder.exists():
+            shutil.rmtree(self.folder)
+        self.folder.mkdir(parents=True)
+        for name, data in self.files.items():
+            (self.folder / name).write_bytes(data)
+
+
+def rendered_icon(svg, size):
+    return subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size), str(svg)],
+                          check=True, capture_output=True).stdout
+
+
+def manifest(icons):
+    return json.dumps({
+        "name": APP_NAME, "short_name": APP_SHORT_NAME, "description": APP_DESCRIPTION, "lang": "uk", "dir": "ltr",
+        "id": "./", "start_url": "./", "scope": "./", "display": "standalone",
+        "theme_color": WINDOW_FACE, "background_color": DESKTOP_BACKGROUND,
+        "icons": icons,
+    }, ensure_ascii=False, indent=1).encode("utf-8")
+
+
+def write_site(page, module, icons_dir, main_window, folder):
+    site = Site(folder)
+    wasm = site.add("motorchar", "wasm", module.with_suffix(".wasm").read_bytes())
+    loader = module.read_text()
+    # The loader asks for the module by the name the linker gave it.
+    built_name = module.with_suffix(".wasm").name
+    if loader.count(f'"{built_name}"') + loader.count(f"'{built_name}'") != 1:
+        sys.exit(f"{module.name} does not name {built_name} once")
+    loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
+    script = site.add("motorchar", "js", "\n".join([loader, page.scripts(SCRIPTS + HOSTED_SCRIPTS)]).encode("utf-8"))
+    # What only files for saving need: the PDF writer with its fonts, and the
+    # ZIP writer of the teacher's reports.
+    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.fflate, page.pdf_fonts_script()]).encode("utf-8"))
+
+    svg = icons_dir / APP_ICON
+    icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
+              "type": "image/png", "purpose": "any"} for size in ICON_SIZES]
+    icons.append({"src": site.add("icon", "svg", svg.read_bytes()), "sizes": "any", "type": "image/svg+xml",
+                  "purpose": "any"})
+    manifest_file = site.add("manifest", "webmanifest", manifest(icons))
+
+    site_settings = json.dumps({"pdfScript": pdf_script, "serviceWorker": WORKER})
+    drawn = json.loads(main_window.read_text())
+    index = page.html({
+        "@POLICY@": HOSTED_POLICY,
+        # After the styles and fonts, which the first paint needs before all
+        # else. The module is asked for at once, beside the script that compiles it.
+        "@SITE_HEAD@": "".join([
+            f'\n<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
+            f'\n<script src="{script}" defer></script>',
+            f'\n<link rel="manifest" href="{manifest_file}">',
+            f'\n<meta name="theme-color" content="{WINDOW_FACE}">',
+            f'\n<link rel="apple-touch-icon" href="{icons[0]["src"]}">',
+        ]),
+        # The main window as drawn once started, shown until the page builds it
+        # live; inert until then, so that nothing typed into it is lost.
+        "@MENU_BAR@": drawn["menuBar"],
+        "@CLIENT@": drawn["client"],
+        "@SCRIPTS@": inline_script(f"const motorcharSite = {site_settings};\n"
+                                   'document.getElementById("Form1").inert = true;'),
+    })
+    site.add_named("index.html", index)
+
+    kept = ["index.html"] + sorted(name for name in site.files if name != "index.html")
+    build = hashlib.sha256(b"".join(name.encode("utf-8") + b"\0" + site.files[name] for name in kept)).hexdigest()[:12]
+    worker = fill((page.dir / "service_worker.js").read_text(),
+                  {"@CACHE@": f"motorchar-{build}", "@FILES@": json.dumps(kept, indent=1)})
+    site.add_named(WORKER, worker.encode("utf-8"))
+    site.write()
+    print(f"{folder.name}/: " + ", ".join(f"{name} {len(data)} bytes" for name, data in sorted(site.files.items())))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--page-dir", type=pathlib.Path, required=True)
+    parser.add_argument("--images", type=pathlib.Path, required=True)
+    parser.add_argument("--jspdf", type=pathlib.Path, required=True)
+    parser.add_argument("--fflate", type=pathlib.Path, required=True)
+    parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
+    parser.add_argument("--output", type=pathlib.Path, help="the single file")
+    parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
+    parser.add_argument("--icons", type=pathlib.Path, help="the program's icons (data/icons)")
+    parser.add_argument("--main-window", type=pathlib.Path, help="the drawn main window (render_main_window.py)")
+    parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
+    args = parser.parse_args()
+
+    page = Page(args.page_dir, args.images, args.jspdf, args.fflate)
+    if args.output:
+        write_single_file(page, args.module, args.output)
+    if args.site:
+        write_site(page, args.hosted_module, args.icons, args.main_window, args.site)
 
 
 if __name__ == "__main__":

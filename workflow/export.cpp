@@ -1,5 +1,8 @@
 #include "workflow/export.h"
 
+#include "calc/errors.h"
+#include "calc/number_text.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -21,8 +24,30 @@ void forEachLine(const TableTexts& table, EmitLine emitLine)
         emitLine(rowFields(table, row), false);
 }
 
-std::string csvField(const std::string& text, char separator, char decimalSeparator)
+bool isNumberText(const std::string& text, char decimalSeparator)
 {
+    try {
+        calc::parseNumber(text, {decimalSeparator});
+        return true;
+    } catch (const calc::EConvertError&) {
+        return false;
+    }
+}
+
+// A spreadsheet takes a field that begins with one of these for a formula
+// and runs it (a student named "=HYPERLINK(...)"); a leading apostrophe
+// makes it text. Numbers ("-220", "-0,5", "+15" as typed) stay numbers.
+std::string asSpreadsheetText(const std::string& text, char decimalSeparator)
+{
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos
+        || isNumberText(text, decimalSeparator))
+        return text;
+    return "'" + text;
+}
+
+std::string csvField(const std::string& field, char separator, char decimalSeparator)
+{
+    const std::string text = asSpreadsheetText(field, decimalSeparator);
     if (text.find_first_of(std::string{separator, decimalSeparator, '"', '\r', '\n'}) == std::string::npos)
         return text;
     std::string quoted = "\"";

@@ -25,7 +25,9 @@ using TableTexts = CharacteristicCells<std::string>;
 // where the decimal separator is "," and by "," otherwise. A field that holds
 // the decimal separator is quoted, so that a spreadsheet that splits at both
 // "," and ";" still reads it whole (and as a number); so is one that holds
-// the field separator, a quote or a line end.
+// the field separator, a quote or a line end. A field that is no number and
+// begins with "=", "+", "-", "@", a tab or a carriage return gets a leading
+// "'", so that a spreadsheet shows it as text and never runs it as a formula.
 // With ",": "\xEF\xBB\xBFS;W (1/с);n (об/хв);M (Н м)\r\n\"0,05\";\"149,24\";1425;\"162,52\"\r\n..."
 std::string tableCsv(const TableTexts& table, char decimalSeparator);
 

@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+#include <clocale>
+
 namespace {
 
 struct Run {
@@ -24,13 +26,27 @@ struct Run {
     QString err;
 };
 
-Run motorchar(const QStringList& arguments, const QString& folder = QString())
+const QString ukrainian = QStringLiteral("uk_UA.UTF-8");
+
+// Whether the C library has the Ukrainian desktop's locale (`make test` generates it).
+bool ukrainianLocaleGenerated()
+{
+    const locale_t locale = newlocale(LC_ALL_MASK, "uk_UA.UTF-8", locale_t(0));
+    if (!locale)
+        return false;
+    freelocale(locale);
+    return true;
+}
+
+// Under C.UTF-8 numbers have "." unless --separator says; under uk_UA, ",".
+Run motorchar(const QStringList& arguments, const QString& folder = QString(),
+              const QString& locale = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // "." unless --separator says
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));                   // no display needed
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(MOTORCHAR), arguments);
@@ -290,6 +306,11 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "файл порожній";
         QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF\r\n") << "файл порожній";
         QTest::newRow("missing column") << QByteArray("P;n_nom;M_max\n15;1460;220\n") << "немає стовпця «n_sync»";
+        QTest::newRow("a header alone")
+            << QByteArray("\xEF\xBB\xBFvariant;student;P;n_nom;n_sync;M_max\r\n") << "немає жодного варіанта";
+        // Rows a spreadsheet keeps below a table once they were touched.
+        QTest::newRow("a header and empty rows")
+            << QByteArray("variant;student;P;n_nom;n_sync;M_max\r\n;;;;;\r\n;;;;;\r\n") << "немає жодного варіанта";
     }
 
     void batchRefusesFilesThatAreNoTableOfVariants()
@@ -311,6 +332,74 @@ private slots:
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QVERIFY(QFile::exists(file("out/рядок_2_Шевченко,_Т..pdf")));
         QVERIFY(contents(file("out/key.csv")).contains("\"Шевченко, Т.\",15,1460,1500,220,\"152.9\""));
+    }
+
+    // --- class lists as spreadsheets save them, on a Ukrainian desktop ---
+
+    void variantsAreTheSameUnderTheUkrainianLocale()
+    {
+        if (!ukrainianLocaleGenerated())
+            QSKIP("uk_UA.UTF-8 is not generated here (make test generates it)");
+        const Run local = motorchar({"variants", "--count", "40", "--seed", "5"}, {}, ukrainian);
+        const Run plain = motorchar({"variants", "--count", "40", "--seed", "5", "--separator", ","});
+        QVERIFY2(local.status == 0, qPrintable(local.err));
+        QCOMPARE(local.out, plain.out);
+    }
+
+    // "CSV" from a spreadsheet on a Ukrainian Windows: windows-1251.
+    void batchReadsAListSavedInWindows1251()
+    {
+        writeFile("group.csv", "\xE2\xE0\xF0\xB3\xE0\xED\xF2;\xF1\xF2\xF3\xE4\xE5\xED\xF2;P;n_nom;n_sync;M_max\r\n"
+                               "1;\xCF\xE5\xF2\xF0\xE5\xED\xEA\xEE \xB2\xE2\xE0\xED;15;1460;1500;220\r\n"
+                               "2;\xA5\xF3\xE4\xE7\xFC \xAA\xE2\xE3\xE5\xED\xB3\xFF;5,5;1440;1500;110\r\n");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("out")}, {}, ukrainian);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QStringLiteral("motorchar: файл \"%1\" не в UTF-8, прочитано як windows-1251\n").arg(file("group.csv")));
+        QCOMPARE(QDir(file("out")).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+                 QStringList({"key.pdf", "варіант_1_Петренко_Іван.pdf", "варіант_2_Ґудзь_Євгенія.pdf"}));
+        QVERIFY(pdfText(file("out/варіант_2_Ґудзь_Євгенія.pdf")).contains(QStringLiteral("Варіант 2 — Ґудзь Євгенія")));
+        const QString key = QString::fromUtf8(contents(file("out/key.csv")));
+        QVERIFY2(key.contains(QStringLiteral("\r\n1;Петренко Іван;15;1460;1500;220;")), qPrintable(key));
+        QVERIFY2(key.contains(QStringLiteral("\r\n2;Ґудзь Євгенія;\"5,5\";1440;1500;110;")), qPrintable(key));
+    }
+
+    // A name a spreadsheet would run as a formula goes into the key as text;
+    // a negative torque stays a number.
+    void batchWritesFormulasIntoTheKeyAsText()
+    {
+        writeFile("group.csv", "\xEF\xBB\xBFvariant;student;P;n_nom;n_sync;M_max\r\n"
+                               "1;\"=HYPERLINK(\"\"http://x\"\";\"\"клік\"\")\";15;1460;1500;220\r\n"
+                               "2;+380 50 123 45 67;15;1460;1500;220\r\n"
+                               "3;@SUM(A1);15;1460;1500;220\r\n"
+                               "4;-Коваль;15;1460;1500;-220\r\n");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("out")}, {}, ukrainian);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QStringList key = QString::fromUtf8(contents(file("out/key.csv"))).split(QStringLiteral("\r\n"));
+        QVERIFY2(key[1].startsWith(QStringLiteral("1;\"'=HYPERLINK(\"\"http://x\"\";\"\"клік\"\")\";15;")), qPrintable(key[1]));
+        QVERIFY2(key[2].startsWith(QStringLiteral("2;'+380 50 123 45 67;15;")), qPrintable(key[2]));
+        QVERIFY2(key[3].startsWith(QStringLiteral("3;'@SUM(A1);15;")), qPrintable(key[3]));
+        QVERIFY2(key[4].startsWith(QStringLiteral("4;'-Коваль;15;1460;1500;-220;")), qPrintable(key[4]));
+        QVERIFY2(key[4].contains(QStringLiteral(";\"-")), qPrintable(key[4])); // negative table texts, unguarded
+        QVERIFY(QFile::exists(file("out/варіант_4_-Коваль.pdf")));
+    }
+
+    // A full name in Cyrillic, 260 letters (520 bytes), twice: each report
+    // gets a name of at most 255 bytes of whole letters, the key the name whole.
+    void batchShortensALongName()
+    {
+        const QByteArray name = QStringLiteral("Ї").repeated(260).toUtf8();
+        writeFile("group.csv", "variant;student;P;n_nom;n_sync;M_max\r\n1;" + name + ";15;1460;1500;220\r\n1;" + name
+                                   + ";4;1430;1500;70\r\n");
+        const Run run = motorchar({"batch", file("group.csv"), "-o", file("out")}, {}, ukrainian);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QStringList reports = QDir(file("out")).entryList({"варіант_1_*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(reports.size(), 2);
+        for (const QString& report : reports) {
+            QVERIFY2(report.toUtf8().size() <= 255 && report.toUtf8().size() >= 254, qPrintable(report));
+            QVERIFY2(report.endsWith(QStringLiteral("Ї.pdf")) || report.endsWith(QStringLiteral("_рядок_3.pdf")),
+                     qPrintable(report));
+        }
+        QVERIFY(contents(file("out/key.csv")).contains(";" + name + ";"));
     }
 
     void batchIntoAFolderThatCannotBeMade()

@@ -17,45 +17,33 @@ import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+import page_actions
+from page_actions import RATINGS, PageActions, chromium
 
 PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
-RATINGS = ["15", "1460", "1500", "220"]
 
 
 def desktop(*arguments):
-    return subprocess.run([str(PROGRAM), *arguments], check=True, capture_output=True).stdout
+    return page_actions.desktop(PROGRAM, *arguments)
 
 
 def desktop_texts(ratings):
-    """The parameters and the sixty cells, in the cells' order, as the desktop writes them with ","."""
-    answer = json.loads(desktop("table", *ratings, "--format", "json", "--separator", ","))
-    cells = [row[q] for row in answer["table"] for q in ("W", "n", "M")]
-    return list(answer["parameters"].values()), cells
+    return page_actions.desktop_texts(PROGRAM, ratings)
 
 
-class BrowserPage(unittest.TestCase):
+class PageInBrowser(PageActions, unittest.TestCase):
+    """The browser, and the page opened afresh for each test (tests of other
+    parts of the page build on it)."""
+
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=uk", "--window-size=1280,1000",
-                         "--disable-dev-shm-usage"):
-            options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": "uk",
-                                                  "download.default_directory": cls.downloads.name,
-                                                  "download.prompt_for_download": False})
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.driver.execute_cdp_cmd("Network.enable", {})
+        cls.driver = chromium(cls.downloads.name)
         cls.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads.name})
@@ -75,61 +63,8 @@ class BrowserPage(unittest.TestCase):
         # Nothing the page did was refused or failed in the browser's eyes.
         self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"], [])
 
-    # ------------------------------------------------------------ helpers
 
-    def wait_for(self, condition, what, timeout=10):
-        try:
-            return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"waited {timeout} s for {what}")
-
-    def by_id(self, name):
-        return self.driver.find_element(By.ID, name)
-
-    def text(self, name):
-        return self.driver.execute_script("return document.getElementById(arguments[0]).textContent", name)
-
-    def texts(self, selector):
-        return self.driver.execute_script(
-            "return [...document.querySelectorAll(arguments[0])].map(e => e.textContent)", selector)
-
-    def cell_texts(self, window):
-        """A window's sixty cells in the cells' order (by slip, then W, n, M)."""
-        return self.driver.execute_script(
-            "return [...document.querySelectorAll(`#${arguments[0]} [data-cell]`)]"
-            ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.querySelector('.shown').textContent)", window)
-
-    def type_into(self, name, text):
-        field = self.by_id(name)
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(text)
-
-    def enter_ratings(self, ratings):
-        for i, rating in enumerate(ratings):
-            self.type_into(f"Edit{i + 1}", rating)
-
-    def enabled(self, name):
-        return self.by_id(name).is_enabled()
-
-    def parameters(self):
-        return [self.text(f"StaticText{i}") for i in range(1, 6)]
-
-    def table_cells(self):
-        return self.cell_texts("Form2")
-
-    def calculate_table(self):
-        self.by_id("Button2").click()
-        self.by_id("Form2-Button1").click()
-        self.wait_for(lambda: self.enabled("Form2-Button2"), "the table to be calculated")
-
-    def announced(self):
-        return self.driver.execute_script("return document.getElementById('announcer').textContent")
-
-    def downloaded(self, name):
-        path = pathlib.Path(self.downloads.name) / name
-        self.wait_for(path.exists, f"the download {name}")
-        return path.read_bytes()
-
+class BrowserPage(PageInBrowser):
     # ------------------------------------------------------------ courses
 
     def test_typical_course_gives_the_desktop_texts(self):
@@ -250,19 +185,6 @@ class BrowserPage(unittest.TestCase):
         self.assertFalse(self.enabled("Form2-Button1"))
         # What leaves the page is the calculation's own motor, whole.
         self.assertEqual(self.save_as("csv"), desktop("table", *RATINGS, "--format", "csv", "--separator", ","))
-
-    def calculate_15kw(self):
-        self.enter_ratings(RATINGS)
-        self.by_id("Button1").click()
-        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
-        self.calculate_table()
-
-    def save_as(self, suffix):
-        self.by_id("N1").click()
-        self.by_id("N5").click()
-        self.by_id(f"SaveKind-{suffix}").click()
-        self.by_id("SaveButton").click()
-        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
 
     def test_saving_each_kind_gives_the_desktops_file(self):
         self.calculate_15kw()

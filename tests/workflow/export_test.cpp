@@ -160,6 +160,36 @@ TEST(TableForms, QuoteWhatHoldsTheSeparator)
     EXPECT_NE(html.find("<td>&lt;1 &amp; 2&gt;</td>"), std::string::npos);
 }
 
+// A field a spreadsheet would run as a formula is written as text; a number,
+// negative or signed as typed, stays the number it is in the file's own
+// decimal separator.
+TEST(CsvRecord, FormulasGoAsTextNumbersAsNumbers)
+{
+    struct Field {
+        std::string text;
+        char decimalSeparator;
+        std::string written;
+    };
+    for (const Field& f : {
+             Field{"=HYPERLINK(\"http://x\";\"клік\")", ',', "\"'=HYPERLINK(\"\"http://x\"\";\"\"клік\"\")\""},
+             Field{"=1+1", '.', "'=1+1"},
+             Field{"+380 50 123 45 67", ',', "'+380 50 123 45 67"},
+             Field{"@SUM(A1)", ',', "'@SUM(A1)"},
+             Field{"-Коваль", ',', "'-Коваль"},
+             Field{"-", ',', "'-"},
+             Field{"\tТаб", ',', "'\tТаб"},
+             Field{"\rCR", ',', "\"'\rCR\""},
+             Field{"-220", ',', "-220"},
+             Field{"-0,5", ',', "\"-0,5\""},
+             Field{"-1,234E-5", ',', "\"-1,234E-5\""},
+             Field{"+15", ',', "+15"},
+             Field{"-0.5", '.', "\"-0.5\""},
+             Field{"-0,5", '.', "\"'-0,5\""},
+             Field{"Петренко =1", ',', "Петренко =1"},
+         })
+        EXPECT_EQ(csvRecord({f.text}, f.decimalSeparator), f.written + "\r\n") << f.text;
+}
+
 TEST(MotorFileStem, TellsMotorsApartAndIsSafeAsAName)
 {
     EXPECT_EQ(motorFileStem({"15", "1460", "1500", "220"}), "двигун_15кВт_1460-1500об-хв_220Нм");

@@ -6,7 +6,11 @@
 const mainControls = {};
 
 function buildMainWindow(texts) {
+    // The hosted page comes with the window already drawn, inert, to be seen
+    // while the module downloads: here it is built anew, live.
+    document.getElementById("Form1").inert = false;
     const client = document.getElementById("client");
+    client.replaceChildren();
     const panel1 = placed(element("div", {id: "Panel1", class: "panel lowered double", role: "group", "aria-label": captions.ratingsPanelName}), [0, 0, 601, 401]);
     const groupBox = (name, title, geometry) => placed(element("div", {id: name, class: "group-box", role: "group", "aria-labelledby": `${name}-Caption`},
                                                                element("span", {id: `${name}-Caption`, class: "group-caption", text: title})), geometry);

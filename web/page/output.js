@@ -131,7 +131,10 @@ function saveAs() {
         const stem = name.value.trim().replace(new RegExp(`\\.${kind.suffix}$`, "i"), "") || moduleText("motorchar_file_stem");
         close();
         const fileName = `${stem}.${kind.suffix}`;
-        download(fileName, await resultFile(kind.suffix, motor));
+        const file = await resultFile(kind.suffix, motor);
+        if (!file)
+            return errorBox(`Cannot create file "${fileName}": the network is not available.`);
+        download(fileName, file);
         remember("motorchar.saveKind", kind.suffix);
         announce(captions.savedPrefix + fileName);
     };
@@ -186,12 +189,34 @@ function chartPng(model) {
     return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
 }
 
+// The file of the kind, or null where the PDF writer cannot be had.
 async function resultFile(suffix, motor) {
     if (suffix === "csv")
         return new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"});
     if (suffix === "png")
         return chartPng(chartPictureModel(motor));
+    if (!await pdfWriter())
+        return null;
     return reportPdf(pageTexts, motor, wholeChartOf(motor), motorcharPdfFonts);
+}
+
+// The PDF writer (jsPDF) and the fonts it embeds (motorcharPdfFonts): the
+// single file carries them; the hosted page fetches their script (named in
+// motorcharSite) when a PDF is first made: they are the larger part of the
+// page, and only a PDF needs them. True once they are there.
+let pdfWriterLoading = null;
+function pdfWriter() {
+    pdfWriterLoading ??= window.jspdf ? Promise.resolve(true) : new Promise(resolve => {
+        const script = element("script", {src: motorcharSite.pdfScript});
+        script.addEventListener("load", () => resolve(true));
+        script.addEventListener("error", () => {
+            script.remove();
+            pdfWriterLoading = null; // tried again with the next PDF
+            resolve(false);
+        });
+        document.head.append(script);
+    });
+    return pdfWriterLoading;
 }
 
 function printReport() {

@@ -169,4 +169,4 @@ async function start() {
     performance.mark("motorchar-ready"); // the fields take input from here on
 }
 
-start();
+const started = start();

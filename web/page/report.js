@@ -12,7 +12,9 @@ const REPORT = {
 
 // Draws the page through a small painter (text in a box, rectangles, the
 // chart on a 2D context), so that the PDF and the printout share one layout.
-function layOutReport(painter, texts, motor, chartModel) {
+// A subtitle (a variant, a student) goes under the title; without a chart
+// model the page has no chart (an answer key's page).
+function layOutReport(painter, texts, motor, chartModel, subtitle = "") {
     const area = {left: 0, width: REPORT.width};
     let y = 0;
     painter.text(texts.report.title, area.left, y, area.width, 28, {size: 20, bold: true, align: "center"});
@@ -21,6 +23,8 @@ function layOutReport(painter, texts, motor, chartModel) {
         painter.text(line, area.left, y, area.width, REPORT.rowHeight, {size: 14, bold: true});
         y += REPORT.rowHeight + 4;
     };
+    if (subtitle)
+        heading(subtitle);
     const valueRow = (row, value) => {
         const label = row.label.replace(/\s+/g, " ").trim();
         painter.text(label, area.left + 16, y, REPORT.labelWidth, REPORT.rowHeight, {size: 13});
@@ -52,6 +56,8 @@ function layOutReport(painter, texts, motor, chartModel) {
         }
         y += 4 * REPORT.tableRowHeight + 8;
     }
+    if (!chartModel)
+        return;
     y += REPORT.sectionGap;
     painter.chart(chartModel, area.left, y, area.width / CHART_SIZE.width);
 }
@@ -65,15 +71,23 @@ function wholeMotorChart(motor, extras, chosen, format) {
 }
 
 function reportPdf(texts, motor, chartModel, fonts) {
+    return reportDocument(texts, [{motor, chartModel}], fonts).output("blob");
+}
+
+// A PDF of report pages, each {motor, chartModel, subtitle}; dated `created`
+// where given (a group's reports carry their list's date, as the command
+// line's do).
+function reportDocument(texts, pages, fonts, created) {
     const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
     doc.addFileToVFS("LiberationSans-Regular.ttf", fonts.regular);
     doc.addFont("LiberationSans-Regular.ttf", "Liberation Sans", "normal");
     doc.addFileToVFS("LiberationSans-Bold.ttf", fonts.bold);
     doc.addFont("LiberationSans-Bold.ttf", "Liberation Sans", "bold");
     doc.setProperties({title: texts.report.title, creator: "motorchar"});
-    doc.setLineWidth(0.75);
+    if (created)
+        doc.setCreationDate(created);
     const origin = REPORT.margin;
-    layOutReport({
+    const painter = {
         text(line, x, y, width, height, {size, bold = false, align = "left"}) {
             doc.setFont("Liberation Sans", bold ? "bold" : "normal");
             doc.setFontSize(size * 0.75); // pixels of 1/96 inch, in points
@@ -91,8 +105,14 @@ function reportPdf(texts, motor, chartModel, fonts) {
             drawChart(context, model);
             context.restore();
         },
-    }, texts, motor, chartModel);
-    return doc.output("blob");
+    };
+    pages.forEach(({motor, chartModel, subtitle}, i) => {
+        if (i > 0)
+            doc.addPage();
+        doc.setLineWidth(0.75);
+        layOutReport(painter, texts, motor, chartModel, subtitle);
+    });
+    return doc;
 }
 
 // The printed page: the same layout in the print-only section, the chart

@@ -141,9 +141,11 @@ const menuCommands = {};
 
 function buildMenus() {
     const bar = document.getElementById("MainMenu1");
+    bar.replaceChildren(); // the hosted page's drawn menu bar (see buildMainWindow)
     const menus = [
         ["N1", captions.fileMenu, [["N4", captions.saveEntry, () => showWindow(windows.Form6)],
-                                   ["N5", captions.saveAsEntry, saveAs], null,
+                                   ["N5", captions.saveAsEntry, saveAs],
+                                   ["N14", TEACHER.entry, openTeacherWindow], null,
                                    ["N7", captions.printEntry, printReport], null,
                                    ["N9", captions.exitEntry, exitProgram]]],
         ["N2", captions.chartMenu, [["N10", captions.showChartEntry, () => showWindow(windows.Form3)],

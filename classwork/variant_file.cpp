@@ -1,13 +1,14 @@
-#include "cli/variant_file.h"
+#include "classwork/variant_file.h"
 
+#include "classwork/utf8.h"
+#include "classwork/whole_number.h"
 #include "workflow/export.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
-namespace cli {
+namespace classwork {
 namespace {
 
 using Record = std::vector<std::string>;
@@ -61,10 +62,32 @@ std::vector<std::pair<std::size_t, Record>> parseRecords(const std::string& text
     return records;
 }
 
-std::string lowered(std::string text)
+// Latin and Cyrillic capitals in lower case, so that a header typed in a
+// spreadsheet as "Студент" or "N_NOM" names its column; by code, not by the
+// C library's locale, which would take the bytes of UTF-8 for letters of its
+// own code page.
+std::string lowered(std::string_view text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+    std::string lower;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower += char(byte - 'A' + 'a');
+        } else if (byte >= 0xD0 && byte <= 0xD2 && i + 1 < text.size()) {
+            char32_t letter = char32_t(byte & 0x1F) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3F);
+            if (letter >= U'\u0400' && letter <= U'\u040F') // Ѐ ... Џ, Є and І among them
+                letter += 0x50;
+            else if (letter >= U'А' && letter <= U'Я')
+                letter += 0x20;
+            else if (letter == U'Ґ')
+                letter = U'ґ';
+            lower += char(0xC0 | letter >> 6);
+            lower += char(0x80 | (letter & 0x3F));
+        } else {
+            lower += char(byte);
+        }
+    }
+    return lower;
 }
 
 std::optional<std::size_t> columnOf(const Record& header, std::initializer_list<const char*> names)
@@ -84,13 +107,32 @@ std::string trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// Spreadsheets save the rows below a table that were once touched as
+// separators alone (";;;;;"): no variant, nothing to say about them.
+bool isBlank(const Record& record)
+{
+    return std::all_of(record.begin(), record.end(), [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
-std::vector<VariantRow> readVariants(const std::string& file)
+ListEncoding listEncoding(std::string_view bytes)
 {
-    std::string text = file;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
+    return bytes.starts_with(byteOrderMark) || isValidUtf8(bytes) ? ListEncoding::utf8 : ListEncoding::windows1251;
+}
+
+const char* labelOf(ListEncoding encoding)
+{
+    return encoding == ListEncoding::utf8 ? "UTF-8" : "windows-1251";
+}
+
+std::vector<VariantRow> readVariants(std::string_view file)
+{
+    if (file.starts_with(byteOrderMark))
+        file.remove_prefix(byteOrderMark.size());
+    const std::string text = validUtf8(file);
     const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
     if (trimmed(firstLine).empty())
         throw VariantFileError("файл порожній: немає рядка заголовка");
@@ -116,11 +158,13 @@ std::vector<VariantRow> readVariants(const std::string& file)
     std::vector<VariantRow> rows;
     for (std::size_t i = 1; i < records.size(); ++i) {
         const auto& [line, record] = records[i];
+        if (isBlank(record))
+            continue;
         VariantRow row;
         row.line = line;
         if (record.size() != header.size()) {
             row.error = (record.size() > header.size() ? "забагато полів: " : "замало полів: ")
-                + std::to_string(record.size()) + " замість " + std::to_string(header.size());
+                + wholeNumberText(record.size()) + " замість " + wholeNumberText(header.size());
         } else {
             for (std::size_t r = 0; r < ratingColumns.size(); ++r)
                 row.variant.ratings[r] = record[ratingColumns[r]];
@@ -131,6 +175,8 @@ std::vector<VariantRow> readVariants(const std::string& file)
         }
         rows.push_back(row);
     }
+    if (rows.empty())
+        throw VariantFileError("немає жодного варіанта: під рядком заголовка порожньо");
     return rows;
 }
 
@@ -144,4 +190,4 @@ std::string variantsCsv(const std::vector<Variant>& variants, char decimalSepara
     return csv;
 }
 
-} // namespace cli
+} // namespace classwork

@@ -1,8 +1,8 @@
-#include "cli/answer_key.h"
+#include "classwork/answer_key.h"
 
 #include "workflow/export.h"
 
-namespace cli {
+namespace classwork {
 
 std::string answerKeyCsv(const std::vector<KeyEntry>& entries, char decimalSeparator)
 {
@@ -25,4 +25,4 @@ std::string answerKeyCsv(const std::vector<KeyEntry>& entries, char decimalSepar
     return csv;
 }
 
-} // namespace cli
+} // namespace classwork

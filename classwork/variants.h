@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace classwork {
 
 struct Variant {
     std::string number;                 // "1", "2", ...; may be empty
@@ -33,4 +33,4 @@ struct Variant {
 // std::invalid_argument when there cannot be that many distinct ones.
 std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const calc::NumberFormat& format);
 
-} // namespace cli
+} // namespace classwork

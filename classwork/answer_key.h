@@ -3,13 +3,13 @@
 // The answer key of a group: for each variant its ratings, its five
 // parameters and the sixty table texts, exactly as the windows show them.
 
-#include "cli/variants.h"
+#include "classwork/variants.h"
 #include "workflow/state.h"
 
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace classwork {
 
 struct KeyEntry {
     Variant variant;
@@ -21,4 +21,4 @@ struct KeyEntry {
 // Written as the table CSV is.
 std::string answerKeyCsv(const std::vector<KeyEntry>& entries, char decimalSeparator);
 
-} // namespace cli
+} // namespace classwork

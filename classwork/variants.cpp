@@ -1,6 +1,7 @@
-#include "cli/variants.h"
+#include "classwork/variants.h"
 
 #include "calc/errors.h"
+#include "classwork/whole_number.h"
 #include "workflow/course.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace cli {
+namespace classwork {
 namespace {
 
 struct PowerClass {
@@ -43,18 +44,6 @@ private:
     std::mt19937_64 m_engine;
 };
 
-std::string powerText(double kilowatts, char decimalSeparator)
-{
-    std::string text = std::to_string(kilowatts);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    for (char& c : text)
-        if (c == '.')
-            c = decimalSeparator;
-    return text;
-}
-
 bool calculates(const std::array<std::string, 4>& ratings, const calc::NumberFormat& format)
 {
     try {
@@ -84,15 +73,17 @@ std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const c
         const long rated = std::lround(sync * (1 - slip));
         const double ratedTorque = power.kilowatts * 1000 / (rated / 9.55);
         const long maxTorque = std::lround(overload * ratedTorque);
-        const std::array<std::string, 4> ratings = {powerText(power.kilowatts, format.decimalSeparator),
-                                                    std::to_string(rated), std::to_string(sync),
-                                                    std::to_string(maxTorque)};
+        // Written as the windows write numbers, never by the C library's
+        // locale, which would give "15," for 15 under uk_UA.
+        const std::array<std::string, 4> ratings = {calc::formatGeneral(power.kilowatts, 4, format),
+                                                    wholeNumberText(rated), wholeNumberText(sync),
+                                                    wholeNumberText(maxTorque)};
         if (maxTorque <= ratedTorque || taken.count(ratings) || !calculates(ratings, format))
             continue;
         taken.insert(ratings);
-        variants.push_back({std::to_string(variants.size() + 1), {}, ratings});
+        variants.push_back({wholeNumberText(variants.size() + 1), {}, ratings});
     }
     return variants;
 }
 
-} // namespace cli
+} // namespace classwork

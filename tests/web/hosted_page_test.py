@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""The hosted site in a real browser: Debian's Chromium, headless, opening the
+folder `make web` leaves in build-web/site from a small local web server, as a
+student opens it from a course site. It loads and computes as the desktop
+program does, Chromium finds it installable, and after one visit it opens and
+does everything with no network, saving a PDF included; a new build takes the
+old one's place on the next visit with network.
+
+usage: hosted_page_test.py SITE_FOLDER MOTORCHAR_PROGRAM
+"""
+
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+
+import page_actions
+from page_actions import RATINGS, PageActions, chromium
+from site_server import SiteServer
+
+SITE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
+PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
+WORKER = "service-worker.js"
+PDF_NAME = "двигун_15кВт_1460-1500об-хв_220Нм.pdf"
+KEPT_FILES = """const done = arguments[0];
+    navigator.serviceWorker.ready
+        .then(() => caches.keys())
+        .then(names => Promise.all(names.map(name => caches.open(name).then(cache => cache.keys())
+            .then(requests => [name, requests.map(request => request.url)]))))
+        .then(done, error => done(String(error)));"""
+
+
+def pdf_words(pdf):
+    """The words of a PDF's text, sorted."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as file:
+        file.write(pdf)
+        file.flush()
+        return sorted(subprocess.run(["pdftotext", file.name, "-"], check=True, capture_output=True,
+                                     text=True).stdout.split())
+
+
+class HostedSite(PageActions, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory()
+        cls.driver = chromium(cls.downloads.name)
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads.name})
+        with tempfile.TemporaryDirectory() as folder:
+            report = pathlib.Path(folder) / "desktop.pdf"
+            page_actions.desktop(PROGRAM, "report", *RATINGS, "--separator", ",", "-o", str(report))
+            cls.desktop_report_words = pdf_words(report.read_bytes())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.downloads.cleanup()
+
+    def setUp(self):
+        # Each test has a server of its own at a port of its own: another
+        # origin, which no worker of an earlier test answers for.
+        self.serve(SITE)
+        for file in pathlib.Path(self.downloads.name).iterdir():
+            file.unlink()
+
+    def serve(self, folder):
+        self.server = SiteServer(folder)
+        self.addCleanup(self.server.stop)
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        # Nothing the page did was refused or failed in the browser's eyes.
+        self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"], [])
+
+    # ------------------------------------------------------------ helpers
+
+    def open_site(self):
+        self.driver.get(self.server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page to start")
+
+    def compute_the_typical_motor(self):
+        parameters, cells = page_actions.desktop_texts(PROGRAM, RATINGS)
+        self.enter_ratings(RATINGS)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        self.assertEqual(self.parameters(), parameters)
+        self.calculate_table()
+        self.assertEqual(self.table_cells(), cells)
+
+    def save_the_report(self):
+        self.assertEqual(pdf_words(self.save_as("pdf")), self.desktop_report_words)
+        self.wait_for(lambda: self.announced() == f"Збережено: {PDF_NAME}", "the announcement")
+
+    def site_files(self, folder=None):
+        return sorted(file.name for file in (folder or SITE).iterdir() if file.name != WORKER)
+
+    def kept_files(self):
+        """The worker's caches, each with the site's files it keeps, once the worker is active."""
+        caches = self.driver.execute_async_script(KEPT_FILES)
+        self.assertIsInstance(caches, list, caches)
+        return {name: sorted(url.removeprefix(self.server.url) for url in urls) for name, urls in caches}
+
+    def wait_until_kept(self, folder=None):
+        files = self.site_files(folder)
+        self.wait_for(lambda: list(self.kept_files().values()) == [files], "the worker to keep every file")
+
+    def responses(self):
+        """The site's responses since the last call: URL, and where they came from."""
+        events = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
+        return {event["params"]["response"]["url"].removeprefix(self.server.url):
+                (event["params"]["response"].get("fromServiceWorker"),
+                 event["params"]["response"].get("serviceWorkerResponseSource"))
+                for event in events if event["method"] == "Network.responseReceived"
+                and event["params"]["response"]["url"].startswith(self.server.url)}
+
+    # ------------------------------------------------------------ tests
+
+    def test_the_site_computes_as_the_desktop_and_fetches_the_pdf_writer_when_a_pdf_is_made(self):
+        self.open_site()
+        fetched = lambda: self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(entry => entry.name.split('/').pop())")
+        kinds = [name.split(".")[0] + "." + name.split(".")[-1] for name in fetched()]
+        self.assertEqual((kinds.count("motorchar.js"), kinds.count("motorchar.wasm")), (1, 1),
+                         "the script and the module, each once (the module's early request is the one it uses)")
+        self.assertNotIn("pdf.js", kinds)
+        self.compute_the_typical_motor()
+        self.assertFalse(self.driver.execute_script("return 'jspdf' in window"))
+        self.save_the_report()
+        self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
+
+    def test_the_window_drawn_before_the_start_is_the_live_one_in_every_place(self):
+        layout = """return [document.getElementById("Form1").inert, document.fonts.status,
+            ...[...document.querySelectorAll("#Form1 [id]")].map(node => {
+                const box = node.getBoundingClientRect();
+                return [node.id, node.textContent, node.value ?? null, box.x, box.y, box.width, box.height];
+            })];"""
+        # As it shows while the script is on its way: here, never to come.
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/motorchar.*.js"]})
+        self.driver.get(self.server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
+        drawn = self.driver.execute_script(layout)
+        self.assertIsNone(self.driver.execute_script("return document.body.dataset.ready ?? null"), "not started")
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        self.open_site()
+        live = self.driver.execute_script(layout)
+        # The browser's word on the blocked script is all it had to say.
+        self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
+                          and "ERR_BLOCKED_BY_CLIENT" not in entry["message"]], [])
+        self.assertEqual(drawn[:2], [True, "loaded"], "inert, in its own fonts")
+        self.assertEqual(live[:2], [False, "loaded"])
+        self.assertGreater(len(live), 40)
+        self.assertEqual(drawn[2:], live[2:])
+
+    def test_chromium_finds_the_site_installable(self):
+        self.open_site()
+        self.wait_until_kept()
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["lang"], data["display"], data["short_name"]), ("uk", "standalone", "Характеристика АД"))
+        self.assertEqual(sorted(icon["sizes"] for icon in data["icons"]), ["192x192", "512x512", "any"])
+
+    def test_after_one_visit_the_site_does_everything_with_no_network(self):
+        self.open_site()
+        self.wait_until_kept()
+        self.server.stop()
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+        self.responses()
+        self.open_site()
+        self.compute_the_typical_motor()
+        self.save_the_report()
+        answered = self.responses()
+        pdf_script = next(name for name in self.site_files() if name.startswith("pdf."))
+        self.assertLessEqual({"", pdf_script, *(name for name in self.site_files() if name.startswith("motorchar."))},
+                             set(answered), "the page, its script, its module and the PDF writer were asked for")
+        self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
+                         "every file came from the worker's cache")
+
+    def test_a_pdf_with_no_network_and_nothing_kept_says_so_and_the_page_goes_on(self):
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker", {"bypass": False})
+        self.open_site()
+        self.compute_the_typical_motor()
+        self.server.stop()
+        self.by_id("N1").click()
+        self.by_id("N5").click()
+        self.by_id("SaveKind-pdf").click()
+        self.by_id("SaveButton").click()
+        box = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), "the error box")[0]
+        self.assertEqual(self.text("error-text"), f'Cannot create file "{PDF_NAME}": the network is not available.')
+        box.find_element(By.TAG_NAME, "button").click()
+        failed = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual([re.sub(r".*/(pdf)\.[0-9a-f]{12}(\.js) - .*", r"\1\2", message) for message in failed],
+                         ["pdf.js"], "only the PDF writer's request failed")
+        self.assertEqual(self.save_as("csv"), page_actions.desktop(PROGRAM, "table", *RATINGS, "--format", "csv",
+                                                                   "--separator", ","))
+
+    def test_a_new_build_takes_the_old_ones_place_on_the_next_visit_with_network(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = pathlib.Path(folder) / "site"
+            shutil.copytree(SITE, folder)
+            self.serve(folder)
+            self.open_site()
+            self.wait_until_kept(folder)
+            [old_cache] = self.kept_files()
+            # What a new build changes: its page, and the worker's cache name.
+            index = folder / "index.html"
+            index.write_text(index.read_text().replace("<title>", '<meta name="build" content="next">\n<title>', 1))
+            worker = folder / WORKER
+            worker.write_text(worker.read_text().replace(old_cache, "motorchar-next"))
+
+            self.open_site()
+            self.wait_for(lambda: list(self.kept_files()) == ["motorchar-next"], "the new build's cache alone")
+            self.assertEqual(self.kept_files()["motorchar-next"], self.site_files(folder))
+            self.open_site()
+            self.assertEqual(self.driver.execute_script("return document.querySelector('meta[name=build]')?.content"),
+                             "next")
+            self.compute_the_typical_motor()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=2)

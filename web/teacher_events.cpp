@@ -1,0 +1,145 @@
+// The teacher's tools of the page: a group's reports and answer key from
+// its class list, and new variants, made by the same classwork code as the
+// command line's `batch` and `variants`. The page reads the list, draws
+// each report (as for "Зберігти як ...") and packs the files; every text
+// and number in them comes from here.
+//
+// A batch goes row by row, so that the page can show its progress and
+// stay responsive between rows: open the list, take each row, then the key.
+
+#include "classwork/answer_key.h"
+#include "classwork/batch_messages.h"
+#include "classwork/batch_row.h"
+#include "classwork/report_names.h"
+#include "classwork/variant_file.h"
+#include "classwork/variants.h"
+#include "classwork/whole_number.h"
+#include "web/state_json.h"
+#include "workflow/error_box.h"
+#include "workflow/json_text.h"
+
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace classwork;
+
+// The list being made into reports.
+struct Batch {
+    calc::NumberFormat format;
+    std::vector<VariantRow> rows;
+    ReportNames names;
+    std::vector<KeyEntry> key;
+    std::size_t failures = 0;
+};
+
+Batch batch;
+std::string teacherText; // what the last call returned, kept until the next
+
+const char* keep(std::string text)
+{
+    teacherText = std::move(text);
+    return teacherText.c_str();
+}
+
+std::string member(const char* name, const std::string& json) { return workflow::jsonString(name) + ": " + json; }
+
+std::string object(std::initializer_list<std::string> members)
+{
+    std::string json = "{";
+    for (const std::string& m : members)
+        json += (json.size() > 1 ? ", " : "") + m;
+    return json + "}";
+}
+
+std::string errorJson(const std::string& message) { return object({member("error", workflow::jsonString(message))}); }
+
+// A whole number in digits alone, no more than `most`.
+bool readWhole(std::string_view text, std::uint64_t most, std::uint64_t& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value <= most;
+}
+
+} // namespace
+
+extern "C" {
+
+// How the list's bytes are to be decoded: {"label": "windows-1251", "note": "файл ... прочитано як windows-1251"},
+// the note empty for UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_list_encoding(const char* fileName, const char* bytes, int length)
+{
+    const ListEncoding encoding = listEncoding(std::string_view(bytes, std::size_t(length)));
+    const std::string note = encoding == ListEncoding::utf8 ? std::string() : encodingNote(fileName, encoding);
+    return keep(object({member("label", workflow::jsonString(labelOf(encoding))), member("note", workflow::jsonString(note))}));
+}
+
+// Reads the list (UTF-8 by now) for a batch in the page's number format:
+// {"rows": N}, or {"error": "група.csv: немає стовпця ..."} as the command line says it.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, const char* text, int length,
+                                                      char decimalSeparator, const char* groupSeparator)
+{
+    batch = Batch{{decimalSeparator, groupSeparator}, {}, {}, {}, 0};
+    try {
+        batch.rows = readVariants(std::string_view(text, std::size_t(length)));
+    } catch (const VariantFileError& error) {
+        return keep(errorJson(std::string(fileName) + ": " + error.what()));
+    }
+    return keep(object({member("rows", wholeNumberText(batch.rows.size()))}));
+}
+
+// The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "subtitle": ..., "motor": {...}} for its
+// report, or {"failure": "рядок 4: ..."}.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
+{
+    const VariantRow& row = batch.rows.at(std::size_t(index));
+    const RowOutcome outcome = calculateRow(row, batch.format);
+    if (!outcome.entry) {
+        ++batch.failures;
+        return keep(object({member("failure", workflow::jsonString(rowFailure(row.line, outcome.error)))}));
+    }
+    batch.key.push_back(*outcome.entry);
+    return keep(object({member("name", workflow::jsonString(batch.names.nameFor(row))),
+                        member("subtitle", workflow::jsonString(reportSubtitle(row.variant))),
+                        member("motor", web::calculatedMotorJson(outcome.entry->motor))}));
+}
+
+// key.csv of the rows taken so far, byte-order mark included.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_key_csv()
+{
+    return keep(answerKeyCsv(batch.key, batch.format.decimalSeparator));
+}
+
+// "2 з 30 рядків не розраховано", or nothing when every row was.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_summary()
+{
+    return keep(batch.failures ? failuresSummary(batch.failures, batch.rows.size()) : std::string());
+}
+
+// The variants file for `count` and `seed` as typed (the seed 1 when none
+// is): {"file": "..."} or {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_variants(const char* count, const char* seed, char decimalSeparator,
+                                                    const char* groupSeparator)
+{
+    std::uint64_t countRead = 0, seedRead = 1;
+    if (!readWhole(count, mostVariants, countRead) || countRead < 1)
+        return keep(errorJson("Кількість варіантів — ціле число від 1 до " + wholeNumberText(mostVariants) + "."));
+    if (*seed && !readWhole(seed, UINT64_MAX, seedRead))
+        return keep(errorJson("Початкове число — ціле невід'ємне число, або нічого (тоді 1)."));
+    try {
+        const calc::NumberFormat format{decimalSeparator, groupSeparator};
+        return keep(object({member("file", workflow::jsonString(variantsCsv(makeVariants(countRead, seedRead, format),
+                                                                          decimalSeparator)))}));
+    } catch (const std::exception& error) {
+        return keep(errorJson(workflow::errorBoxText(error.what())));
+    }
+}
+
+} // extern "C"
