@@ -140,7 +140,8 @@ std::string tableAsJson(const workflow::CalculatedMotor& motor)
     const auto object = [](const std::vector<std::pair<const char*, std::string>>& members) {
         std::string json = "{";
         for (std::size_t i = 0; i < members.size(); ++i)
-            json += (i ? ", " : "") + workflow::jsonString(members[i].first) + ": " + workflow::jsonString(members[i].second);
+            json += (i ? ", " : "") + workflow::jsonString(members[i].first) + ": "
+                + workflow::jsonString(members[i].second);
         return json + "}";
     };
     const auto& p = motor.parameters;
@@ -376,9 +377,9 @@ private:
                 if (!outcome.entry)
                     throw CommandError{fromStd(outcome.error)};
                 writing([&] {
-                    output::writeResultFile(folder.filePath(fromStd(names.nameFor(row))),
-                                        {outcome.entry->motor, output::ChartView{}, fromStd(reportSubtitle(row.variant)),
-                                         created});
+                    output::writeResultFile(
+                        folder.filePath(fromStd(names.nameFor(row))),
+                        {outcome.entry->motor, output::ChartView{}, fromStd(reportSubtitle(row.variant)), created});
                 });
                 key.push_back(*outcome.entry);
             } catch (const CommandError& error) {
@@ -394,14 +395,16 @@ private:
         }
 
         writing([&] {
-            output::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, m_format.decimalSeparator));
+            output::writeBytes(folder.filePath(QStringLiteral("key.csv")),
+                               answerKeyCsv(key, m_format.decimalSeparator));
         });
         std::vector<output::Results> pages;
         for (const KeyEntry& entry : key) // the texts to mark against, without charts
             pages.push_back({entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), created, false});
         writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
         if (failures > 0) {
-            printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(failuresSummary(std::size_t(failures), rows.size()))));
+            printTo(stderr, QStringLiteral("motorchar: %1\n")
+                                .arg(fromStd(failuresSummary(std::size_t(failures), rows.size()))));
             return failed;
         }
         return done;

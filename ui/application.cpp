@@ -149,7 +149,8 @@ void MotorApplication::wireMainWindow()
                 m_announcer->announce(QString::fromUtf8(workflow::savedPrefix) + QFileInfo(saved).fileName());
         });
     });
-    connect(main, &MainWindow::printClicked, this, [this] { runCommand([this] { printResults(m_mainWindow.get()); }); });
+    connect(main, &MainWindow::printClicked, this,
+            [this] { runCommand([this] { printResults(m_mainWindow.get()); }); });
     connect(main, &MainWindow::copyChartClicked, this, [this] {
         runCommand([this] {
             chartWindow().copyToClipboard();
@@ -171,7 +172,8 @@ void MotorApplication::wireOtherWindows()
     connect(table, &TableWindow::resetClicked, this, [this] { raise(&workflow::Workflow::resetParameters); });
     connect(table, &TableWindow::showChartClicked, this, [this] { showWindow(chartWindow()); });
     connect(table, &TableWindow::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
-    connect(m_summarySheet.get(), &SummarySheet::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
+    connect(m_summarySheet.get(), &SummarySheet::copyTableClicked, this,
+            [this] { runCommand([this] { copyTable(); }); });
 
     // The table puts the keyboard on its first available command each time
     // it is turned to; the chart plots the table as it stands, once the
@@ -235,7 +237,8 @@ QString MotorApplication::saveResultsAs(QWidget* parent)
 void MotorApplication::printResults(QWidget* parent)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        m_output.print(parent, *motor, chartWindow().view().extras, [this](const auto& command) { runCommand(command); });
+        m_output.print(parent, *motor, chartWindow().view().extras,
+                       [this](const auto& command) { runCommand(command); });
 }
 
 void MotorApplication::copyTable()

@@ -56,7 +56,8 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, output::Result
     dialog.setDefaultSuffix(QString::fromLatin1(workflow::resultFileKind(kind).suffix));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
         if (const qsizetype chosen = filters.indexOf(filter); chosen >= 0)
-            dialog.setDefaultSuffix(QString::fromLatin1(workflow::resultFileKinds.at(static_cast<std::size_t>(chosen)).suffix));
+            dialog.setDefaultSuffix(
+                QString::fromLatin1(workflow::resultFileKinds.at(static_cast<std::size_t>(chosen)).suffix));
     });
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());

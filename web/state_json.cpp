@@ -1,73 +1,15 @@
 #include "web/state_json.h"
 
+#include "web/json_writer.h"
 #include "workflow/export.h"
-#include "workflow/json_text.h"
 #include "workflow/window_texts.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
-#include <utility>
 
 namespace web {
 namespace {
 
 using namespace workflow;
-
-// Builds one JSON object or array, inserting the commas.
-class JsonWriter {
-public:
-    JsonWriter& open(char bracket)
-    {
-        separate();
-        m_text += bracket;
-        m_first = true;
-        return *this;
-    }
-    JsonWriter& close(char bracket)
-    {
-        m_text += bracket;
-        m_first = false;
-        return *this;
-    }
-    JsonWriter& key(const char* name)
-    {
-        separate();
-        m_text += jsonString(name);
-        m_text += ':';
-        m_first = true;
-        return *this;
-    }
-    JsonWriter& string(const std::string& text) { return raw(jsonString(text)); }
-    JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
-    JsonWriter& number(double value)
-    {
-        if (!std::isfinite(value))
-            return raw("null");
-        // Seventeen digits give the double back exactly.
-        std::array<char, 32> digits{};
-        std::snprintf(digits.data(), digits.size(), "%.17g", value);
-        return raw(digits.data());
-    }
-    std::string take() { return std::move(m_text); }
-
-private:
-    JsonWriter& raw(const std::string& text)
-    {
-        separate();
-        m_text += text;
-        m_first = false;
-        return *this;
-    }
-    void separate()
-    {
-        if (!m_first)
-            m_text += ',';
-    }
-
-    std::string m_text;
-    bool m_first = true;
-};
 
 const char* shadeName(CellShade shade)
 {
@@ -110,10 +52,9 @@ std::string stateJson(const WorkflowState& state)
 
     const MainWindowState& main = state.mainWindow;
     json.key("mainWindow").open('{');
-    json.key("ratings").open('[');
-    for (const std::string* rating : {&main.ratedPower, &main.ratedSpeed, &main.synchronousSpeed, &main.maximumTorque})
-        json.string(*rating);
-    json.close(']').key("parameters").open('[');
+    json.key("ratings");
+    writeTexts(json, std::array{main.ratedPower, main.ratedSpeed, main.synchronousSpeed, main.maximumTorque});
+    json.key("parameters").open('[');
     for (const ShadedText* parameter :
          {&main.omegaRated, &main.omegaSynchronous, &main.ratedTorque, &main.ratedSlip, &main.criticalSlip})
         writeShaded(json, *parameter);
@@ -141,14 +82,11 @@ std::string stateJson(const WorkflowState& state)
 
     const SummarySheetState& sheet = state.summarySheet;
     json.key("summarySheet").open('{');
-    json.key("ratings").open('[');
-    for (const std::string* rating : {&sheet.ratedPower, &sheet.ratedSpeed, &sheet.synchronousSpeed, &sheet.maximumTorque})
-        json.string(*rating);
-    json.close(']').key("parameters").open('[');
-    for (const std::string* parameter :
-         {&sheet.omegaRated, &sheet.omegaSynchronous, &sheet.ratedTorque, &sheet.ratedSlip, &sheet.criticalSlip})
-        json.string(*parameter);
-    json.close(']');
+    json.key("ratings");
+    writeTexts(json, std::array{sheet.ratedPower, sheet.ratedSpeed, sheet.synchronousSpeed, sheet.maximumTorque});
+    json.key("parameters");
+    writeTexts(json, std::array{sheet.omegaRated, sheet.omegaSynchronous, sheet.ratedTorque, sheet.ratedSlip,
+                                sheet.criticalSlip});
     json.key("cells").open('[');
     for (std::size_t i = 0; i < cellCount; ++i)
         json.open('{').key("text").string(sheet.cells[i]).key("name").string(cellAccessibleName(i, sheet.cells[i])).close('}');

@@ -14,9 +14,9 @@
 #include "classwork/variant_file.h"
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
+#include "web/json_writer.h"
 #include "web/state_json.h"
 #include "workflow/error_box.h"
-#include "workflow/json_text.h"
 
 #include <emscripten.h>
 
@@ -49,17 +49,13 @@ const char* keep(std::string text)
     return teacherText.c_str();
 }
 
-std::string member(const char* name, const std::string& json) { return workflow::jsonString(name) + ": " + json; }
-
-std::string object(std::initializer_list<std::string> members)
+// {"name": "text"}
+std::string textObject(const char* name, const std::string& text)
 {
-    std::string json = "{";
-    for (const std::string& m : members)
-        json += (json.size() > 1 ? ", " : "") + m;
-    return json + "}";
+    return web::JsonWriter().open('{').key(name).string(text).close('}').take();
 }
 
-std::string errorJson(const std::string& message) { return object({member("error", workflow::jsonString(message))}); }
+std::string errorJson(const std::string& message) { return textObject("error", message); }
 
 // A whole number in digits alone, no more than `most`.
 bool readWhole(std::string_view text, std::uint64_t most, std::uint64_t& value)
@@ -78,7 +74,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_list_encoding(const char* fileName, c
 {
     const ListEncoding encoding = listEncoding(std::string_view(bytes, std::size_t(length)));
     const std::string note = encoding == ListEncoding::utf8 ? std::string() : encodingNote(fileName, encoding);
-    return keep(object({member("label", workflow::jsonString(labelOf(encoding))), member("note", workflow::jsonString(note))}));
+    return keep(web::JsonWriter().open('{').key("label").string(labelOf(encoding)).key("note").string(note).close('}').take());
 }
 
 // Reads the list (UTF-8 by now) for a batch in the page's number format:
@@ -92,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
     } catch (const VariantFileError& error) {
         return keep(errorJson(std::string(fileName) + ": " + error.what()));
     }
-    return keep(object({member("rows", wholeNumberText(batch.rows.size()))}));
+    return keep(web::JsonWriter().open('{').key("rows").json(wholeNumberText(batch.rows.size())).close('}').take());
 }
 
 // The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "subtitle": ..., "motor": {...}} for its
@@ -103,12 +99,16 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
     const RowOutcome outcome = calculateRow(row, batch.format);
     if (!outcome.entry) {
         ++batch.failures;
-        return keep(object({member("failure", workflow::jsonString(rowFailure(row.line, outcome.error)))}));
+        return keep(textObject("failure", rowFailure(row.line, outcome.error)));
     }
     batch.key.push_back(*outcome.entry);
-    return keep(object({member("name", workflow::jsonString(batch.names.nameFor(row))),
-                        member("subtitle", workflow::jsonString(reportSubtitle(row.variant))),
-                        member("motor", web::calculatedMotorJson(outcome.entry->motor))}));
+    return keep(web::JsonWriter()
+                    .open('{')
+                    .key("name").string(batch.names.nameFor(row))
+                    .key("subtitle").string(reportSubtitle(row.variant))
+                    .key("motor").json(web::calculatedMotorJson(outcome.entry->motor))
+                    .close('}')
+                    .take());
 }
 
 // key.csv of the rows taken so far, byte-order mark included.
@@ -135,8 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_variants(const char* count, const cha
         return keep(errorJson("Початкове число — ціле невід'ємне число, або нічого (тоді 1)."));
     try {
         const calc::NumberFormat format{decimalSeparator, groupSeparator};
-        return keep(object({member("file", workflow::jsonString(variantsCsv(makeVariants(countRead, seedRead, format),
-                                                                          decimalSeparator)))}));
+        return keep(textObject("file", variantsCsv(makeVariants(countRead, seedRead, format), decimalSeparator)));
     } catch (const std::exception& error) {
         return keep(errorJson(workflow::errorBoxText(error.what())));
     }

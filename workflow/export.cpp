@@ -153,21 +153,19 @@ std::optional<ResultFile> resultFileOf(std::string_view fileName)
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos || fileName.find_first_of("/\\", dot) != std::string_view::npos)
         return std::nullopt;
-    std::string suffix(fileName.substr(dot + 1));
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); });
+    // The suffixes are lower-case letters; `| 0x20` gives a letter typed in
+    // either case in lower case.
+    const auto sameLetter = [](char typed, char letter) { return (typed | 0x20) == letter; };
     for (const ResultFileKind& k : resultFileKinds)
-        if (suffix == k.suffix)
+        if (const std::string_view typed = fileName.substr(dot + 1), suffix = k.suffix;
+            std::equal(typed.begin(), typed.end(), suffix.begin(), suffix.end(), sameLetter))
             return k.kind;
     return std::nullopt;
 }
 
 std::string unknownFileTypeMessage(const std::string& shownName)
 {
-    std::string choices;
-    for (const ResultFileKind& k : resultFileKinds)
-        choices += (choices.empty() ? "." : k.kind == resultFileKinds.back().kind ? " or ." : ", .") + std::string(k.suffix);
-    return "Cannot save " + shownName + ": unknown file type, choose a " + choices + " name";
+    return "Cannot save " + shownName + ": unknown file type, choose a .pdf, .csv or .png name";
 }
 
 } // namespace workflow

@@ -13,8 +13,9 @@ constexpr std::array inputFields = {&MainWindowState::ratedPower, &MainWindowSta
 constexpr std::array parameterFields = {&MainWindowState::omegaRated, &MainWindowState::omegaSynchronous,
                                         &MainWindowState::ratedTorque, &MainWindowState::ratedSlip,
                                         &MainWindowState::criticalSlip};
-constexpr std::array menuCommands = {&MainWindowState::saveAvailable, &MainWindowState::saveAsAvailable, &MainWindowState::printAvailable,
-                                     &MainWindowState::showChartAvailable, &MainWindowState::copyChartAvailable};
+constexpr std::array menuCommands = {&MainWindowState::saveAvailable, &MainWindowState::saveAsAvailable,
+                                     &MainWindowState::printAvailable, &MainWindowState::showChartAvailable,
+                                     &MainWindowState::copyChartAvailable};
 constexpr std::array sheetInputFields = {&SummarySheetState::ratedPower, &SummarySheetState::ratedSpeed,
                                          &SummarySheetState::synchronousSpeed, &SummarySheetState::maximumTorque};
 constexpr std::array sheetParameterFields = {&SummarySheetState::omegaRated, &SummarySheetState::omegaSynchronous,

@@ -250,7 +250,8 @@ private slots:
 
     void inputLabelsAreTheFieldsBuddies()
     {
-        for (QLineEdit* edit : {main().ratedPowerField, main().ratedSpeedField, main().synchronousSpeedField, main().maximumTorqueField}) {
+        for (QLineEdit* edit : {main().ratedPowerField, main().ratedSpeedField, main().synchronousSpeedField,
+                                main().maximumTorqueField}) {
             bool found = false;
             for (QLabel* label : main().findChildren<QLabel*>())
                 found = found || label->buddy() == edit;
@@ -361,7 +362,8 @@ private slots:
         course::calculate(*program);
         SummarySheet& sheet = program->summarySheet();
         activate(sheet);
-        for (QLabel* value : {main().omegaSynchronousField, sheet.synchronousSpeedField, sheet.findChild<QLabel*>(QStringLiteral("Panel19"))}) {
+        for (QLabel* value : {main().omegaSynchronousField, sheet.synchronousSpeedField,
+                              sheet.findChild<QLabel*>(QStringLiteral("Panel19"))}) {
             // Plain until pressed, so that it looks exactly as before.
             QCOMPARE(value->textInteractionFlags(), Qt::NoTextInteraction);
             QTest::mousePress(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));

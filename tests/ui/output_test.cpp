@@ -171,9 +171,9 @@ private:
     QStringList shownTextsInReportOrder()
     {
         QStringList texts;
-        for (QLabel* field : {sheet().ratedPowerField, sheet().ratedSpeedField, sheet().synchronousSpeedField, sheet().maximumTorqueField,
-                              sheet().omegaRatedField, sheet().omegaSynchronousField, sheet().ratedTorqueField, sheet().ratedSlipField,
-                              sheet().criticalSlipField})
+        for (QLabel* field : {sheet().ratedPowerField, sheet().ratedSpeedField, sheet().synchronousSpeedField,
+                              sheet().maximumTorqueField, sheet().omegaRatedField, sheet().omegaSynchronousField,
+                              sheet().ratedTorqueField, sheet().ratedSlipField, sheet().criticalSlipField})
             texts << field->text();
         for (std::size_t firstRow : {std::size_t{1}, std::size_t{11}})
             for (int quantity = -1; quantity < 3; ++quantity)

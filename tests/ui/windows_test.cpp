@@ -109,7 +109,8 @@ private slots:
         QVERIFY(!main().enterButton->isEnabled());
         QVERIFY(!main().showTableButton->isEnabled());
         QVERIFY(main().exitButton->isEnabled());
-        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction, main().copyChartAction})
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction,
+                               main().copyChartAction})
             QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
         for (QAction* entry : {main().exitAction, main().helpAction, main().aboutAction})
             QVERIFY(entry->isEnabled());
@@ -157,7 +158,8 @@ private slots:
         QCOMPARE(background(table().findChild<QLabel*>("Panel91")), QColor(Qt::white));
         QCOMPARE(table().findChild<QLabel*>("Panel61")->text(), QStringLiteral("1,00"));
         QVERIFY(table().showChartButton->isEnabled());
-        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction, main().copyChartAction})
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction,
+                               main().copyChartAction})
             QVERIFY(entry->isEnabled());
 
         click(table().showChartButton);

@@ -82,7 +82,10 @@ std::vector<CellShade> parameterShades(const MainWindowState& m)
             m.criticalSlip.shade};
 }
 
-std::vector<bool> menuFlags(const MainWindowState& m) { return {m.saveAvailable, m.saveAsAvailable, m.printAvailable, m.showChartAvailable, m.copyChartAvailable}; }
+std::vector<bool> menuFlags(const MainWindowState& m)
+{
+    return {m.saveAvailable, m.saveAsAvailable, m.printAvailable, m.showChartAvailable, m.copyChartAvailable};
+}
 
 const std::vector<bool> allOn(5, true), allOff(5, false);
 const std::vector<std::string> noTexts(5, "");

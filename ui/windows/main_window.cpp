@@ -140,9 +140,9 @@ MainWindow::MainWindow()
 
     ratingsPanel = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
     ratingsBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox1"), QString::fromUtf8(workflow::ratingsCaption),
-                             {16, 8, 569, 161});
-    parametersBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox2"), QString::fromUtf8(workflow::parametersCaption),
-                             {16, 180, 569, 205});
+                              {16, 8, 569, 161});
+    parametersBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox2"),
+                                 QString::fromUtf8(workflow::parametersCaption), {16, 180, 569, 205});
     int labelNumber = 1;
     std::array<QLabel*, 4> ratingLabels{};
     std::array<QLabel*, 5> parameterLabels{};
@@ -160,13 +160,15 @@ MainWindow::MainWindow()
     ratedTorqueField = makeParameterField(parametersBox, QStringLiteral("StaticText3"), fieldY[2]);
     ratedSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText4"), fieldY[3]);
     criticalSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText5"), fieldY[4]);
-    const std::array<QLineEdit*, 4> edits = {ratedPowerField, ratedSpeedField, synchronousSpeedField, maximumTorqueField};
+    const std::array<QLineEdit*, 4> edits = {ratedPowerField, ratedSpeedField, synchronousSpeedField,
+                                             maximumTorqueField};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         nameByRow(edits[i], ratingLabels[i], workflow::ratingRows[i]);
         // A screen reader speaks the row from the label, then the value, then this.
         edits[i]->setAccessibleDescription(QString::fromUtf8(workflow::ratingRows[i].unit));
     }
-    const std::array<QLabel*, 5> fields = {omegaRatedField, omegaSynchronousField, ratedTorqueField, ratedSlipField, criticalSlipField};
+    const std::array<QLabel*, 5> fields = {omegaRatedField, omegaSynchronousField, ratedTorqueField, ratedSlipField,
+                                           criticalSlipField};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // A keyboard stop that a screen reader reads as a read-only text (marked
         // before anything asks for its accessible interface).
@@ -180,11 +182,11 @@ MainWindow::MainWindow()
     commandsPanel = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
     enterButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"), QString::fromUtf8(workflow::enterCommand),
-                             {8, 10, 201, 35});
-    showTableButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"), QString::fromUtf8(workflow::showTableCommand),
-                             {224, 10, 185, 35});
+                                 {8, 10, 201, 35});
+    showTableButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"),
+                                     QString::fromUtf8(workflow::showTableCommand), {224, 10, 185, 35});
     exitButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::exitCommand),
-                             {464, 10, 129, 35});
+                                {464, 10, 129, 35});
 
     // Mnemonics are unique among the menu titles and the buttons, and within each menu.
     fileMenu = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
@@ -224,7 +226,9 @@ MainWindow::MainWindow()
     setTabOrder(showTableButton, exitButton);
 
     const std::array<std::pair<QLineEdit*, workflow::Input>, 4> inputs = {
-        {{ratedPowerField, workflow::Input::RatedPower}, {ratedSpeedField, workflow::Input::RatedSpeed}, {synchronousSpeedField, workflow::Input::SynchronousSpeed},
+        {{ratedPowerField, workflow::Input::RatedPower},
+         {ratedSpeedField, workflow::Input::RatedSpeed},
+         {synchronousSpeedField, workflow::Input::SynchronousSpeed},
          {maximumTorqueField, workflow::Input::MaximumTorque}}};
     for (const auto& [edit, field] : inputs) {
         connect(edit, &QLineEdit::textChanged, this,

@@ -106,8 +106,9 @@ SummarySheet::SummarySheet()
     // The values can be selected with the mouse and copied; a right click
     // still opens the sheet's own menu. The keyboard reaches each in turn,
     // named by its row with the unit.
-    const std::array<QLabel*, 9> values = {ratedPowerField, ratedSpeedField, synchronousSpeedField, maximumTorqueField, omegaRatedField,
-                                           omegaSynchronousField, ratedTorqueField, ratedSlipField, criticalSlipField};
+    const std::array<QLabel*, 9> values = {ratedPowerField,    ratedSpeedField, synchronousSpeedField,
+                                           maximumTorqueField, omegaRatedField, omegaSynchronousField,
+                                           ratedTorqueField,   ratedSlipField,  criticalSlipField};
     for (std::size_t i = 0; i < values.size(); ++i) {
         ui::makeReadOnlyValue(values[i], {});
         values[i]->setAccessibleName(ui::rowAccessibleName(sheetRow(i)));
@@ -126,9 +127,15 @@ SummarySheet::SummarySheet()
 void SummarySheet::showState(const workflow::SummarySheetState& state)
 {
     const std::array<std::pair<QLabel*, const std::string*>, 9> values = {{
-        {ratedPowerField, &state.ratedPower}, {ratedSpeedField, &state.ratedSpeed}, {synchronousSpeedField, &state.synchronousSpeed},
-        {maximumTorqueField, &state.maximumTorque}, {omegaRatedField, &state.omegaRated}, {omegaSynchronousField, &state.omegaSynchronous},
-        {ratedTorqueField, &state.ratedTorque}, {ratedSlipField, &state.ratedSlip}, {criticalSlipField, &state.criticalSlip},
+        {ratedPowerField, &state.ratedPower},
+        {ratedSpeedField, &state.ratedSpeed},
+        {synchronousSpeedField, &state.synchronousSpeed},
+        {maximumTorqueField, &state.maximumTorque},
+        {omegaRatedField, &state.omegaRated},
+        {omegaSynchronousField, &state.omegaSynchronous},
+        {ratedTorqueField, &state.ratedTorque},
+        {ratedSlipField, &state.ratedSlip},
+        {criticalSlipField, &state.criticalSlip},
     }};
     for (std::size_t i = 0; i < values.size(); ++i)
         showValue(values[i].first, *values[i].second);

@@ -27,10 +27,13 @@ TableWindow::TableWindow()
     commandsPanel = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
     calculateButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"),
-                             QString::fromUtf8(workflow::calculateCommand), {8, 7, 361, 35});
-    showChartButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"), QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
-    resetButton = ui::makeButton(commandsPanel, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand), {536, 7, 145, 35});
-    closeButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand), {696, 7, 89, 35});
+                                     QString::fromUtf8(workflow::calculateCommand), {8, 7, 361, 35});
+    showChartButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"),
+                                     QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
+    resetButton = ui::makeButton(commandsPanel, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand),
+                                 {536, 7, 145, 35});
+    closeButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand),
+                                 {696, 7, 89, 35});
     showChartButton->setEnabled(false);
     // The keyboard order is the designer's: Close comes before Reset.
     setTabOrder(calculateButton, showChartButton);
