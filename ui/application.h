@@ -24,12 +24,12 @@
 
 class QWidget;
 
-class MainWindow; // the main window: ratings, parameters, the menus
-class TableWindow; // the table window
-class ChartWindow; // the chart window
-class AboutWindow; // about the program
-class HelpWindow; // help
-class SummarySheet; // the summary sheet
+class MainWindow; // the ratings, the parameters, the menus
+class TableWindow;
+class ChartWindow;
+class AboutWindow;
+class HelpWindow;
+class SummarySheet;
 
 namespace ui {
 

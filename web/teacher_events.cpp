@@ -74,7 +74,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_list_encoding(const char* fileName, c
 {
     const ListEncoding encoding = listEncoding(std::string_view(bytes, std::size_t(length)));
     const std::string note = encoding == ListEncoding::utf8 ? std::string() : encodingNote(fileName, encoding);
-    return keep(web::JsonWriter().open('{').key("label").string(labelOf(encoding)).key("note").string(note).close('}').take());
+    return keep(
+        web::JsonWriter().open('{').key("label").string(labelOf(encoding)).key("note").string(note).close('}').take());
 }
 
 // Reads the list (UTF-8 by now) for a batch in the page's number format:
