@@ -55,6 +55,7 @@ inline constexpr const char* helpWindowTitle = "Довідкова інформ�
 inline constexpr const char* aboutWindowTitle = "Інформація";
 inline constexpr const char* saveAsTitle = "Зберігти як";
 inline constexpr const char* printTitle = "Друкувати";
+inline constexpr const char* solutionWindowTitle = "Хід розрахунку";
 
 // Buttons and menu entries.
 inline constexpr const char* enterCommand = "&Ввести параметри двигуна";
@@ -64,6 +65,7 @@ inline constexpr const char* fileMenu = "&Файл";
 inline constexpr const char* saveEntry = "&Зберігти";
 inline constexpr const char* saveAsEntry = "Зберігти &як ...";
 inline constexpr const char* printEntry = "&Друкувати";
+inline constexpr const char* solutionEntry = "&Хід розрахунку";
 inline constexpr const char* exitEntry = "&Вихід";
 inline constexpr const char* chartMenu = "&Графік";
 inline constexpr const char* showChartEntry = "&Показати графік";
@@ -106,7 +108,7 @@ struct NamedText {
     const char* name;
     const char* text;
 };
-inline constexpr std::array<NamedText, 44> namedTexts = {{
+inline constexpr std::array<NamedText, 46> namedTexts = {{
     {"mainWindowTitle", mainWindowTitle},
     {"tableWindowTitle", tableWindowTitle},
     {"chartWindowTitle", chartWindowTitle},
@@ -114,6 +116,7 @@ inline constexpr std::array<NamedText, 44> namedTexts = {{
     {"aboutWindowTitle", aboutWindowTitle},
     {"saveAsTitle", saveAsTitle},
     {"printTitle", printTitle},
+    {"solutionWindowTitle", solutionWindowTitle},
     {"enterCommand", enterCommand},
     {"showTableCommand", showTableCommand},
     {"exitCommand", exitCommand},
@@ -121,6 +124,7 @@ inline constexpr std::array<NamedText, 44> namedTexts = {{
     {"saveEntry", saveEntry},
     {"saveAsEntry", saveAsEntry},
     {"printEntry", printEntry},
+    {"solutionEntry", solutionEntry},
     {"exitEntry", exitEntry},
     {"chartMenu", chartMenu},
     {"showChartEntry", showChartEntry},
