@@ -113,6 +113,13 @@ struct SummarySheetState {
     bool operator==(const SummarySheetState&) const = default;
 };
 
+// "Хід розрахунку": the calculated motor's worked solution, a line per step;
+// empty before the first complete calculation and after a Reset.
+struct SolutionWindowState {
+    std::vector<std::string> lines;
+    bool operator==(const SolutionWindowState&) const = default;
+};
+
 // The last motor whose table was calculated completely: the ratings and
 // parameter texts that calculation read when it started, the sixty texts it
 // wrote and its chart's points. Whatever leaves the program (a file, the
@@ -133,6 +140,7 @@ struct WorkflowState {
     TableWindowState tableWindow;
     ChartWindowState chartWindow;
     SummarySheetState summarySheet;
+    SolutionWindowState solutionWindow;
     bool operator==(const WorkflowState&) const = default;
 };
 

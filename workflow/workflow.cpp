@@ -1,6 +1,7 @@
 #include "workflow/workflow.h"
 
 #include "calc/motor.h"
+#include "workflow/worked_solution.h"
 
 #include <algorithm>
 #include <array>
@@ -128,6 +129,7 @@ void Workflow::calculateTable()
     calc::chartSeriesPoints(maxTorqueNm, slipCriticalShown,
                             [&](const calc::ChartPoint& p) { addPoint(motor.chartPoints, {p.x, p.y}); });
     m_calculated = std::move(motor);
+    m_state.solutionWindow.lines = workedSolution(*m_calculated);
 }
 
 void Workflow::resetParameters()
@@ -137,6 +139,7 @@ void Workflow::resetParameters()
     withdrawTableCommands();
     m_state.chartWindow.points.clear();
     m_calculated.reset();
+    m_state.solutionWindow.lines.clear();
     setMenuCommands(false);
     SummarySheetState& sheet = m_state.summarySheet;
     for (std::string& cell : sheet.cells)
