@@ -2,11 +2,11 @@
 # (Debian 12, as root), configure with CMake and Ninja, and build.
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
 
-PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev qt6-translations-l10n libqcustomplot-dev \
+PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev qt6-translations-l10n libqcustomplot-dev libzip-dev \
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui orca openbox xdotool chromium chromium-driver python3-selenium locales
+TEST_PACKAGES := libreoffice-calc-nogui libreoffice-writer-nogui jing python3-odf orca openbox xdotool chromium chromium-driver python3-selenium locales
 
 # The plain build's tests also open the browser edition (`make web` builds it);
 # the sanitizers have nothing of theirs to check in a browser.

@@ -1,6 +1,9 @@
 #include "output/result_files.h"
 
 #include "output/report_page.h"
+#include "output/zip_package.h"
+#include "workflow/odf_text.h"
+#include "workflow/report_document.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -88,6 +91,26 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
     return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
 }
 
+// The report as a document to edit: the same texts, the chart as a picture
+// of the whole characteristic with the extras chosen, as the report shows it.
+QString writeReportDocument(QIODevice& device, const Results& results)
+{
+    const QImage chart = characteristicPicture(results.motor, ChartView{results.chartView.extras, {}, {}});
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    if (!chart.save(&pngBuffer, "PNG"))
+        return QStringLiteral("the chart could not be encoded as PNG");
+    const workflow::ReportDocument document =
+        workflow::reportDocument(results.motor, results.subtitle.toStdString(), results.student.toStdString());
+    const QByteArray package = zipPackage(
+        workflow::odfTextPackage(document, {png.toStdString(), chart.width(), chart.height()}),
+        results.created.isValid() ? results.created : QDateTime::currentDateTime());
+    if (package.isEmpty())
+        return QStringLiteral("the document could not be packed");
+    return device.write(package) == package.size() ? QString() : failed(device, QStringLiteral("the document could not be written"));
+}
+
 } // namespace
 
 ResultFile resultFileKindOf(const QString& path)
@@ -105,6 +128,9 @@ void writeResultFile(const QString& path, const Results& results)
     switch (resultFileKindOf(path)) {
     case ResultFile::Report:
         writeFile(path, [&](QIODevice& device) { return writeReportPages(device, {results}); });
+        break;
+    case ResultFile::Document:
+        writeFile(path, [&](QIODevice& device) { return writeReportDocument(device, results); });
         break;
     case ResultFile::Table:
         writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.numberFormat.decimalSeparator));

@@ -1,7 +1,7 @@
 #pragma once
 
-// Writing a calculated motor's results to files: the report as PDF, the
-// table as CSV, the chart as PNG. Every file is written through QSaveFile,
+// Writing a calculated motor's results to files: the report as PDF and as
+// a document to edit (OpenDocument text), the table as CSV, the chart as PNG. Every file is written through QSaveFile,
 // so a failure leaves no partial file and an existing file as it was.
 
 #include "output/characteristic_plot.h"
@@ -26,7 +26,7 @@ public:
 using workflow::ResultFile;
 
 // The kind a file name asks for, by its extension (any case): ".pdf",
-// ".csv", ".png". Raises FileError for a name of no known kind.
+// ".odt", ".csv", ".png". Raises FileError for a name of no known kind.
 ResultFile resultFileKindOf(const QString& path);
 
 // What goes into the files: one calculated motor (the CSV with the decimal
@@ -37,6 +37,7 @@ struct Results {
     const workflow::CalculatedMotor& motor;
     ChartView chartView;
     QString subtitle = QString(); // under the report's title: a variant, a student
+    QString student = QString();  // the name on the document's line to fill in; empty: a blank
     // The PDF's creation date; by default the moment it is written. A fixed
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();

@@ -165,7 +165,7 @@ std::optional<ResultFile> resultFileOf(std::string_view fileName)
 
 std::string unknownFileTypeMessage(const std::string& shownName)
 {
-    return "Cannot save " + shownName + ": unknown file type, choose a .pdf, .csv or .png name";
+    return "Cannot save " + shownName + ": unknown file type, choose a .pdf, .odt, .csv or .png name";
 }
 
 } // namespace workflow

@@ -41,17 +41,19 @@ std::string tableTabSeparated(const TableTexts& table);
 // The same lines as an HTML <table>, header cells <th>.
 std::string tableHtml(const TableTexts& table);
 
-// The three kinds of result file: the report page, the table and the chart.
+// The kinds of result file: the report (a PDF to hand in as it is, and a
+// document to edit), the table and the chart.
 // Each has the save dialog's filter and its file name extension, in the
 // order the dialog offers them.
-enum class ResultFile { Report, Table, Chart };
+enum class ResultFile { Report, Document, Table, Chart };
 struct ResultFileKind {
     ResultFile kind;
     const char* filter;
     const char* suffix;
 };
-inline constexpr std::array<ResultFileKind, 3> resultFileKinds = {{
+inline constexpr std::array<ResultFileKind, 4> resultFileKinds = {{
     {ResultFile::Report, "Звіт PDF (*.pdf)", "pdf"},
+    {ResultFile::Document, "Звіт для редагування (*.odt)", "odt"},
     {ResultFile::Table, "Таблиця CSV (*.csv)", "csv"},
     {ResultFile::Chart, "Графік PNG (*.png)", "png"},
 }};
@@ -63,7 +65,7 @@ const ResultFileKind& resultFileKind(ResultFile kind);
 std::optional<ResultFile> resultFileOf(std::string_view fileName);
 
 // The error for a file name of no kind, the name given as the message shows
-// it: "Cannot save \"x.txt\": unknown file type, choose a .pdf, .csv or .png name"
+// it: "Cannot save \"x.txt\": unknown file type, choose a .pdf, .odt, .csv or .png name"
 std::string unknownFileTypeMessage(const std::string& shownName);
 
 // A file name without extension that tells motors apart, made from the

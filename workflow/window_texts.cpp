@@ -13,18 +13,23 @@ constexpr std::array<QuantityWords, 3> quantities = {{{"W", "1/с"}, {"n", "об
 
 } // namespace
 
-std::string rowAccessibleName(const MotorRow& row)
+std::string simplifiedLabel(const MotorRow& row)
 {
-    // Runs of blanks become one space, as a line of text is read.
-    std::string name;
+    std::string label;
     for (const char* c = row.label; *c; ++c) {
         if (*c != ' ')
-            name += *c;
-        else if (!name.empty() && name.back() != ' ')
-            name += ' ';
+            label += *c;
+        else if (!label.empty() && label.back() != ' ')
+            label += ' ';
     }
-    if (!name.empty() && name.back() == ' ')
-        name.pop_back();
+    if (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
+
+std::string rowAccessibleName(const MotorRow& row)
+{
+    std::string name = simplifiedLabel(row);
     if (!name.empty() && name.back() == '=')
         name.pop_back();
     if (!name.empty() && name.back() == ' ')

@@ -167,6 +167,10 @@ inline constexpr const char* reportRatingsHeading = "Параметри двиг
 inline constexpr const char* reportTableHeading = tableWindowTitle;
 inline constexpr std::array<const char*, 4> reportTableRowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
 
+// A row's label as a line of text reads it, runs of spaces made one:
+// "Номінальна частота обертання n ном. ="
+std::string simplifiedLabel(const MotorRow& row);
+
 // A row's name for assistive technology: the label simplified, without its
 // "=", then the unit. "Номінальна частота обертання n ном., об/хв"
 std::string rowAccessibleName(const MotorRow& row);

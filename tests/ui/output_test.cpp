@@ -362,8 +362,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown extension") << "report.txt"
-                                           << "Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name.";
-        QTest::newRow("no extension") << "report" << "Cannot save \"%1\": unknown file type, choose a .pdf, .csv or .png name.";
+                                           << "Cannot save \"%1\": unknown file type, choose a .pdf, .odt, .csv or .png name.";
+        QTest::newRow("no extension") << "report" << "Cannot save \"%1\": unknown file type, choose a .pdf, .odt, .csv or .png name.";
         QTest::newRow("a folder") << "folder.pdf" << "Cannot create file \"%1\": Is a directory.";
         QTest::newRow("missing folder") << "missing/report.pdf" << "Cannot create file \"%1\": No such file or directory.";
     }

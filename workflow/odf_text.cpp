@@ -1,0 +1,290 @@
+#include "workflow/odf_text.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace workflow {
+namespace {
+
+constexpr const char* odfVersion = "1.3";
+constexpr const char* chartPath = "Pictures/chart.png";
+// The text area of an A4 page with 1,5 cm margins.
+constexpr double textWidthCm = 18.0;
+constexpr double headerColumnCm = 2.2;
+
+constexpr const char* namespaces =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+    " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
+    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+    " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+
+// The length of the UTF-8 sequence at `text[i]` and its code point; 0 for
+// bytes that are no character (they are dropped).
+std::size_t nextCharacter(std::string_view text, std::size_t i, std::uint32_t& code)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// XML 1.0 has no place for control characters (other than line ends, which
+// a paragraph does not keep) nor for U+FFFE and U+FFFF.
+bool isDropped(std::uint32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
+
+std::string attribute(const std::string& text)
+{
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t code = 0;
+        const std::size_t length = nextCharacter(text, i, code);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (!isDropped(code)) {
+            switch (code) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped.append(text, i, length);
+            }
+        }
+        i += length;
+    }
+    return escaped;
+}
+
+std::string centimetres(double value)
+{
+    const long hundredths = static_cast<long>(value * 100 + 0.5);
+    return std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
+           std::to_string(hundredths % 100) + "cm";
+}
+
+std::string paragraph(const char* style, const std::string& text)
+{
+    return std::string("<text:p text:style-name=\"") + style + "\">" + odfText(text) + "</text:p>";
+}
+
+std::string tableXml(const DocumentTable& table, int index)
+{
+    const std::size_t valueColumns = table.rows.empty() ? 0 : table.rows.front().size() - 1;
+    std::string xml = "<table:table table:name=\"" + attribute(table.name) + "\" table:style-name=\"Characteristic" +
+                      std::to_string(index) + "\">";
+    xml += "<table:table-column table:style-name=\"HeaderColumn\"/>";
+    xml += "<table:table-column table:style-name=\"ValueColumn\" table:number-columns-repeated=\"" +
+           std::to_string(valueColumns) + "\"/>";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        if (r == 0)
+            xml += "<table:table-header-rows>";
+        xml += "<table:table-row>";
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            const bool header = r == 0 || c == 0;
+            xml += "<table:table-cell table:style-name=\"Cell\" office:value-type=\"string\">" +
+                   paragraph(header ? "Table_20_Heading" : "Table_20_Contents", table.rows[r][c]) +
+                   "</table:table-cell>";
+        }
+        xml += "</table:table-row>";
+        if (r == 0)
+            xml += "</table:table-header-rows>";
+    }
+    return xml + "</table:table>";
+}
+
+std::string chartXml(const std::string& description, const DocumentPicture& chart)
+{
+    const double width = textWidthCm;
+    const double height = chart.widthPixels > 0 ? width * chart.heightPixels / chart.widthPixels : width / 2;
+    return "<text:p text:style-name=\"Figure\"><draw:frame draw:name=\"Графік\" draw:style-name=\"Picture\""
+           " text:anchor-type=\"as-char\" svg:width=\"" + centimetres(width) + "\" svg:height=\"" +
+           centimetres(height) + "\" draw:z-index=\"0\"><draw:image xlink:href=\"" + chartPath +
+           "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\" draw:mime-type=\"image/png\"/>"
+           "<svg:title>" + attribute(description) + "</svg:title></draw:frame></text:p>";
+}
+
+std::string contentXml(const ReportDocument& document, const DocumentPicture& chart)
+{
+    const double valueColumnCm = (textWidthCm - headerColumnCm) / 10;
+    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
+                      namespaces + " office:version=\"" + odfVersion + "\"><office:automatic-styles>";
+    for (int i = 1; i <= 2; ++i)
+        xml += "<style:style style:name=\"Characteristic" + std::to_string(i) +
+               "\" style:family=\"table\"><style:table-properties style:width=\"" + centimetres(textWidthCm) +
+               "\" table:align=\"left\" fo:margin-bottom=\"0.3cm\"/></style:style>";
+    xml += "<style:style style:name=\"HeaderColumn\" style:family=\"table-column\"><style:table-column-properties"
+           " style:column-width=\"" + centimetres(headerColumnCm) + "\"/></style:style>"
+           "<style:style style:name=\"ValueColumn\" style:family=\"table-column\"><style:table-column-properties"
+           " style:column-width=\"" + centimetres(valueColumnCm) + "\"/></style:style>"
+           "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
+           " fo:padding=\"0.05cm\" fo:border=\"0.5pt solid #000000\"/></style:style>"
+           "<style:style style:name=\"Picture\" style:family=\"graphic\"><style:graphic-properties"
+           " style:vertical-pos=\"top\" style:vertical-rel=\"baseline\"/></style:style>"
+           "</office:automatic-styles><office:body><office:text>";
+    xml += paragraph("Title", document.title);
+    int tables = 0;
+    using Kind = DocumentBlock::Kind;
+    for (const DocumentBlock& block : document.blocks) {
+        switch (block.kind) {
+        case Kind::Title: xml += paragraph("Title", block.text); break;
+        case Kind::Subtitle: xml += paragraph("Subtitle", block.text); break;
+        case Kind::FillIn: xml += paragraph("Fill_20_in", block.text); break;
+        case Kind::Heading:
+            xml += "<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">" + odfText(block.text) +
+                   "</text:h>";
+            break;
+        case Kind::Paragraph: xml += paragraph("Text_20_body", block.text); break;
+        case Kind::Table: xml += tableXml(block.table, ++tables); break;
+        case Kind::Chart: xml += chartXml(block.text, chart); break;
+        }
+    }
+    return xml + "</office:text></office:body></office:document-content>";
+}
+
+// The paragraph styles a student restyles the whole report by: Writer's
+// own names where it has one for the role, so that they appear under its
+// translated names.
+std::string stylesXml()
+{
+    const auto style = [](const char* name, const char* displayName, const char* parent, const std::string& inner,
+                          const char* extra = "") {
+        return std::string("<style:style style:name=\"") + name + "\" style:display-name=\"" + displayName +
+               "\" style:family=\"paragraph\"" + (*parent ? std::string(" style:parent-style-name=\"") + parent + "\"" : "") +
+               extra + ">" + inner + "</style:style>";
+    };
+    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles") +
+                      namespaces + " office:version=\"" + odfVersion + "\">";
+    xml += "<office:font-face-decls><style:font-face style:name=\"Liberation Sans\" svg:font-family=\"'Liberation Sans'\""
+           " style:font-family-generic=\"swiss\" style:font-pitch=\"variable\"/></office:font-face-decls>";
+    xml += "<office:styles><style:default-style style:family=\"paragraph\"><style:text-properties"
+           " style:font-name=\"Liberation Sans\" fo:font-size=\"11pt\" fo:language=\"uk\" fo:country=\"UA\"/>"
+           "</style:default-style>";
+    xml += style("Standard", "Standard", "", "", " style:class=\"text\"");
+    xml += style("Text_20_body", "Text body", "Standard",
+                 "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0.12cm\"/>", " style:class=\"text\"");
+    xml += style("Fill_20_in", "Fill in", "Text_20_body",
+                 "<style:paragraph-properties fo:margin-bottom=\"0.2cm\"/><style:text-properties fo:font-size=\"12pt\"/>");
+    xml += style("Title", "Title", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\"/>"
+                 "<style:text-properties fo:font-size=\"16pt\" fo:font-weight=\"bold\"/>",
+                 " style:class=\"chapter\"");
+    xml += style("Subtitle", "Subtitle", "Title",
+                 "<style:text-properties fo:font-size=\"13pt\"/>", " style:class=\"chapter\"");
+    xml += style("Heading", "Heading", "Standard",
+                 "<style:paragraph-properties fo:margin-top=\"0.4cm\" fo:margin-bottom=\"0.2cm\""
+                 " fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"13pt\" fo:font-weight=\"bold\"/>",
+                 " style:class=\"text\"");
+    xml += style("Heading_20_1", "Heading 1", "Heading", "", " style:default-outline-level=\"1\" style:class=\"text\"");
+    xml += style("Table_20_Contents", "Table Contents", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\"/><style:text-properties fo:font-size=\"9pt\"/>",
+                 " style:class=\"extra\"");
+    xml += style("Table_20_Heading", "Table Heading", "Table_20_Contents",
+                 "<style:text-properties fo:font-weight=\"bold\"/>", " style:class=\"extra\"");
+    xml += style("Figure", "Figure", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\"/>",
+                 " style:class=\"extra\"");
+    xml += "</office:styles><office:automatic-styles><style:page-layout style:name=\"A4\">"
+           "<style:page-layout-properties fo:page-width=\"21cm\" fo:page-height=\"29.7cm\""
+           " style:print-orientation=\"portrait\" fo:margin-top=\"1.5cm\" fo:margin-bottom=\"1.5cm\""
+           " fo:margin-left=\"1.5cm\" fo:margin-right=\"1.5cm\"/></style:page-layout></office:automatic-styles>"
+           "<office:master-styles><style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"/>"
+           "</office:master-styles></office:document-styles>";
+    return xml;
+}
+
+std::string metaXml(const ReportDocument& document)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-meta"
+                       " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+                       " xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\""
+                       " xmlns:dc=\"http://purl.org/dc/elements/1.1/\" office:version=\"") +
+           odfVersion + "\"><office:meta><meta:generator>motorchar</meta:generator><dc:title>" +
+           odfText(document.title) + "</dc:title><dc:language>uk-UA</dc:language></office:meta></office:document-meta>";
+}
+
+std::string manifestXml(const std::vector<PackagePart>& parts)
+{
+    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest"
+                                  " xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\""
+                                  " manifest:version=\"") + odfVersion + "\">";
+    for (const PackagePart& part : parts) {
+        const bool root = part.path == "mimetype";
+        xml += "<manifest:file-entry manifest:full-path=\"" + (root ? std::string("/") : part.path) + "\"" +
+               (root ? std::string(" manifest:version=\"") + odfVersion + "\"" : "") + " manifest:media-type=\"" +
+               part.mediaType + "\"/>";
+    }
+    return xml + "</manifest:manifest>";
+}
+
+} // namespace
+
+std::string odfText(const std::string& text)
+{
+    // A space that follows a space, or begins the paragraph, would be
+    // collapsed by the reader: it goes as <text:s/>.
+    std::string escaped;
+    bool afterSpace = true;
+    int pendingSpaces = 0;
+    const auto flushSpaces = [&] {
+        if (pendingSpaces > 0)
+            escaped += pendingSpaces == 1 ? std::string("<text:s/>")
+                                          : "<text:s text:c=\"" + std::to_string(pendingSpaces) + "\"/>";
+        pendingSpaces = 0;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t code = 0;
+        const std::size_t length = nextCharacter(text, i, code);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        const std::string character = text.substr(i, length);
+        i += length;
+        if (isDropped(code))
+            continue;
+        if (code == ' ') {
+            if (afterSpace)
+                ++pendingSpaces;
+            else
+                escaped += ' ';
+            afterSpace = true;
+            continue;
+        }
+        flushSpaces();
+        escaped += attribute(character);
+        afterSpace = false;
+    }
+    flushSpaces();
+    return escaped;
+}
+
+std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart)
+{
+    std::vector<PackagePart> parts = {
+        {"mimetype", "application/vnd.oasis.opendocument.text", "application/vnd.oasis.opendocument.text", false},
+        {"content.xml", "text/xml", contentXml(document, chart)},
+        {"styles.xml", "text/xml", stylesXml()},
+        {"meta.xml", "text/xml", metaXml(document)},
+        {chartPath, "image/png", chart.png},
+    };
+    parts.push_back({"META-INF/manifest.xml", "text/xml", manifestXml(parts)});
+    return parts;
+}
+
+} // namespace workflow

@@ -1,0 +1,53 @@
+#pragma once
+
+// The report as a document: what it says, once, as data (a title,
+// headings, paragraphs, the table's two blocks, the chart), for each writer
+// that makes a file of it. A writer only renders these blocks; a text or an
+// order is never decided twice.
+
+#include "workflow/state.h"
+
+#include <string>
+#include <vector>
+
+namespace workflow {
+
+// A table whose first row and first column are headers: the slips across,
+// the quantities down.
+struct DocumentTable {
+    std::string name; // "Ковзання від 0,05 до 0,50"
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct DocumentBlock {
+    enum class Kind {
+        Title,
+        Subtitle,  // the variant and the student under the title
+        FillIn,    // a line the student completes: name, group
+        Heading,
+        Paragraph, // may be empty: a place to write
+        Table,
+        Chart,     // the characteristic as a picture; its text is its description
+    };
+    Kind kind;
+    std::string text;
+    DocumentTable table = {};
+};
+
+struct ReportDocument {
+    std::string title;
+    std::vector<DocumentBlock> blocks;
+};
+
+inline constexpr const char* conclusionsHeading = "Висновки";
+inline constexpr const char* studentLabel = "Студент: ";
+inline constexpr const char* groupLabel = "Група: ";
+
+// The report of `motor`: its subtitle (a variant, a student; empty for
+// none) and the student's name on the line to fill in (empty: a blank to
+// write on). The worked solution and a heading for the student's
+// conclusions follow the table and the chart.
+ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle,
+                              const std::string& student);
+
+} // namespace workflow
