@@ -3,7 +3,8 @@
 
 Both are served with gzip by a small local web server and opened in
 headless Chromium throttled through the DevTools protocol as for a phone on
-mobile data (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip), with an
+mobile data (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip, the
+processor slowed 4× by the browser's own emulation), with an
 empty cache and no service worker each time: a student's first visit. Each
 pair opens the single file and the site one right after the other. The
 report gives, for each, the median first contentful paint and the median
@@ -29,6 +30,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 from site_server import COMPRESSED, SiteServer  # noqa: E402
 
 BUDGETS = {"first contentful paint": 1000, "ready": 2000}
+PHONE_PROCESSOR = {"rate": 4}
 PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 
 
@@ -62,6 +64,7 @@ def main():
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", PHONE_PROCESSOR)
     with tempfile.TemporaryDirectory() as folder:
         shutil.copy(single, folder)
         servers = {"single file": SiteServer(folder, gzip=True), "site": SiteServer(site, gzip=True)}
@@ -74,7 +77,8 @@ def main():
             server.stop()
     driver.quit()
 
-    print(f"First visit over 1.6 Mbit/s, 150 ms round trip, gzip, empty cache; medians of {pairs} pairs:")
+    print(f"First visit over 1.6 Mbit/s, 150 ms round trip, processor 4x slower, gzip, empty cache; "
+          f"medians of {pairs} pairs:")
     for index, what in enumerate(BUDGETS):
         medians = {name: statistics.median(run[index] for run in runs[name]) for name in runs}
         ratios = [s[index] / f[index] for s, f in zip(runs["site"], runs["single file"])]

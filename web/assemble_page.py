@@ -232,9 +232,11 @@ def write_site(page, module, icons_dir, main_window, folder):
         sys.exit(f"{module.name} does not name {built_name} once")
     loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
     script = site.add("motorchar", "js", "\n".join([loader, page.scripts(SCRIPTS + HOSTED_SCRIPTS)]).encode("utf-8"))
-    # What only files for saving need: the PDF writer with its fonts, and the
-    # ZIP writer of the teacher's reports.
-    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.fflate, page.pdf_fonts_script()]).encode("utf-8"))
+    # What only files for saving need, each fetched when first needed: the
+    # PDF writer with its fonts, and the ZIP writer of documents to edit and
+    # the teacher's reports.
+    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.pdf_fonts_script()]).encode("utf-8"))
+    zip_script = site.add("zip", "js", page.fflate.encode("utf-8"))
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
@@ -243,7 +245,7 @@ def write_site(page, module, icons_dir, main_window, folder):
                   "purpose": "any"})
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
-    site_settings = json.dumps({"pdfScript": pdf_script, "serviceWorker": WORKER})
+    site_settings = json.dumps({"pdfScript": pdf_script, "zipScript": zip_script, "serviceWorker": WORKER})
     drawn = json.loads(main_window.read_text())
     index = page.html({
         "@POLICY@": HOSTED_POLICY,

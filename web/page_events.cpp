@@ -14,6 +14,8 @@
 #include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
 #include "workflow/export.h"
+#include "workflow/odf_text.h"
+#include "workflow/report_document.h"
 #include "workflow/workflow.h"
 
 #include <emscripten.h>
@@ -192,6 +194,17 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()
 {
     const auto& motor = flow->calculatedMotor();
     return keep(motor ? workflow::motorFileStem(motor->ratings) : std::string());
+}
+
+// The calculated motor's report as a document to edit: its parts in the
+// order they are packed (web::packageJson), the chart's picture, which the
+// page draws `width` × `height`, without bytes; "null" with no motor.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_report_document(int width, int height)
+{
+    const auto& motor = flow->calculatedMotor();
+    if (!motor)
+        return keep("null");
+    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", ""), {{}, width, height})));
 }
 
 } // extern "C"

@@ -183,4 +183,20 @@ std::string calculatedMotorJson(const std::optional<CalculatedMotor>& motor)
     return json.take();
 }
 
+std::string packageJson(const std::vector<workflow::PackagePart>& parts)
+{
+    JsonWriter json;
+    json.open('[');
+    for (const workflow::PackagePart& part : parts) {
+        json.open('{').key("path").string(part.path).key("compressed").boolean(part.compressed).key("text");
+        if (part.mediaType.starts_with("image/"))
+            json.json("null");
+        else
+            json.string(part.bytes);
+        json.close('}');
+    }
+    json.close(']');
+    return json.take();
+}
+
 } // namespace web

@@ -5,10 +5,12 @@
 // through unchanged.
 
 #include "workflow/chart_texts.h"
+#include "workflow/odf_text.h"
 #include "workflow/state.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -27,11 +29,15 @@ std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& 
 
 // The texts the page lays out that are not results:
 // {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
-//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 3], "report": {"title", "ratingsHeading", "tableHeading", "tableRowNames"}, "aboutLines": [6],
+//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title", "ratingsHeading", "tableHeading", "tableRowNames"}, "aboutLines": [6],
 //  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "tableBlockNames": [2], "slipHeaders": ["0,05", ... "1,00"]}
 std::string windowTextsJson();
 
 // {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
+
+// A document's package for the page to pack: [{"path", "compressed", "text"}, ...]
+// in order, a picture's "text" null (the page draws it).
+std::string packageJson(const std::vector<workflow::PackagePart>& parts);
 
 } // namespace web

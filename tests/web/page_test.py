@@ -7,6 +7,7 @@ usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 """
 
 import base64
+import io
 import json
 import pathlib
 import re
@@ -16,6 +17,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -208,6 +210,19 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(words["page.pdf"], words["desktop.pdf"])
         self.assertRegex(info, r"Pages:\s+1\n")
         self.assertRegex(info, r"Page size:\s+595.28 x 841.89 pts \(A4\)")
+
+    def test_the_document_to_edit_is_the_desktops(self):
+        self.calculate_15kw()
+        page = zipfile.ZipFile(io.BytesIO(self.save_as("odt")))
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "desktop.odt"
+            desktop("report", *RATINGS, "--separator", ",", "-o", str(path))
+            with zipfile.ZipFile(path) as desktop_document:
+                self.assertEqual(page.namelist(), desktop_document.namelist())
+                for part in ("mimetype", "content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
+                    self.assertEqual(page.read(part), desktop_document.read(part), part)
+        self.assertEqual(page.infolist()[0].compress_type, zipfile.ZIP_STORED)
+        self.assertEqual(page.read("Pictures/chart.png")[:8], b"\x89PNG\r\n\x1a\n")
 
     def test_printing_lays_out_the_report_page(self):
         self.calculate_15kw()

@@ -189,34 +189,65 @@ function chartPng(model) {
     return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
 }
 
-// The file of the kind, or null where the PDF writer cannot be had.
+// The file of the kind, or null where the writer it needs cannot be had.
 async function resultFile(suffix, motor) {
     if (suffix === "csv")
         return new Blob([moduleBytes("motorchar_table_csv")], {type: "text/csv"});
     if (suffix === "png")
         return chartPng(chartPictureModel(motor));
+    if (suffix === "odt") {
+        if (!await zipWriter())
+            return null;
+        const parts = JSON.parse(moduleCall("motorchar_report_document", CHART_SIZE.width, CHART_SIZE.height));
+        return packedDocument(parts, await chartPng(wholeChartOf(motor)), new Date());
+    }
     if (!await pdfWriter())
         return null;
     return reportPdf(pageTexts, motor, wholeChartOf(motor), motorcharPdfFonts);
 }
 
-// The PDF writer (jsPDF) and the fonts it embeds (motorcharPdfFonts): the
-// single file carries them; the hosted page fetches their script (named in
-// motorcharSite) when a PDF is first made: they are the larger part of the
-// page, and only a PDF needs them. True once they are there.
-let pdfWriterLoading = null;
+// A document to edit from the module's parts and the chart the page drew,
+// packed in their order ("mimetype" first, stored as it is).
+async function packedDocument(parts, chartPicture, modified) {
+    const picture = new Uint8Array(await chartPicture.arrayBuffer());
+    const encoder = new TextEncoder();
+    const files = {};
+    for (const part of parts)
+        files[part.path] = [part.text === null ? picture : encoder.encode(part.text), {level: part.compressed ? 6 : 0}];
+    return new Blob([fflate.zipSync(files, {mtime: modified})], {type: "application/vnd.oasis.opendocument.text"});
+}
+
+// The writers only saved files need: the single file carries them; the
+// hosted page fetches each one's script (named in motorcharSite) when it is
+// first needed, as they are the larger part of the page. Each resolves true
+// once its writer is there, false where it cannot be had (tried again next
+// time).
+const writerScripts = new Map();
+function writerScript(name, present) {
+    if (present())
+        return Promise.resolve(true);
+    if (!writerScripts.has(name))
+        writerScripts.set(name, new Promise(resolve => {
+            const script = element("script", {src: motorcharSite[name]});
+            script.addEventListener("load", () => resolve(true));
+            script.addEventListener("error", () => {
+                script.remove();
+                writerScripts.delete(name);
+                resolve(false);
+            });
+            document.head.append(script);
+        }));
+    return writerScripts.get(name);
+}
+
+// jsPDF and the fonts it embeds (motorcharPdfFonts).
 function pdfWriter() {
-    pdfWriterLoading ??= window.jspdf ? Promise.resolve(true) : new Promise(resolve => {
-        const script = element("script", {src: motorcharSite.pdfScript});
-        script.addEventListener("load", () => resolve(true));
-        script.addEventListener("error", () => {
-            script.remove();
-            pdfWriterLoading = null; // tried again with the next PDF
-            resolve(false);
-        });
-        document.head.append(script);
-    });
-    return pdfWriterLoading;
+    return writerScript("pdfScript", () => window.jspdf);
+}
+
+// fflate, which packs documents and the teacher's ZIP.
+function zipWriter() {
+    return writerScript("zipScript", () => window.fflate);
 }
 
 function printReport() {

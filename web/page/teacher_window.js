@@ -176,7 +176,7 @@ async function makeReports(file) {
         await errorBox(opened.error);
         return;
     }
-    if (!await pdfWriter()) {
+    if (!await pdfWriter() || !await zipWriter()) {
         status.textContent = note;
         await errorBox(`Cannot create file "${zipName(file)}": the network is not available.`);
         return;
