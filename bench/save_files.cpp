@@ -1,6 +1,7 @@
 // Time to write each kind of result file for the 15 kW motor, against
-// QCustomPlot's own savePdf and savePng of the chart alone: the median of
-// the runs for each, and the ratios. Usage: bench_save_files [RUNS]
+// QCustomPlot's own savePdf and savePng of the chart alone, and the
+// document to edit against the PDF report: the median of the runs for each,
+// and the ratios. Usage: bench_save_files [RUNS]
 // (offscreen works).
 
 #include "calc/number_text.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     };
 
     const double pdf = medianMilliseconds(runs, write("report.pdf"));
+    const double odt = medianMilliseconds(runs, write("report.odt"));
     const double csv = medianMilliseconds(runs, write("table.csv"));
     const double png = medianMilliseconds(runs, write("chart.png"));
     const double chartPdf = medianMilliseconds(runs, [&] { chart.plot->savePdf(folder.filePath("plain.pdf")); });
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
 
     std::printf("medians of %d writes\n", runs);
     std::printf("report PDF %7.2f ms   QCustomPlot savePdf %7.2f ms   ratio %.2f\n", pdf, chartPdf, pdf / chartPdf);
+    std::printf("report ODT %7.2f ms   report PDF             %7.2f ms   ratio %.2f\n", odt, pdf, odt / pdf);
     std::printf("chart PNG  %7.2f ms   QCustomPlot savePng %7.2f ms   ratio %.2f\n", png, chartPng, png / chartPng);
     std::printf("table CSV  %7.2f ms   against savePng                ratio %.2f\n", csv, csv / chartPng);
     return 0;
