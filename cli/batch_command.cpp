@@ -1,13 +1,12 @@
 // motorchar batch VARIANTS.csv -o FOLDER: a report per row of a class list
-// and the answer key, with a progress bar on a terminal.
+// and the answer key, as classwork::Batch makes them, with a progress bar
+// on a terminal.
 
 #include "cli/command.h"
 
-#include "classwork/answer_key.h"
+#include "classwork/batch.h"
 #include "classwork/batch_messages.h"
 #include "classwork/batch_row.h"
-#include "classwork/report_names.h"
-#include "classwork/variant_file.h"
 #include "output/result_files.h"
 
 #include <QDir>
@@ -79,46 +78,43 @@ int batch(CommandLine& line)
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw CommandError{QStringLiteral("не вдалося створити теку \"%1\"").arg(folder.path())};
 
+    Batch batch(std::move(rows), format);
     const bool showProgress = isatty(fileno(stderr));
-    std::vector<KeyEntry> key;
-    ReportNames names;
-    int failures = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < batch.size(); ++i) {
         if (showProgress)
-            progress(i, rows.size());
-        const VariantRow& row = rows[i];
-        try {
-            const RowOutcome outcome = calculateRow(row, format);
-            if (!outcome.entry)
-                throw CommandError{fromStd(outcome.error)};
-            writing([&] {
-                output::writeResultFile(
-                    folder.filePath(fromStd(names.nameFor(row))),
-                    {outcome.entry->motor, output::ChartView{}, fromStd(reportSubtitle(row.variant)), created});
-            });
-            key.push_back(*outcome.entry);
-        } catch (const CommandError& error) {
+            progress(i, batch.size());
+        const BatchRow row = batch.take(i);
+        std::string failure = row.failure;
+        if (row.report) {
+            try {
+                writing([&] {
+                    output::writeResultFile(folder.filePath(fromStd(row.report->fileName)),
+                                            {row.report->motor, output::ChartView{}, fromStd(row.report->subtitle),
+                                             created});
+                });
+            } catch (const CommandError& error) {
+                failure = batch.lastReportLost(error.message.toStdString());
+            }
+        }
+        if (!failure.empty()) {
             if (showProgress)
                 printTo(stderr, QStringLiteral("\r\033[K"));
-            printTo(stderr, fromStd(rowFailure(row.line, error.message.toStdString())) + QLatin1Char('\n'));
-            ++failures;
+            printTo(stderr, fromStd(failure) + QLatin1Char('\n'));
         }
     }
     if (showProgress) {
-        progress(rows.size(), rows.size());
+        progress(batch.size(), batch.size());
         printTo(stderr, QStringLiteral("\n"));
     }
 
-    writing([&] {
-        output::writeBytes(folder.filePath(QStringLiteral("key.csv")), answerKeyCsv(key, format.decimalSeparator));
-    });
+    writing([&] { output::writeBytes(folder.filePath(QStringLiteral("key.csv")), batch.keyCsv()); });
     std::vector<output::Results> pages;
-    for (const KeyEntry& entry : key) // the texts to mark against, without charts
+    for (const KeyEntry& entry : batch.key()) // the texts to mark against, without charts
         pages.push_back({entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), created, false});
     writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
-    if (failures > 0) {
-        printTo(stderr, QStringLiteral("motorchar: %1\n")
-                            .arg(fromStd(failuresSummary(std::size_t(failures), rows.size()))));
+    const std::string summary = batch.summary();
+    if (!summary.empty()) {
+        printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(summary)));
         return failed;
     }
     return done;
