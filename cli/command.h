@@ -94,6 +94,7 @@ struct Command {
 };
 
 extern const Command tableCommand;
+extern const Command solutionCommand;
 extern const Command reportCommand;
 extern const Command batchCommand;
 extern const Command variantsCommand;

@@ -10,7 +10,8 @@ namespace cli {
 namespace {
 
 // The commands in the order the top-level help lists them.
-const Command* const commands[] = {&tableCommand, &reportCommand, &batchCommand, &variantsCommand};
+const Command* const commands[] = {&tableCommand, &solutionCommand, &reportCommand, &batchCommand,
+                                   &variantsCommand};
 
 QString commandList()
 {
