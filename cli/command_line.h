@@ -2,6 +2,7 @@
 
 // The program without windows, for teachers and scripts:
 //   motorchar table P n_nom n_sync M_max [--format text|csv|tsv|json]
+//   motorchar solution P n_nom n_sync M_max
 //   motorchar report P n_nom n_sync M_max -o FILE.pdf|.csv|.png
 //   motorchar batch VARIANTS.csv -o FOLDER
 //   motorchar variants --count N [--seed S] [-o VARIANTS.csv]

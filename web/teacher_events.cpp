@@ -6,11 +6,10 @@
 //
 // A batch goes row by row, so that the page can show its progress and
 // stay responsive between rows: open the list, take each row, then the key.
+// The rows are classwork::Batch's; this side only writes them as JSON.
 
-#include "classwork/answer_key.h"
+#include "classwork/batch.h"
 #include "classwork/batch_messages.h"
-#include "classwork/batch_row.h"
-#include "classwork/report_names.h"
 #include "classwork/variant_file.h"
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
@@ -25,22 +24,12 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 using namespace classwork;
 
-// The list being made into reports.
-struct Batch {
-    calc::NumberFormat format;
-    std::vector<VariantRow> rows;
-    ReportNames names;
-    std::vector<KeyEntry> key;
-    std::size_t failures = 0;
-};
-
-Batch batch;
+Batch batch({}, {}); // the list being made into reports
 std::string teacherText; // what the last call returned, kept until the next
 
 const char* keep(std::string text)
@@ -83,46 +72,39 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_list_encoding(const char* fileName, c
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, const char* text, int length,
                                                       char decimalSeparator, const char* groupSeparator)
 {
-    batch = Batch{{decimalSeparator, groupSeparator}, {}, {}, {}, 0};
+    const calc::NumberFormat format{decimalSeparator, groupSeparator};
+    batch = Batch({}, format);
     try {
-        batch.rows = readVariants(std::string_view(text, std::size_t(length)));
+        batch = Batch(readVariants(std::string_view(text, std::size_t(length))), format);
     } catch (const VariantFileError& error) {
         return keep(errorJson(std::string(fileName) + ": " + error.what()));
     }
-    return keep(web::JsonWriter().open('{').key("rows").json(wholeNumberText(batch.rows.size())).close('}').take());
+    return keep(web::JsonWriter().open('{').key("rows").json(wholeNumberText(batch.size())).close('}').take());
 }
 
-// The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "subtitle": ..., "motor": {...}} for its
-// report, or {"failure": "рядок 4: ..."}.
+// The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "subtitle": ..., "motor": {...},
+// "solution": ["W ном. = ...", ...]} for its report, or {"failure": "рядок 4: ..."}.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
 {
-    const VariantRow& row = batch.rows.at(std::size_t(index));
-    const RowOutcome outcome = calculateRow(row, batch.format);
-    if (!outcome.entry) {
-        ++batch.failures;
-        return keep(textObject("failure", rowFailure(row.line, outcome.error)));
-    }
-    batch.key.push_back(*outcome.entry);
-    return keep(web::JsonWriter()
-                    .open('{')
-                    .key("name").string(batch.names.nameFor(row))
-                    .key("subtitle").string(reportSubtitle(row.variant))
-                    .key("motor").json(web::calculatedMotorJson(outcome.entry->motor))
-                    .close('}')
-                    .take());
+    const BatchRow row = batch.take(std::size_t(index));
+    if (!row.report)
+        return keep(textObject("failure", row.failure));
+    web::JsonWriter json;
+    json.open('{')
+        .key("name").string(row.report->fileName)
+        .key("subtitle").string(row.report->subtitle)
+        .key("motor").json(web::calculatedMotorJson(row.report->motor))
+        .key("solution").open('[');
+    for (const std::string& line : row.report->solution)
+        json.string(line);
+    return keep(json.close(']').close('}').take());
 }
 
 // key.csv of the rows taken so far, byte-order mark included.
-EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_key_csv()
-{
-    return keep(answerKeyCsv(batch.key, batch.format.decimalSeparator));
-}
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_key_csv() { return keep(batch.keyCsv()); }
 
 // "2 з 30 рядків не розраховано", or nothing when every row was.
-EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_summary()
-{
-    return keep(batch.failures ? failuresSummary(batch.failures, batch.rows.size()) : std::string());
-}
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_summary() { return keep(batch.summary()); }
 
 // The variants file for `count` and `seed` as typed (the seed 1 when none
 // is): {"file": "..."} or {"error": "..."}.

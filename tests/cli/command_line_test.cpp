@@ -6,6 +6,7 @@
 #include "tests/support/motor_15kw.h"
 #include "workflow/course.h"
 #include "workflow/export.h"
+#include "workflow/worked_solution.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +155,54 @@ private slots:
                      c.slip);
     }
 
+    // The worked solution of the motor `table` calculates, a line each.
+    void solutionPrintsTheWorkedSolution_data()
+    {
+        QTest::addColumn<QStringList>("ratings");
+        QTest::addColumn<QString>("separator"); // none: the regional settings' (".")
+        QTest::newRow("15 1460 1500 220") << QStringList{"15", "1460", "1500", "220"} << "";
+        QTest::newRow("0,55 2780 3000 3,9 --separator ,") << QStringList{"0,55", "2780", "3000", "3,9"} << ",";
+        QTest::newRow("0.55 2780 3000 3.9 --separator .") << QStringList{"0.55", "2780", "3000", "3.9"} << ".";
+        QTest::newRow("15 1460 1500 -220 --separator ,") << QStringList{"15", "1460", "1500", "-220"} << ",";
+    }
+
+    void solutionPrintsTheWorkedSolution()
+    {
+        QFETCH(QStringList, ratings);
+        QFETCH(QString, separator);
+        const QStringList options = separator.isEmpty() ? QStringList() : QStringList{"--separator", separator};
+        const Run run = motorchar(QStringList{"solution"} + ratings + options);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(run.err.isEmpty());
+        QByteArray expected;
+        for (const std::string& line :
+             workflow::workedSolution(windowsResult(ratings, separator.isEmpty() ? '.' : separator.at(0).toLatin1())))
+            expected += QByteArray::fromStdString(line) + '\n';
+        QCOMPARE(run.out, expected);
+    }
+
+    // Whatever `table` refuses, `solution` refuses in the same words and status.
+    void solutionFailsAsTableFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        for (const QStringList& arguments :
+             {QStringList{"15", "14a", "1500", "220", "--separator", ","}, QStringList{"15", "1460", "1500", "50"},
+              QStringList{"0", "1460", "1500", "220"}, QStringList{"15", "1460", "1500"},
+              QStringList{"1", "2", "3", "4", "--separator", ";"}, QStringList{"1", "2", "3", "4", "--colour"}})
+            QTest::newRow(qPrintable(arguments.join(QLatin1Char(' ')))) << arguments;
+    }
+
+    void solutionFailsAsTableFails()
+    {
+        QFETCH(QStringList, arguments);
+        const Run table = motorchar(QStringList{"table"} + arguments);
+        const Run solution = motorchar(QStringList{"solution"} + arguments);
+        QVERIFY(table.status > 0);
+        QCOMPARE(solution.status, table.status);
+        QCOMPARE(solution.err, table.err);
+        QVERIFY(solution.out.isEmpty());
+    }
+
     void reportWritesTheFileTheExtensionAsks()
     {
         const QStringList typical = {"report", "15", "1460", "1500", "220", "--separator", ","};
@@ -218,9 +267,13 @@ private slots:
         const Run help = motorchar({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("variants --count N"));
+        QVERIFY(help.out.contains("solution P n_nom n_sync M_max"));
         const Run tableHelp = motorchar({"table", "--help"});
         QCOMPARE(tableHelp.status, 0);
         QVERIFY(QString::fromUtf8(tableHelp.out).contains(QStringLiteral("Номінальна потужність, кВт.")));
+        const Run solutionHelp = motorchar({"solution", "--help"});
+        QCOMPARE(solutionHelp.status, 0);
+        QVERIFY(QString::fromUtf8(solutionHelp.out).contains(QStringLiteral("Хід розрахунку")));
         const Run version = motorchar({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("motorchar "));

@@ -1,0 +1,39 @@
+#include "classwork/batch.h"
+
+#include "classwork/batch_messages.h"
+#include "classwork/batch_row.h"
+#include "workflow/worked_solution.h"
+
+namespace classwork {
+
+Batch::Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format)
+    : m_rows(std::move(rows)), m_format(format)
+{
+}
+
+BatchRow Batch::take(std::size_t index)
+{
+    const VariantRow& row = m_rows.at(index);
+    m_lastLine = row.line;
+    RowOutcome outcome = calculateRow(row, m_format);
+    if (!outcome.entry) {
+        ++m_failures;
+        return {std::nullopt, rowFailure(row.line, outcome.error)};
+    }
+    m_key.push_back(*outcome.entry);
+    const workflow::CalculatedMotor& motor = outcome.entry->motor;
+    return {RowReport{m_names.nameFor(row), reportSubtitle(row.variant), motor, workflow::workedSolution(motor)}, {}};
+}
+
+std::string Batch::lastReportLost(std::string_view why)
+{
+    m_key.pop_back();
+    ++m_failures;
+    return rowFailure(m_lastLine, why);
+}
+
+std::string Batch::keyCsv() const { return answerKeyCsv(m_key, m_format.decimalSeparator); }
+
+std::string Batch::summary() const { return m_failures ? failuresSummary(m_failures, m_rows.size()) : std::string(); }
+
+} // namespace classwork
