@@ -22,7 +22,12 @@ BatchRow Batch::take(std::size_t index)
     }
     m_key.push_back(*outcome.entry);
     const workflow::CalculatedMotor& motor = outcome.entry->motor;
-    return {RowReport{m_names.nameFor(row), reportSubtitle(row.variant), motor, workflow::workedSolution(motor)}, {}};
+    std::string fileName = m_names.nameFor(row);
+    // Report names are unique with their ".pdf"; so are they with ".odt" in its place.
+    std::string documentName = fileName.substr(0, fileName.size() - std::string_view(".pdf").size()) + ".odt";
+    return {RowReport{std::move(fileName), std::move(documentName), reportSubtitle(row.variant), row.variant.student,
+                      motor, workflow::workedSolution(motor)},
+            {}};
 }
 
 std::string Batch::lastReportLost(std::string_view why)

@@ -22,7 +22,9 @@ namespace classwork {
 // The texts of one row's report.
 struct RowReport {
     std::string fileName;              // "варіант_7_Петренко_І.pdf"
+    std::string documentName;          // the same with ".odt": the document to edit beside it
     std::string subtitle;              // "Варіант 7 — Петренко І."
+    std::string student;               // "Петренко І.", on the document's line to fill in
     workflow::CalculatedMotor motor;
     std::vector<std::string> solution; // the worked solution, a line per step
 };

@@ -60,6 +60,9 @@ int batch(CommandLine& line)
 {
     line.addOutputOption(QStringLiteral("Тека для звітів і ключа відповідей (створюється, якщо її немає)."));
     line.addSeparatorOption();
+    const QString documentsOption = QStringLiteral("documents");
+    line.parser().addOption({documentsOption, QStringLiteral("Ще й звіт для редагування (.odt) кожного студента поруч "
+                                                             "із його PDF, з уже вписаним ім'ям.")});
     const QStringList values = line.parse(
         QStringLiteral("Звіт PDF для кожного рядка таблиці варіантів і ключ відповідей (key.csv, key.pdf) "
                        "у теці -o. Рядок, який не вдалося розрахувати, названо з причиною; решта записуються."),
@@ -87,11 +90,13 @@ int batch(CommandLine& line)
         std::string failure = row.failure;
         if (row.report) {
             try {
-                writing([&] {
-                    output::writeResultFile(folder.filePath(fromStd(row.report->fileName)),
-                                            {row.report->motor, output::ChartView{}, fromStd(row.report->subtitle),
-                                             created});
-                });
+                const output::Results results{row.report->motor, output::ChartView{}, fromStd(row.report->subtitle),
+                                              fromStd(row.report->student), created};
+                writing([&] { output::writeResultFile(folder.filePath(fromStd(row.report->fileName)), results); });
+                if (line.parser().isSet(documentsOption))
+                    writing([&] {
+                        output::writeResultFile(folder.filePath(fromStd(row.report->documentName)), results);
+                    });
             } catch (const CommandError& error) {
                 failure = batch.lastReportLost(error.message.toStdString());
             }
@@ -110,7 +115,8 @@ int batch(CommandLine& line)
     writing([&] { output::writeBytes(folder.filePath(QStringLiteral("key.csv")), batch.keyCsv()); });
     std::vector<output::Results> pages;
     for (const KeyEntry& entry : batch.key()) // the texts to mark against, without charts
-        pages.push_back({entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), created, false});
+        pages.push_back(
+            {entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), QString(), created, false});
     writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
     const std::string summary = batch.summary();
     if (!summary.empty()) {
@@ -122,7 +128,7 @@ int batch(CommandLine& line)
 
 } // namespace
 
-const Command batchCommand = {"batch", "ВАРІАНТИ.csv -o ТЕКА",
+const Command batchCommand = {"batch", "ВАРІАНТИ.csv -o ТЕКА [--documents]",
                               "звіт для кожного варіанта, ключ відповідей key.csv і key.pdf",
                               {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("separator")}, batch};
 

@@ -16,12 +16,15 @@
 #include "web/json_writer.h"
 #include "web/state_json.h"
 #include "workflow/error_box.h"
+#include "workflow/odf_text.h"
+#include "workflow/report_document.h"
 
 #include <emscripten.h>
 
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,7 @@ namespace {
 using namespace classwork;
 
 Batch batch({}, {}); // the list being made into reports
+std::optional<RowReport> lastReport; // the row taken last, for its document
 std::string teacherText; // what the last call returned, kept until the next
 
 const char* keep(std::string text)
@@ -82,22 +86,36 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
     return keep(web::JsonWriter().open('{').key("rows").json(wholeNumberText(batch.size())).close('}').take());
 }
 
-// The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "subtitle": ..., "motor": {...},
-// "solution": ["W ном. = ...", ...]} for its report, or {"failure": "рядок 4: ..."}.
+// The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "document": "варіант_7_Петренко_І.odt",
+// "subtitle": ..., "motor": {...}, "solution": ["W ном. = ...", ...]} for its report, or
+// {"failure": "рядок 4: ..."}.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
 {
     const BatchRow row = batch.take(std::size_t(index));
+    lastReport = row.report;
     if (!row.report)
         return keep(textObject("failure", row.failure));
     web::JsonWriter json;
     json.open('{')
         .key("name").string(row.report->fileName)
+        .key("document").string(row.report->documentName)
         .key("subtitle").string(row.report->subtitle)
         .key("motor").json(web::calculatedMotorJson(row.report->motor))
         .key("solution").open('[');
     for (const std::string& line : row.report->solution)
         json.string(line);
     return keep(json.close(']').close('}').take());
+}
+
+// The document to edit of the row taken last, the student's name filled
+// in: its parts as web::packageJson gives them, the chart drawn by the page
+// `width` × `height`.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_document(int width, int height)
+{
+    if (!lastReport)
+        return keep("null");
+    const auto document = workflow::reportDocument(lastReport->motor, lastReport->subtitle, lastReport->student);
+    return keep(web::packageJson(workflow::odfTextPackage(document, {{}, width, height})));
 }
 
 // key.csv of the rows taken so far, byte-order mark included.

@@ -103,5 +103,52 @@ class ReportDocument(unittest.TestCase):
                 self.assertIn(images[0].getAttribute("href"), document.Pictures)
 
 
+class BatchDocuments(unittest.TestCase):
+    """Each student's document from a class list as lists really are."""
+
+    NAMES = [
+        'Олена "Зірка" Коваль',
+        "<b>Петренко</b> & Co",
+        "]]> Іван <!-- x -->",
+        "Марія\x01 Бе\x7fрест",
+        "Ш" * 260,
+        "\u200fأحمد Шевченко",
+    ]
+
+    def test_every_name_is_shown_as_written_and_never_read_as_markup(self):
+        with tempfile.TemporaryDirectory() as work:
+            rows = ["variant;student;P;n_nom;n_sync;M_max"]
+            for number, name in enumerate(self.NAMES, start=1):
+                rows.append(f'{number};"{name.replace(chr(34), chr(34) * 2)}";15;1460;1500;220')
+            listing = os.path.join(work, "група.csv")
+            with open(listing, "w", encoding="utf-8") as file:
+                file.write("\r\n".join(rows) + "\r\n")
+            out = os.path.join(work, "звіти")
+            motorchar("batch", listing, "-o", out, "--documents", "--separator", ",")
+            documents = sorted(name for name in os.listdir(out) if name.endswith(".odt"))
+            pdfs = sorted(name for name in os.listdir(out) if name.endswith(".pdf") and name != "key.pdf")
+            self.assertEqual([name[:-4] for name in documents], [name[:-4] for name in pdfs])
+            self.assertEqual(len(documents), len(self.NAMES))
+            for document_name in documents:
+                path = os.path.join(out, document_name)
+                with zipfile.ZipFile(path) as package:
+                    package.extractall(os.path.join(work, "parts"))
+                result = subprocess.run(["jing", "-i", os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng"),
+                                         os.path.join(work, "parts", "content.xml")], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout)
+                student = [teletype.extractText(p) for p in opendocument.load(path).text.getElementsByType(text.P)
+                           if teletype.extractText(p).startswith("Студент: ")]
+                self.assertEqual(len(student), 1)
+                written = student[0][len("Студент: "):]
+                expected = [name for name in self.NAMES
+                            if "".join(c for c in name if ord(c) >= 32 and ord(c) != 127) == written]
+                self.assertEqual(len(expected), 1, written)
+                subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
+                                "--convert-to", "txt:Text", "--outdir", work, path],
+                               check=True, capture_output=True, timeout=180)
+                with open(os.path.join(work, document_name[:-4] + ".txt"), encoding="utf-8-sig") as converted:
+                    self.assertIn("Студент: " + written, converted.read())
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -24,7 +24,7 @@ function openTeacherWindow() {
 }
 
 function buildTeacherWindow() {
-    const window_ = makeWindow("Teacher", TEACHER.title, [560, 440], {icon: motorcharPictures.table});
+    const window_ = makeWindow("Teacher", TEACHER.title, [560, 470], {icon: motorcharPictures.table});
     window_.body.classList.add("teacher");
     // The browser's own chooser says "Choose File" in the browser's language:
     // it stays, for the keyboard and screen readers, under a button of the
@@ -34,6 +34,7 @@ function buildTeacherWindow() {
     const listName = element("span", {id: "Teacher-ListName", text: "файл не вибрано"});
     const reports = element("button", {id: "Teacher-Reports", type: "button", class: "push-button", disabled: true},
                             "Створити звіти");
+    const documents = element("input", {id: "Teacher-Documents", type: "checkbox"});
     const count = element("input", {id: "Teacher-Count", type: "number", class: "edit", min: 1, value: 30});
     const seed = element("input", {id: "Teacher-Seed", type: "number", class: "edit", min: 0, placeholder: "1",
                                    "aria-describedby": "Teacher-SeedHint"});
@@ -54,6 +55,8 @@ function buildTeacherWindow() {
                                   + "(варіант) і student (студент). Файл можна й перетягнути у це вікно. Звіт PDF "
                                   + "для кожного рядка і ключ відповідей (key.csv, key.pdf) завантажуються одним "
                                   + "архівом ZIP."}),
+                element("label", {class: "teacher-check"}, documents,
+                        " Ще й звіти для редагування (.odt) з іменами студентів"),
                 reports),
         element("fieldset", {},
                 element("legend", {text: "Нові варіанти"}),
@@ -64,7 +67,7 @@ function buildTeacherWindow() {
                                   + "готовий список групи: допишіть студентів і створіть звіти."}),
                 variants),
         progress, status, failures);
-    Object.assign(teacherControls, {window_, list, listName, reports, count, seed, variants, progress, status, failures});
+    Object.assign(teacherControls, {window_, list, listName, reports, documents, count, seed, variants, progress, status, failures});
 
     list.addEventListener("change", () => chooseClassList(list.files[0] || null));
     window_.frame.addEventListener("dragover", event => {
@@ -199,6 +202,11 @@ async function makeReports(file) {
         const chartModel = wholeMotorChart(row.motor, null, TEACHER.noExtras, pageFormat);
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle}],
                                                   motorcharPdfFonts, created));
+        if (teacherControls.documents.checked) {
+            const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
+            const document_ = await packedDocument(parts, await chartPng(chartModel), created);
+            files[row.document] = new Uint8Array(await document_.arrayBuffer());
+        }
         keyPages.push({motor: row.motor, chartModel: null, subtitle: row.subtitle});
     }
     showProgress(opened.rows, opened.rows);
