@@ -12,6 +12,7 @@ Usage: report_document_test.py MOTORCHAR SCHEMA_DIR
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -129,7 +130,8 @@ class BatchDocuments(unittest.TestCase):
             pdfs = sorted(name for name in os.listdir(out) if name.endswith(".pdf") and name != "key.pdf")
             self.assertEqual([name[:-4] for name in documents], [name[:-4] for name in pdfs])
             self.assertEqual(len(documents), len(self.NAMES))
-            for document_name in documents:
+            written_names = []
+            for index, document_name in enumerate(documents):
                 path = os.path.join(out, document_name)
                 with zipfile.ZipFile(path) as package:
                     package.extractall(os.path.join(work, "parts"))
@@ -143,12 +145,16 @@ class BatchDocuments(unittest.TestCase):
                 expected = [name for name in self.NAMES
                             if "".join(c for c in name if ord(c) >= 32 and ord(c) != 127) == written]
                 self.assertEqual(len(expected), 1, written)
-                subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
-                                "--convert-to", "txt:Text", "--outdir", work, path],
-                               check=True, capture_output=True, timeout=180)
-                with open(os.path.join(work, document_name[:-4] + ".txt"), encoding="utf-8-sig") as converted:
+                written_names.append(written)
+                # Writer converts under a short name: a 255-byte name has no room for its suffix change.
+                shutil.copy(path, os.path.join(work, f"student{index}.odt"))
+            subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
+                            "--convert-to", "txt:Text", "--outdir", work,
+                            *[os.path.join(work, f"student{i}.odt") for i in range(len(documents))]],
+                           check=True, capture_output=True, timeout=300)
+            for index, written in enumerate(written_names):
+                with open(os.path.join(work, f"student{index}.txt"), encoding="utf-8-sig") as converted:
                     self.assertIn("Студент: " + written, converted.read())
-
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
