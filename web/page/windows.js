@@ -3,9 +3,10 @@
 
 // ---------------------------------------------------------------- windows
 //
-// The table, chart, summary sheet, worked solution, help and about are windows inside the
-// page: each opens where the desktop program opens it, moves by its title
-// bar, closes by its close box or Escape, and the last one turned to is on top.
+// The table, chart, summary sheet, worked solution, help and about are
+// windows inside the page: each opens where the desktop program opens it,
+// moves by its title bar, closes by its close box or Escape, and the last one
+// turned to is on top.
 
 let topLayer = 10;
 const windows = {};
