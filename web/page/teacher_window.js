@@ -197,8 +197,8 @@ async function makeReports(file) {
             continue;
         }
         const chartModel = wholeMotorChart(row.motor, null, TEACHER.noExtras, pageFormat);
-        files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle}],
-                                                  motorcharPdfFonts, created));
+        files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle,
+                                                               solution: row.solution}], motorcharPdfFonts, created));
         keyPages.push({motor: row.motor, chartModel: null, subtitle: row.subtitle});
     }
     showProgress(opened.rows, opened.rows);
