@@ -177,6 +177,16 @@ private:
 
     QString file(const QString& name) const { return folder->filePath(name); }
 
+    // "Друкувати" on a printer that writes a PDF file, whole once the printer ends.
+    void printToPdf(const QString& path)
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageLayout(output::reportPageLayout());
+        ui::printReport(printer, *program->workflow().calculatedMotor(), {});
+    }
+
     // What the program last told screen readers a command did.
     QString announced()
     {
@@ -282,13 +292,7 @@ private slots:
     {
         calculate({"15", "1460", "1500", "220"});
         saveAs(file(QStringLiteral("report.pdf")));
-        {
-            QPrinter printer;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
-            printer.setPageLayout(output::reportPageLayout());
-            ui::printReport(printer, *program->workflow().calculatedMotor(), {});
-        } // the printer writes the file as it ends
+        printToPdf(file(QStringLiteral("printed.pdf")));
         for (const char* name : {"report.pdf", "printed.pdf"}) {
             const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
             QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing));
@@ -313,13 +317,7 @@ private slots:
         calculate(ratings);
         const workflow::CalculatedMotor& motor = *program->workflow().calculatedMotor();
         saveAs(file(QStringLiteral("report.pdf")));
-        {
-            QPrinter printer;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
-            printer.setPageLayout(output::reportPageLayout());
-            ui::printReport(printer, motor, {});
-        }
+        printToPdf(file(QStringLiteral("printed.pdf")));
         const QString heading = QStringLiteral("Хід розрахунку");
         for (const char* name : {"report.pdf", "printed.pdf"}) {
             const QString path = file(QString::fromLatin1(name));

@@ -43,6 +43,7 @@ SolutionWindow::SolutionWindow()
     text->setTabChangesFocus(true);
     // A step wraps only where the window is too narrow for it.
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setFont(ui::sansSerif(16));
     text->document()->setDocumentMargin(8);
     QPalette palette = text->palette();
