@@ -2,7 +2,6 @@
 
 #include "classwork/batch_messages.h"
 #include "classwork/batch_row.h"
-#include "workflow/worked_solution.h"
 
 namespace classwork {
 
@@ -26,7 +25,7 @@ BatchRow Batch::take(std::size_t index)
     // Report names are unique with their ".pdf"; so are they with ".odt" in its place.
     std::string documentName = fileName.substr(0, fileName.size() - std::string_view(".pdf").size()) + ".odt";
     return {RowReport{std::move(fileName), std::move(documentName), reportSubtitle(row.variant), row.variant.student,
-                      motor, workflow::workedSolution(motor)},
+                      motor},
             {}};
 }
 

@@ -25,8 +25,7 @@ struct RowReport {
     std::string documentName;          // the same with ".odt": the document to edit beside it
     std::string subtitle;              // "Варіант 7 — Петренко І."
     std::string student;               // "Петренко І.", on the document's line to fill in
-    workflow::CalculatedMotor motor;
-    std::vector<std::string> solution; // the worked solution, a line per step
+    workflow::CalculatedMotor motor;   // its worked solution goes with it (workflow::workedSolution)
 };
 
 // What became of a row: its report, or the line that says why there is none

@@ -3,10 +3,13 @@
 #include "output/characteristic_plot.h"
 #include "output/look.h"
 #include "workflow/window_texts.h"
+#include "workflow/worked_solution.h"
 
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -60,6 +63,18 @@ public:
     }
 
     void gap() { m_y += sectionGap; }
+
+    // A line of running text: as wide as the page, continued on the next
+    // line where it is wider.
+    void paragraph(const QString& line)
+    {
+        m_painter.setFont(reportFont(13));
+        const QRect room(m_area.left() + 16, m_y, m_area.width() - 16, m_area.bottom() - m_y);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QRect used = m_painter.boundingRect(room, flags, line);
+        m_painter.drawText(room, flags, line);
+        m_y += std::max(used.height(), rowHeight) + 4;
+    }
 
     // One block of ten slips: the slip headers, then W, n and M, in a grid.
     void tableBlock(const workflow::CharacteristicCells<std::string>& cells, std::size_t firstRow)
@@ -146,6 +161,26 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
     CharacteristicPlot chart;
     chart.showWholeMotor(motor, *extras);
     page.chart(chart);
+}
+
+void paintSolutionPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor)
+{
+    PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
+    page.heading(QString::fromUtf8(workflow::solutionWindowTitle));
+    for (const std::string& line : workflow::workedSolution(motor))
+        page.paragraph(text(line));
+}
+
+bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
+                 const std::optional<ChartExtras>& extras, const QString& subtitle)
+{
+    paintReportPage(painter, device.pageLayout(), motor, extras, subtitle);
+    if (!extras)
+        return true;
+    if (!device.newPage())
+        return false;
+    paintSolutionPage(painter, device.pageLayout(), motor);
+    return true;
 }
 
 } // namespace output

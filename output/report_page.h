@@ -1,10 +1,11 @@
 #pragma once
 
-// The report: one A4 portrait page with a calculated motor's ratings, its
+// The report: an A4 portrait page with a calculated motor's ratings, its
 // five parameters, its characteristic table and its whole chart (with the
-// extras chosen). One routine draws it on any painter, so the PDF file, the
-// print preview and the printed page are the same drawing; it needs no
-// window.
+// extras chosen), and a second page with its worked solution. One routine
+// draws each page on any painter, and one puts them on a file's or a
+// printer's pages, so the PDF file, the print preview and the printed pages
+// are the same drawing; it needs no window.
 
 #include "output/characteristic_plot.h"
 #include "workflow/state.h"
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QCPPainter;
+class QPagedPaintDevice;
 
 namespace output {
 
@@ -36,5 +38,18 @@ QPageLayout reportPageLayout();
 // `extras` the page has no chart (an answer key's page).
 void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
                      const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
+
+// Draws the worked solution (workflow::workedSolution) under its heading,
+// a line per step, a step wider than the page wrapped, on a painter set up
+// as for paintReportPage.
+void paintSolutionPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor);
+
+// The whole report on `device` (a PDF writer or a printer, set to
+// reportResolution), which `painter` is already drawing on: the first page,
+// then, where it has its chart, the worked solution on a page of its own.
+// An answer key's page (no chart) stays a page alone. Returns false when
+// the device cannot start a new page.
+bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
+                 const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
 
 } // namespace output

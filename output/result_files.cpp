@@ -49,7 +49,7 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
-// Draws the pages as one PDF.
+// Draws the reports as one PDF, each on its pages.
 QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
 {
     QPdfWriter writer(&device);
@@ -58,16 +58,15 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
     writer.setTitle(reportTitle);
     writer.setCreator(QStringLiteral("motorchar"));
     QCPPainter painter;
-    if (!painter.begin(&writer))
-        return failed(device, QStringLiteral("the report page could not be drawn"));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        const Results& page = pages[i];
-        paintReportPage(painter, writer.pageLayout(), page.motor,
-                        page.withChart ? std::optional(page.chartView.extras) : std::nullopt, page.subtitle);
+    bool drawn = painter.begin(&writer);
+    for (std::size_t i = 0; drawn && i < pages.size(); ++i) {
+        const Results& report = pages[i];
+        drawn = (i == 0 || writer.newPage())
+            && paintReport(painter, writer, report.motor,
+                           report.withChart ? std::optional(report.chartView.extras) : std::nullopt, report.subtitle);
     }
-    return painter.end() ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
+    drawn = painter.isActive() && painter.end() && drawn;
+    return drawn ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
 }
 
 // Qt stamps a PDF with the moment it is written; the first page's date,

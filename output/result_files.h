@@ -41,7 +41,7 @@ struct Results {
     // The PDF's creation date; by default the moment it is written. A fixed
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();
-    bool withChart = true; // false: the report's texts alone
+    bool withChart = true; // false: the first page's texts alone, without the solution's page
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a
@@ -51,7 +51,7 @@ void writeResultFile(const QString& path, const Results& results);
 // A text file (a CSV, say), written whole or not at all. Raises FileError.
 void writeBytes(const QString& path, const std::string& bytes);
 
-// A PDF of many reports, a page each, created when the first page says.
+// A PDF of many reports, one after another, created when the first says.
 // Raises FileError.
 void writeReports(const QString& path, const std::vector<Results>& pages);
 

@@ -1,6 +1,6 @@
 // Runs the typical course on the real windows and saves a picture of each:
 // the ratings 15, 1460, 1500 and 220, Enter, Calculate, the chart, the sheet,
-// help and about. Usage: screenshots OUTPUT_FOLDER (offscreen works).
+// the worked solution, help and about. Usage: screenshots OUTPUT_FOLDER (offscreen works).
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
@@ -9,6 +9,7 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
 
     program.showWindow(program.summarySheet());
     save(program.summarySheet(), "summary_sheet.png");
+    main.solutionAction->trigger();
+    program.revealPause(100); // the text is laid out once the window is shown
+    save(program.solutionWindow(), "solution_window.png");
     program.showWindow(program.helpWindow());
     save(program.helpWindow(), "help_window.png");
     program.showWindow(program.aboutWindow());

@@ -14,6 +14,7 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 #include "workflow/error_box.h"
@@ -93,6 +94,7 @@ ChartWindow& MotorApplication::chartWindow() { return built(m_chartWindow); }
 AboutWindow& MotorApplication::aboutWindow() { return built(m_aboutWindow); }
 HelpWindow& MotorApplication::helpWindow() { return built(m_helpWindow); }
 SummarySheet& MotorApplication::summarySheet() { return built(m_summarySheet); }
+SolutionWindow& MotorApplication::solutionWindow() { return built(m_solutionWindow); }
 
 void MotorApplication::createOtherWindows()
 {
@@ -103,9 +105,10 @@ void MotorApplication::createOtherWindows()
     m_aboutWindow = std::make_unique<AboutWindow>();
     m_helpWindow = std::make_unique<HelpWindow>();
     m_summarySheet = std::make_unique<SummarySheet>();
+    m_solutionWindow = std::make_unique<SolutionWindow>();
     for (QWidget* form : {static_cast<QWidget*>(m_tableWindow.get()), static_cast<QWidget*>(m_chartWindow.get()),
                           static_cast<QWidget*>(m_aboutWindow.get()), static_cast<QWidget*>(m_helpWindow.get()),
-                          static_cast<QWidget*>(m_summarySheet.get())})
+                          static_cast<QWidget*>(m_summarySheet.get()), static_cast<QWidget*>(m_solutionWindow.get())})
         adoptWindow(*form);
     wireOtherWindows();
     refresh();
@@ -142,6 +145,7 @@ void MotorApplication::wireMainWindow()
     connect(main, &MainWindow::showChartClicked, this, [this] { showWindow(chartWindow()); });
     connect(main, &MainWindow::helpClicked, this, [this] { showWindow(helpWindow()); });
     connect(main, &MainWindow::aboutClicked, this, [this] { showWindow(aboutWindow()); });
+    connect(main, &MainWindow::solutionClicked, this, [this] { showWindow(solutionWindow()); });
     connect(main, &MainWindow::saveAsClicked, this, [this] {
         runCommand([this] {
             const QString saved = saveResultsAs(m_mainWindow.get());
@@ -185,6 +189,7 @@ void MotorApplication::wireOtherWindows()
     m_activations.follow(*m_aboutWindow);
     m_activations.follow(*m_helpWindow);
     m_activations.follow(*m_summarySheet);
+    m_activations.follow(*m_solutionWindow);
 }
 
 int MotorApplication::run()
@@ -267,6 +272,7 @@ void MotorApplication::refresh()
     m_tableWindow->showState(state.tableWindow);
     m_chartWindow->showState(state, m_workflow.calculatedMotor(), m_workflow.numberFormat());
     m_summarySheet->showState(state.summarySheet);
+    m_solutionWindow->showState(state.solutionWindow.lines);
 }
 
 void MotorApplication::revealPause(int milliseconds)

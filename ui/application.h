@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's windows and how they meet the workflow. Start-up creates the
-// main window and shows it; the other five are built together the first time
+// main window and shows it; the other six are built together the first time
 // anything reaches for one of them, so the first paint waits for none. One
 // Workflow holds the state they all draw. The windows only say what the user
 // asked for (their signals); this class is the one table of which request
@@ -30,6 +30,7 @@ class ChartWindow;
 class AboutWindow;
 class HelpWindow;
 class SummarySheet;
+class SolutionWindow;
 
 namespace ui {
 
@@ -54,6 +55,7 @@ public:
     AboutWindow& aboutWindow();
     HelpWindow& helpWindow();
     SummarySheet& summarySheet();
+    SolutionWindow& solutionWindow();
     const workflow::Workflow& workflow() const { return m_workflow; }
     OutputCommands& output() { return m_output; }
 
@@ -91,7 +93,7 @@ public:
 
 private:
     void reportError(const std::string& message);
-    // Creates the five other windows, once.
+    // Creates the six other windows, once.
     void createOtherWindows();
     template <typename Form>
     Form& built(const std::unique_ptr<Form>& form);
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<AboutWindow> m_aboutWindow;
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<SummarySheet> m_summarySheet;
+    std::unique_ptr<SolutionWindow> m_solutionWindow;
     WindowActivations m_activations;
     Announcer* m_announcer = nullptr; // owned by the main window
     ErrorReporter m_reportError;

@@ -74,7 +74,8 @@ void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, cons
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw output::UserError("Cannot print: the printer is not available");
-    output::paintReportPage(painter, printer.pageLayout(), motor, extras);
+    if (!output::paintReport(painter, printer, motor, extras))
+        throw output::UserError("Cannot print: the printer is not available");
 }
 
 OutputCommands::OutputCommands() : m_chooseFile(askForFile) {}

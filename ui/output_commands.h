@@ -18,7 +18,7 @@ class QWidget;
 
 namespace ui {
 
-// Draws the report on a printer, as the preview and printing do; raises
+// Draws the report's pages on a printer, as the preview and printing do; raises
 // output::UserError when the printer cannot be drawn on.
 void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras);
 

@@ -37,8 +37,9 @@ from fontTools import subset
 logging.getLogger("fontTools").setLevel(logging.ERROR)
 
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
-# Latin, Cyrillic, the general punctuation and the signs the texts use.
-FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212"
+# Latin, Cyrillic, the general punctuation and the signs the texts use (λ and
+# √ in the worked solution's formulas).
+FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128), "red": (255, 0, 0)}
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.

@@ -3,6 +3,7 @@
 #include "web/json_writer.h"
 #include "workflow/export.h"
 #include "workflow/window_texts.h"
+#include "workflow/worked_solution.h"
 
 #include <array>
 
@@ -92,6 +93,10 @@ std::string stateJson(const WorkflowState& state)
         json.open('{').key("text").string(sheet.cells[i]).key("name").string(cellAccessibleName(i, sheet.cells[i])).close('}');
     json.close(']').close('}');
 
+    json.key("solutionWindow").open('{').key("lines");
+    writeTexts(json, state.solutionWindow.lines);
+    json.close('}');
+
     json.close('}');
     return json.take();
 }
@@ -179,6 +184,8 @@ std::string calculatedMotorJson(const std::optional<CalculatedMotor>& motor)
     writeTexts(json, motor->cells);
     json.key("chartPoints");
     writePoints(json, motor->chartPoints);
+    json.key("solution");
+    writeTexts(json, workedSolution(*motor));
     json.close('}');
     return json.take();
 }

@@ -20,11 +20,13 @@ namespace web {
 //  "tableWindow": {"cells": [{"text": ..., "shade": ..., "name": ...} x 60], "calculateAvailable": ...,
 //                  "showChartAvailable": ...},
 //  "chartWindow": {"points": [[x, y], ...]},
-//  "summarySheet": {"ratings": [4], "parameters": [5], "cells": [{"text": ..., "name": ...} x 60]}}
+//  "summarySheet": {"ratings": [4], "parameters": [5], "cells": [{"text": ..., "name": ...} x 60]},
+//  "solutionWindow": {"lines": ["W ном. = n ном. / 9,55 = 1460 / 9,55 = 152,9 1/с", ...]}}
 // where "name" is the cell's accessible name.
 std::string stateJson(const workflow::WorkflowState& state);
 
-// null, or {"ratings": [4], "parameters": [5], "cells": [60], "chartPoints": [[x, y] x 21]}
+// null, or {"ratings": [4], "parameters": [5], "cells": [60], "chartPoints": [[x, y] x 21],
+//           "solution": [the worked solution's lines, for the report's second page]}
 std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& motor);
 
 // The texts the page lays out that are not results:

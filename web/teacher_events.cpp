@@ -87,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
 }
 
 // The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "document": "варіант_7_Петренко_І.odt",
-// "subtitle": ..., "motor": {...}, "solution": ["W ном. = ...", ...]} for its report, or
+// "subtitle": ..., "motor": {..., "solution": ["W ном. = ...", ...]}} for its report, or
 // {"failure": "рядок 4: ..."}.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
 {
@@ -100,11 +100,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
         .key("name").string(row.report->fileName)
         .key("document").string(row.report->documentName)
         .key("subtitle").string(row.report->subtitle)
-        .key("motor").json(web::calculatedMotorJson(row.report->motor))
-        .key("solution").open('[');
-    for (const std::string& line : row.report->solution)
-        json.string(line);
-    return keep(json.close(']').close('}').take());
+        .key("motor").json(web::calculatedMotorJson(row.report->motor));
+    return keep(json.close('}').take());
 }
 
 // The document to edit of the row taken last, the student's name filled

@@ -1,7 +1,6 @@
 #include "classwork/batch.h"
 
 #include "workflow/course.h"
-#include "workflow/worked_solution.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ TEST(Batch, GivesEachRowItsReportsTextsOrItsFailure)
         EXPECT_EQ(row.report->fileName, c.fileName);
         EXPECT_EQ(row.report->subtitle, c.subtitle);
         EXPECT_EQ(row.report->motor, motor);
-        EXPECT_EQ(row.report->solution, workflow::workedSolution(motor));
+        EXPECT_EQ(row.report->documentName, c.fileName.substr(0, c.fileName.size() - 4) + ".odt");
     }
     ASSERT_EQ(batch.key().size(), 3u);
     EXPECT_EQ(batch.key()[1].motor.ratings[0], "4");

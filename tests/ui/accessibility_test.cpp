@@ -11,6 +11,7 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -69,7 +70,8 @@ private:
     QObject* control(const QString& window, const QString& name)
     {
         QWidget* forms[] = {&program->mainWindow(), &program->tableWindow(), &program->chartWindow(),
-                            &program->aboutWindow(), &program->helpWindow(), &program->summarySheet()};
+                            &program->aboutWindow(), &program->helpWindow(), &program->summarySheet(),
+                            &program->solutionWindow()};
         for (QWidget* form : forms) {
             if (form->objectName() != window)
                 continue;
@@ -174,6 +176,10 @@ private slots:
             QStringLiteral("Момент номінальний М ном., Н м"), {}, QStringLiteral("98,116"));
         row("sheet cell", "Form6", "Panel62", true, QAccessible::Cell,
             QStringLiteral("W при S = 0,55: 70,695 1/с"));
+        row("solution window", "SolutionWindow", "", true, QAccessible::Window, QStringLiteral("Хід розрахунку"));
+        row("solution text", "SolutionWindow", "SolutionText", true, QAccessible::EditableText,
+            QStringLiteral("Хід розрахунку"));
+        row("solution close", "SolutionWindow", "Button1", false, QAccessible::Button, QStringLiteral("Закрити"));
     }
 
     void everyControlKindSaysWhatItIs()
@@ -350,6 +356,12 @@ private slots:
         QTRY_VERIFY(main().helpMenu->isVisible());
         QTest::sendKeyEvent(QTest::Click, main().helpMenu, Qt::Key(QChar(u'О').unicode()), QStringLiteral("о"), Qt::NoModifier);
         QVERIFY(QTest::qWaitForWindowActive(&program->helpWindow()));
+        activate(main());
+        altKey(&main(), QChar(u'ф'));
+        QTRY_VERIFY(main().fileMenu->isVisible());
+        QTest::sendKeyEvent(QTest::Click, main().fileMenu, Qt::Key(QChar(u'Х').unicode()), QStringLiteral("х"), Qt::NoModifier);
+        QVERIFY(QTest::qWaitForWindowActive(&program->solutionWindow()));
+        QCOMPARE(QApplication::focusWidget(), program->solutionWindow().text);
 
         activate(main());
         keys(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -107,6 +107,26 @@ def tab_until_heard(orca, text, tries=12):
     return False
 
 
+def solution_lines():
+    """The lines the solution window holds, read from the accessibility bus."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "motorchar":
+            continue
+        text = pyatspi.findDescendant(app, lambda a: a is not None and a.name == "Хід розрахунку"
+                                      and a.getRoleName() == "text")
+        if text is not None:
+            content = text.queryText()
+            return content.getText(0, content.characterCount).split("\n")
+    fail("the solution's text not found on the accessibility bus")
+    return [""]
+
+
+def spoken_as(line):
+    """A line as Orca's log writes it: quotes escaped."""
+    return line.replace("'", "\\'")
+
+
 def finish(orca, program, wm, folder):
     """Prints what Orca said, when asked (ORCA_TEST_SPEECH=1), and stops it all."""
     if os.environ.get("ORCA_TEST_SPEECH"):
@@ -229,6 +249,20 @@ def main():
         tab_until_heard(orca, "Показати таблицю")
         keys("Return")
         orca.heard("the table window shown again", "Таблиця розрахованих параметрів")
+
+        # The worked solution, from the "Файл" menu by its letters, Alt+Ф
+        # and Х. Their keys are Cyrillic: xdotool remaps the keyboard for
+        # each, and the pauses let Orca and the program follow.
+        keys("Escape", pause=1.0)
+        orca.take()
+        keys("alt+Cyrillic_ef", pause=3.0)
+        orca.heard("the File menu", "Зберігти")
+        keys("Cyrillic_ha", pause=3.0)
+        lines = solution_lines()
+        orca.heard("the solution window", "Хід розрахунку", spoken_as(lines[0]))
+        for number, line in enumerate(lines[1:4], start=2):
+            keys("Down")
+            orca.heard(f"the solution's line {number}", spoken_as(line))
     finally:
         finish(orca, program, wm, folder)
     return report()

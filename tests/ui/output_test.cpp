@@ -12,6 +12,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
+#include "workflow/worked_solution.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -52,6 +53,23 @@ QString run(const QString& program, const QStringList& arguments)
 QString pdfText(const QString& path)
 {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// One page's text, its words each one space apart: a line the page wrapped
+// reads as it was given.
+QString pdfPageWords(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
+                                             QStringLiteral("-")})
+        .simplified();
+}
+
+int pdfPages(const QString& path)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n"))
+                                              .match(run(QStringLiteral("pdfinfo"), {path}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QByteArray contents(const QString& path)
@@ -159,6 +177,16 @@ private:
 
     QString file(const QString& name) const { return folder->filePath(name); }
 
+    // "Друкувати" on a printer that writes a PDF file, whole once the printer ends.
+    void printToPdf(const QString& path)
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageLayout(output::reportPageLayout());
+        ui::printReport(printer, *program->workflow().calculatedMotor(), {});
+    }
+
     // What the program last told screen readers a command did.
     QString announced()
     {
@@ -236,7 +264,7 @@ private slots:
             at = found + shown.size();
         }
         const QString info = run(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         const QStringList fonts = run(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
@@ -264,19 +292,60 @@ private slots:
     {
         calculate({"15", "1460", "1500", "220"});
         saveAs(file(QStringLiteral("report.pdf")));
-        {
-            QPrinter printer;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file(QStringLiteral("printed.pdf")));
-            printer.setPageLayout(output::reportPageLayout());
-            ui::printReport(printer, *program->workflow().calculatedMotor(), {});
-        } // the printer writes the file as it ends
+        printToPdf(file(QStringLiteral("printed.pdf")));
         for (const char* name : {"report.pdf", "printed.pdf"}) {
             const QString missing = missingFromThe15kWReport(pdfText(file(QString::fromLatin1(name))));
             QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing));
         }
         // And the printer gets the very page the file holds.
         QCOMPARE(pdfText(file(QStringLiteral("printed.pdf"))), pdfText(file(QStringLiteral("report.pdf"))));
+    }
+
+    // The report's second page is the worked solution, heading and every
+    // line, saved and printed alike; the answer key's pages stay one per
+    // motor, without it.
+    void reportsSecondPageIsTheWorkedSolution_data()
+    {
+        QTest::addColumn<QStringList>("ratings");
+        QTest::newRow("15 kW") << QStringList{"15", "1460", "1500", "220"};
+        QTest::newRow("large, texts in E form") << QStringList{"1E4", "735", "750", "4E5"};
+    }
+
+    void reportsSecondPageIsTheWorkedSolution()
+    {
+        QFETCH(QStringList, ratings);
+        calculate(ratings);
+        const workflow::CalculatedMotor& motor = *program->workflow().calculatedMotor();
+        saveAs(file(QStringLiteral("report.pdf")));
+        printToPdf(file(QStringLiteral("printed.pdf")));
+        const QString heading = QStringLiteral("Хід розрахунку");
+        for (const char* name : {"report.pdf", "printed.pdf"}) {
+            const QString path = file(QString::fromLatin1(name));
+            QCOMPARE(pdfPages(path), 2);
+            QVERIFY2(!pdfPageWords(path, 1).contains(heading), name);
+            const QString page = pdfPageWords(path, 2);
+            QVERIFY2(page.startsWith(heading), qPrintable(page));
+            qsizetype at = heading.size();
+            for (const std::string& line : workflow::workedSolution(motor)) {
+                const QString words = QString::fromStdString(line).simplified();
+                const qsizetype found = page.indexOf(words, at);
+                QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1: \"%2\" not after position %3 in:\n%4")
+                                                    .arg(QString::fromLatin1(name), words)
+                                                    .arg(at)
+                                                    .arg(page)));
+                at = found + words.size();
+            }
+        }
+
+        const QString key = file(QStringLiteral("key.pdf"));
+        output::writeReports(key, {{motor, output::ChartView{}, QStringLiteral("Варіант 1"), QDateTime(), false},
+                                   {motor, output::ChartView{}, QStringLiteral("Варіант 2"), QDateTime(), false}});
+        QCOMPARE(pdfPages(key), 2);
+        for (int page : {1, 2}) {
+            const QString words = pdfPageWords(key, page);
+            QVERIFY2(words.contains(QStringLiteral("Варіант %1").arg(page)) && !words.contains(heading),
+                     qPrintable(words));
+        }
     }
 
     void csvSeparatorFollowsTheDecimalSeparator()

@@ -11,6 +11,7 @@
 #include "ui/windows/controls.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -109,8 +110,8 @@ private slots:
         QVERIFY(!main().enterButton->isEnabled());
         QVERIFY(!main().showTableButton->isEnabled());
         QVERIFY(main().exitButton->isEnabled());
-        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction,
-                               main().copyChartAction})
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().solutionAction, main().printAction,
+                               main().showChartAction, main().copyChartAction})
             QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
         for (QAction* entry : {main().exitAction, main().helpAction, main().aboutAction})
             QVERIFY(entry->isEnabled());
@@ -158,8 +159,8 @@ private slots:
         QCOMPARE(background(table().findChild<QLabel*>("Panel91")), QColor(Qt::white));
         QCOMPARE(table().findChild<QLabel*>("Panel61")->text(), QStringLiteral("1,00"));
         QVERIFY(table().showChartButton->isEnabled());
-        for (QAction* entry : {main().saveAction, main().saveAsAction, main().printAction, main().showChartAction,
-                               main().copyChartAction})
+        for (QAction* entry : {main().saveAction, main().saveAsAction, main().solutionAction, main().printAction,
+                               main().showChartAction, main().copyChartAction})
             QVERIFY(entry->isEnabled());
 
         click(table().showChartButton);
@@ -259,7 +260,8 @@ private slots:
     {
         QVERIFY(main().testAttribute(Qt::WA_QuitOnClose));
         for (QWidget* other : std::initializer_list<QWidget*>{&table(), &chart(), &program->aboutWindow(),
-                                                              &program->helpWindow(), &sheet()})
+                                                              &program->helpWindow(), &sheet(),
+                                                              &program->solutionWindow()})
             QVERIFY2(!other->testAttribute(Qt::WA_QuitOnClose), qPrintable(other->objectName()));
     }
 
@@ -413,7 +415,7 @@ private slots:
             QVERIFY2(main().findChild<QWidget*>(name), name);
         for (const char* name : {"N1", "N2", "N3"})
             QVERIFY2(main().findChild<QMenu*>(name), name);
-        for (const char* name : {"N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11", "N12", "N13"})
+        for (const char* name : {"N4", "N5", "SolutionEntry", "N6", "N7", "N8", "N9", "N10", "N11", "N12", "N13"})
             QVERIFY2(main().findChild<QAction*>(name), name);
         for (std::size_t i = 0; i < workflow::cellCount; ++i) {
             const QString name = QString::fromStdString(workflow::cellName(i));
@@ -473,7 +475,7 @@ private slots:
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (QWidget* window : std::initializer_list<QWidget*>{&main(), &table(), &chart(), &program->aboutWindow(),
-                                                               &program->helpWindow()}) {
+                                                               &program->helpWindow(), &program->solutionWindow()}) {
             const QPoint offCentre = QRect(window->pos(), window->size()).center() - screen.center();
             QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
                      qPrintable(QStringLiteral("%1 off by %2, %3")

@@ -13,7 +13,6 @@ import json
 import pathlib
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -36,13 +35,13 @@ KEPT_FILES = """const done = arguments[0];
         .then(done, error => done(String(error)));"""
 
 
-def pdf_words(pdf):
-    """The words of a PDF's text, sorted."""
+def report_page_words(pdf):
+    """The words of the report page, the PDF's first, sorted (page_test.py
+    reads the worked solution's page after it)."""
     with tempfile.NamedTemporaryFile(suffix=".pdf") as file:
         file.write(pdf)
         file.flush()
-        return sorted(subprocess.run(["pdftotext", file.name, "-"], check=True, capture_output=True,
-                                     text=True).stdout.split())
+        return sorted(page_actions.pdf_page_words(file.name, 1))
 
 
 class HostedSite(PageActions, unittest.TestCase):
@@ -54,7 +53,7 @@ class HostedSite(PageActions, unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             report = pathlib.Path(folder) / "desktop.pdf"
             page_actions.desktop(PROGRAM, "report", *RATINGS, "--separator", ",", "-o", str(report))
-            cls.desktop_report_words = pdf_words(report.read_bytes())
+            cls.desktop_report_words = report_page_words(report.read_bytes())
 
     @classmethod
     def tearDownClass(cls):
@@ -94,7 +93,7 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertEqual(self.table_cells(), cells)
 
     def save_the_report(self):
-        self.assertEqual(pdf_words(self.save_as("pdf")), self.desktop_report_words)
+        self.assertEqual(report_page_words(self.save_as("pdf")), self.desktop_report_words)
         self.wait_for(lambda: self.announced() == f"Збережено: {PDF_NAME}", "the announcement")
 
     def site_files(self, folder=None):

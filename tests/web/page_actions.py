@@ -28,6 +28,17 @@ def desktop_texts(program, ratings):
     return list(answer["parameters"].values()), cells
 
 
+def solution_lines(program, ratings):
+    """The worked solution's lines as the desktop writes them with ","."""
+    return desktop(program, "solution", *ratings, "--separator", ",").decode("utf-8").splitlines()
+
+
+def pdf_page_words(path, page):
+    """The words of one page of a PDF's text, in order of reading."""
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), str(path), "-"], check=True,
+                          capture_output=True, text=True).stdout.split()
+
+
 def chromium(downloads):
     """Debian's Chromium, headless, in Ukrainian, saving downloads to the folder, logging its network."""
     options = webdriver.ChromeOptions()

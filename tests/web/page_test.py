@@ -24,7 +24,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_actions
-from page_actions import RATINGS, PageActions, chromium
+from page_actions import RATINGS, PageActions, chromium, pdf_page_words
 
 PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
@@ -36,6 +36,10 @@ def desktop(*arguments):
 
 def desktop_texts(ratings):
     return page_actions.desktop_texts(PROGRAM, ratings)
+
+
+def solution_lines(ratings):
+    return page_actions.solution_lines(PROGRAM, ratings)
 
 
 class PageInBrowser(PageActions, unittest.TestCase):
@@ -197,18 +201,20 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", png[16:24]), (788, 496))
 
-        # The report's words are the desktop report's: every title, label,
-        # value, unit and axis label, as text.
+        # The report page's words are the desktop report page's: every title,
+        # label, value, unit and axis label, as text. The worked solution
+        # follows on a page of its own, its lines as the desktop writes them.
         with tempfile.TemporaryDirectory() as folder:
             page = pathlib.Path(folder) / "page.pdf"
             page.write_bytes(self.save_as("pdf"))
-            desktop("report", *RATINGS, "--separator", ",", "-o", str(pathlib.Path(folder) / "desktop.pdf"))
-            words = {name: sorted(subprocess.run(["pdftotext", str(pathlib.Path(folder) / name), "-"], check=True,
-                                                 capture_output=True, text=True).stdout.split())
-                     for name in ("page.pdf", "desktop.pdf")}
+            report = pathlib.Path(folder) / "desktop.pdf"
+            desktop("report", *RATINGS, "--separator", ",", "-o", str(report))
+            first_pages = [sorted(pdf_page_words(path, 1)) for path in (page, report)]
+            solution_page = pdf_page_words(page, 2)
             info = subprocess.run(["pdfinfo", str(page)], check=True, capture_output=True, text=True).stdout
-        self.assertEqual(words["page.pdf"], words["desktop.pdf"])
-        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertEqual(first_pages[0], first_pages[1])
+        self.assertEqual(solution_page, ["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split())
+        self.assertRegex(info, r"Pages:\s+2\n")
         self.assertRegex(info, r"Page size:\s+595.28 x 841.89 pts \(A4\)")
 
     def test_the_document_to_edit_is_the_desktops(self):
@@ -286,6 +292,50 @@ class BrowserPage(PageInBrowser):
             }, error => done(String(error)));""")
         self.assertEqual(size, [788, 496])
 
+    def shown_solution(self):
+        return self.driver.execute_script("return document.getElementById('SolutionText').value").splitlines()
+
+    def test_worked_solution_window_follows_the_calculated_motor(self):
+        entry = self.by_id("SolutionEntry")
+        self.assertEqual(entry.get_attribute("aria-disabled"), "true", "nothing to show before a table")
+        self.calculate_15kw()
+        self.assertEqual(entry.get_attribute("aria-disabled"), "false")
+        self.by_id("N1").click()
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.getElementById('N1-entries').children].slice(1, 3).map(e => e.id)"),
+            ["N5", "SolutionEntry"])
+        self.press_alt("х", "BracketLeft", modifiers=0)  # "&Хід розрахунку" in the open menu
+        self.wait_for(lambda: self.by_id("SolutionWindow").is_displayed(), "the window")
+        self.assertEqual(self.focused(), "SolutionText")
+        self.assertEqual(self.shown_solution(), solution_lines(RATINGS))
+        self.press("x", Keys.BACKSPACE)
+        self.assertEqual(self.shown_solution(), solution_lines(RATINGS), "the text is read-only")
+
+        # Moved aside by its title bar, it stays open: Reset leaves it empty,
+        # the next table fills it anew.
+        frame = self.by_id("SolutionWindow")
+        left = frame.location["x"]
+        ActionChains(self.driver).drag_and_drop_by_offset(
+            frame.find_element(By.CLASS_NAME, "title-bar"), 500, 0).perform()
+        self.assertEqual(frame.location["x"], left + 500)
+        # The table window, turned to by its title bar's left end, which the
+        # moved window no longer covers.
+        ActionChains(self.driver).move_to_element_with_offset(
+            self.driver.find_element(By.CSS_SELECTOR, "#Form2 .title-bar"), -300, 0).click().perform()
+        self.by_id("Form2-Button4").click()
+        self.by_id("Form2-Button3").click()
+        self.wait_for(lambda: self.shown_solution() == [], "the solution to be emptied")
+        self.assertEqual(entry.get_attribute("aria-disabled"), "true")
+        self.assertTrue(frame.is_displayed())
+        other = ["4", "1430", "1500", "55,5"]
+        self.enter_ratings(other)
+        self.by_id("Button1").click()
+        self.wait_for(lambda: self.enabled("Button2"), "the parameters")
+        self.calculate_table()
+        self.assertEqual(self.shown_solution(), solution_lines(other))
+        self.by_id("SolutionText").send_keys(Keys.ESCAPE)
+        self.assertFalse(frame.is_displayed(), "Escape closes the window")
+
     def test_chart_zooms_into_a_rectangle_and_back_to_the_whole(self):
         self.calculate_15kw()
         self.by_id("Form2-Button2").click()
@@ -327,7 +377,7 @@ class BrowserPage(PageInBrowser):
 
     def test_screen_readers_get_the_desktops_names_roles_and_descriptions(self):
         self.calculate_15kw()
-        for menu, entry in (("N1", "N4"), ("N2", "N10"), ("N3", "N12"), ("N3", "N13")):
+        for menu, entry in (("N1", "N4"), ("N1", "SolutionEntry"), ("N2", "N10"), ("N3", "N12"), ("N3", "N13")):
             self.by_id(menu).click()
             self.by_id(entry).click()
         expected = [
@@ -348,6 +398,8 @@ class BrowserPage(PageInBrowser):
             ("#Form6", "dialog", "Таблиця розрахованих параметрів механічної характеристики асинхронного двигуна",
              "Зведений аркуш: параметри двигуна і таблиця механічної характеристики"),
             ("#Form6-StaticText2", "textbox", "Номінальна частота обертання n ном., об/хв", ""),
+            ("#SolutionWindow", "dialog", "Хід розрахунку", ""),
+            ("#SolutionText", "textbox", "Хід розрахунку", ""),
             ("#Form3", "dialog", "Графік механічної характеристики асинхронного двигуна", ""),
             # Chromium reads a run of spaces in a description as one.
             ("#Chart1", "image", "МЕХАНІЧНА ХАРАКТЕРИСТИКА АСИНХРОННОГО ДВИГУНА",
@@ -372,10 +424,11 @@ class BrowserPage(PageInBrowser):
     def press(self, *keys):
         self.driver.switch_to.active_element.send_keys(*keys)
 
-    def press_alt(self, letter, code):
-        """Alt and a letter of the Ukrainian layout, as a keyboard sends them."""
+    def press_alt(self, letter, code, modifiers=1):
+        """Alt (or with modifiers 0, nothing) and a letter of the Ukrainian
+        layout, as a keyboard sends them."""
         for kind in ("rawKeyDown", "keyUp"):
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "modifiers": 1, "key": letter,
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "modifiers": modifiers, "key": letter,
                                                                     "code": code})
 
     def test_the_keyboard_reaches_everything_as_on_the_desktop(self):

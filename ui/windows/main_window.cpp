@@ -192,6 +192,7 @@ MainWindow::MainWindow()
     fileMenu = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
     saveAction = addEntry(fileMenu, QStringLiteral("N4"), QString::fromUtf8(workflow::saveEntry));
     saveAsAction = addEntry(fileMenu, QStringLiteral("N5"), QString::fromUtf8(workflow::saveAsEntry));
+    solutionAction = addEntry(fileMenu, QStringLiteral("SolutionEntry"), QString::fromUtf8(workflow::solutionEntry));
     printSeparator = addSeparator(fileMenu, QStringLiteral("N6"));
     printAction = addEntry(fileMenu, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
     exitSeparator = addSeparator(fileMenu, QStringLiteral("N8"));
@@ -241,6 +242,7 @@ MainWindow::MainWindow()
     connect(exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(saveAction, &QAction::triggered, this, &MainWindow::summarySheetClicked);
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveAsClicked);
+    connect(solutionAction, &QAction::triggered, this, &MainWindow::solutionClicked);
     connect(printAction, &QAction::triggered, this, &MainWindow::printClicked);
     connect(showChartAction, &QAction::triggered, this, &MainWindow::showChartClicked);
     connect(copyChartAction, &QAction::triggered, this, &MainWindow::copyChartClicked);
@@ -261,6 +263,8 @@ void MainWindow::showState(const MainWindowState& state)
     showTableButton->setEnabled(state.showTableAvailable);
     saveAction->setEnabled(state.saveAvailable);
     saveAsAction->setEnabled(state.saveAsAvailable);
+    // The solution is of the calculated motor, as what "Зберігти як ..." writes.
+    solutionAction->setEnabled(state.saveAsAvailable);
     printAction->setEnabled(state.printAvailable);
     showChartAction->setEnabled(state.showChartAvailable);
     copyChartAction->setEnabled(state.copyChartAvailable);

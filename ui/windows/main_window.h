@@ -42,6 +42,7 @@ public:
     QMenu* fileMenu;
     QAction* saveAction;
     QAction* saveAsAction;
+    QAction* solutionAction;
     QAction* printSeparator;
     QAction* printAction;
     QAction* exitSeparator;
@@ -59,6 +60,7 @@ signals:
     void showTableClicked();       // "Показати таблицю"
     void summarySheetClicked();    // "Зберігти"
     void saveAsClicked();          // "Зберігти як ..."
+    void solutionClicked();        // "Хід розрахунку"
     void printClicked();           // "Друкувати"
     void showChartClicked();       // "Показати графік"
     void copyChartClicked();       // "Копіювати графік"

@@ -1,5 +1,5 @@
 "use strict";
-// The table window, the summary sheet, help and about.
+// The table window, the summary sheet, the worked solution, help and about.
 
 // ---------------------------------------------------------------- table window
 
@@ -127,6 +127,35 @@ function buildSummarySheet(texts) {
     window_.body.addEventListener("contextmenu", copyTableMenu);
 }
 
+
+// ---------------------------------------------------------------- worked solution
+
+const solutionControls = {};
+
+// "Хід розрахунку": the calculated motor's steps as read-only text, a line
+// per step and never wrapped, which the keyboard and screen readers go
+// through line by line and from which any part can be selected and copied.
+function buildSolutionWindow() {
+    const window_ = makeWindow("SolutionWindow", captions.solutionWindowTitle, [760, 400], {icon: motorcharPictures.table});
+    const text = element("textarea", {id: "SolutionText", class: "solution-text", readonly: true, wrap: "off",
+                                      spellcheck: "false", "aria-label": captions.solutionWindowTitle});
+    window_.body.append(text);
+    window_.onShow = () => text.focus();
+    solutionControls.text = text;
+}
+
+function showSolution(lines) {
+    const field = solutionControls.text;
+    const text = lines.join("\n");
+    // The state is drawn at every step of a reveal: the text is put in only
+    // when the motor changes, so that the reader's place and selection stay.
+    // A new motor's steps are read from their start.
+    if (field.value !== text) {
+        field.value = text;
+        field.setSelectionRange(0, 0);
+        field.scrollTo(0, 0);
+    }
+}
 
 // ---------------------------------------------------------------- help and about
 

@@ -42,8 +42,9 @@ function showSpoken(cell, shown, spoken) {
 }
 
 // The main menu's commands whose availability the state gives, by their ids.
-const MENU_AVAILABILITY = {N4: "saveAvailable", N5: "saveAsAvailable", N7: "printAvailable",
-                           N10: "showChartAvailable", N11: "copyChartAvailable"};
+// The worked solution is there when what "Зберігти як ..." saves is.
+const MENU_AVAILABILITY = {N4: "saveAvailable", N5: "saveAsAvailable", SolutionEntry: "saveAsAvailable",
+                           N7: "printAvailable", N10: "showChartAvailable", N11: "copyChartAvailable"};
 
 function drawState(state) {
     const main = state.mainWindow;
@@ -71,6 +72,8 @@ function drawState(state) {
         const cell = sheetControls.cells[i];
         showSpoken(cell, value.text, value.name);
     });
+
+    showSolution(state.solutionWindow.lines);
 
     showChartState(state.chartWindow.points, JSON.parse(moduleText("motorchar_chart_extras")));
 }
@@ -150,6 +153,7 @@ async function start() {
     buildMainWindow(texts);
     buildTableWindow(texts);
     buildSummarySheet(texts);
+    buildSolutionWindow();
     buildHelpWindow(texts);
     buildAboutWindow(texts);
     buildChartWindow();

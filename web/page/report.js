@@ -1,13 +1,15 @@
 "use strict";
 // The report page: one A4 portrait page with the calculated motor's ratings,
 // its five parameters, its characteristic table and its whole chart, laid
-// out as the desktop program lays it out, at 96 units to the inch. The PDF
-// is written by jsPDF (texts stay texts, in Liberation Sans); the printed
-// page is the same layout drawn into the page's print-only section.
+// out as the desktop program lays it out, at 96 units to the inch; in the
+// PDF, a motor's worked solution follows on a page of its own. The PDF is
+// written by jsPDF (texts stay texts, in Liberation Sans); the printed page
+// is the same layout drawn into the page's print-only section.
 
 const REPORT = {
     width: 680, height: 1009, margin: 56.69, // the printable area of A4 with 15 mm margins
     rowHeight: 18, sectionGap: 14, tableRowHeight: 19, headerColumnWidth: 78, labelWidth: 330,
+    stepGap: 6, stepIndent: 24,
 };
 
 // Draws the page through a small painter (text in a box, rectangles, the
@@ -62,6 +64,28 @@ function layOutReport(painter, texts, motor, chartModel, subtitle = "") {
     painter.chart(chartModel, area.left, y, area.width / CHART_SIZE.width);
 }
 
+// The worked solution: its heading, then a line per step, wrapped where wider
+// than the page, the rest of a step indented under its start; a solution
+// longer than the page goes on to the next.
+function layOutSolution(painter, texts, lines) {
+    const title = {size: 20, bold: true, align: "center"};
+    const step = {size: 13};
+    painter.text(texts.captions.solutionWindowTitle, 0, 0, REPORT.width, 28, title);
+    let y = 28 + REPORT.sectionGap;
+    for (const line of lines) {
+        painter.wrap(line, REPORT.width - REPORT.stepIndent, step).forEach((part, i) => {
+            if (y + REPORT.rowHeight > REPORT.height) {
+                painter.nextPage();
+                y = 0;
+            }
+            const indent = i === 0 ? 0 : REPORT.stepIndent;
+            painter.text(part, indent, y, REPORT.width - indent, REPORT.rowHeight, step);
+            y += REPORT.rowHeight;
+        });
+        y += REPORT.stepGap;
+    }
+}
+
 // The whole characteristic of the calculated motor, whatever the chart
 // window is zoomed to, with the extras chosen there.
 function wholeMotorChart(motor, extras, chosen, format) {
@@ -71,12 +95,13 @@ function wholeMotorChart(motor, extras, chosen, format) {
 }
 
 function reportPdf(texts, motor, chartModel, fonts) {
-    return reportDocument(texts, [{motor, chartModel}], fonts).output("blob");
+    return reportDocument(texts, [{motor, chartModel, solution: motor.solution}], fonts).output("blob");
 }
 
-// A PDF of report pages, each {motor, chartModel, subtitle}; dated `created`
-// where given (a group's reports carry their list's date, as the command
-// line's do).
+// A PDF of reports, each {motor, chartModel, subtitle, solution}: its page,
+// then the worked solution's lines where given (not in an answer key); dated
+// `created` where given (a group's reports carry their list's date, as the
+// command line's do).
 function reportDocument(texts, pages, fonts, created) {
     const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
     doc.addFileToVFS("LiberationSans-Regular.ttf", fonts.regular);
@@ -87,15 +112,27 @@ function reportDocument(texts, pages, fonts, created) {
     if (created)
         doc.setCreationDate(created);
     const origin = REPORT.margin;
+    const useFont = ({size, bold = false}) => {
+        doc.setFont("Liberation Sans", bold ? "bold" : "normal");
+        doc.setFontSize(size * 0.75); // pixels of 1/96 inch, in points
+    };
     const painter = {
-        text(line, x, y, width, height, {size, bold = false, align = "left"}) {
-            doc.setFont("Liberation Sans", bold ? "bold" : "normal");
-            doc.setFontSize(size * 0.75); // pixels of 1/96 inch, in points
+        text(line, x, y, width, height, style) {
+            const {align = "left"} = style;
+            useFont(style);
             const at = align === "center" ? origin + x + width / 2 : origin + x;
             doc.text(line, at, origin + y + height / 2, {align, baseline: "middle"});
         },
         rect(x, y, width, height) {
             doc.rect(origin + x, origin + y, width, height);
+        },
+        // The line in parts no wider than `width`, broken between words.
+        wrap(line, width, style) {
+            useFont(style);
+            return doc.splitTextToSize(line, width);
+        },
+        nextPage() {
+            doc.addPage();
         },
         chart(model, x, y, scale) {
             const context = doc.context2d;
@@ -106,11 +143,15 @@ function reportDocument(texts, pages, fonts, created) {
             context.restore();
         },
     };
-    pages.forEach(({motor, chartModel, subtitle}, i) => {
+    pages.forEach(({motor, chartModel, subtitle, solution}, i) => {
         if (i > 0)
             doc.addPage();
         doc.setLineWidth(0.75);
         layOutReport(painter, texts, motor, chartModel, subtitle);
+        if (solution && solution.length) {
+            doc.addPage();
+            layOutSolution(painter, texts, solution);
+        }
     });
     return doc;
 }

@@ -200,8 +200,8 @@ async function makeReports(file) {
             continue;
         }
         const chartModel = wholeMotorChart(row.motor, null, TEACHER.noExtras, pageFormat);
-        files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle}],
-                                                  motorcharPdfFonts, created));
+        files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle,
+                                                               solution: row.motor.solution}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
             const document_ = await packedDocument(parts, await chartPng(chartModel), created);

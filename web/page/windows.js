@@ -3,9 +3,10 @@
 
 // ---------------------------------------------------------------- windows
 //
-// The table, chart, summary sheet, help and about are windows inside the
-// page: each opens where the desktop program opens it, moves by its title
-// bar, closes by its close box or Escape, and the last one turned to is on top.
+// The table, chart, summary sheet, worked solution, help and about are
+// windows inside the page: each opens where the desktop program opens it,
+// moves by its title bar, closes by its close box or Escape, and the last one
+// turned to is on top.
 
 let topLayer = 10;
 const windows = {};
@@ -145,6 +146,7 @@ function buildMenus() {
     const menus = [
         ["N1", captions.fileMenu, [["N4", captions.saveEntry, () => showWindow(windows.Form6)],
                                    ["N5", captions.saveAsEntry, saveAs],
+                                   ["SolutionEntry", captions.solutionEntry, () => showWindow(windows.SolutionWindow)],
                                    ["N14", TEACHER.entry, openTeacherWindow], null,
                                    ["N7", captions.printEntry, printReport], null,
                                    ["N9", captions.exitEntry, exitProgram]]],
