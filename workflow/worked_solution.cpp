@@ -4,7 +4,6 @@
 #include "workflow/window_texts.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -60,13 +59,33 @@ Operand kept(std::string symbol, const Extended& value) { return {std::move(symb
 // A constant of the formula: its symbol is its number.
 Operand constant(std::string text) { return {text, text, std::nullopt}; }
 
+// The formulas as a student works them, on the operands in their order.
+// (Named, not passed as functions: the page's module keeps calls it cannot
+// follow ready to pause, which would make every step larger there.)
+enum class Formula { Quotient, RatedTorque, RatedSlip, CriticalSlip, Decreasing, Kloss };
+
+Extended minus(const Extended& a, const Extended& b) { return a - b; }
+
+Extended evaluate(Formula formula, const std::vector<Extended>& v)
+{
+    switch (formula) {
+    case Formula::Quotient: return v[0] / v[1];
+    case Formula::RatedTorque: return v[0] * 1000 / v[1];
+    case Formula::RatedSlip: return minus(v[0], v[1]) / v[0];
+    case Formula::CriticalSlip: return v[0] * (v[1] + sqrt(minus(v[1] * v[1], 1)));
+    case Formula::Decreasing: return minus(v[0], v[0] * v[1]);
+    case Formula::Kloss: return 2 * v[0] / (v[1] / v[2] + v[2] / v[1]);
+    }
+    return {};
+}
+
 // One step: "quantity = formula = numbers = result unit". The pattern names
-// operands as {0}, {1}, ...; `evaluate` is the formula as a student works it.
+// operands as {0}, {1}, ...
 struct Step {
     std::string quantity;
     std::string pattern;
     std::vector<Operand> operands;
-    std::function<Extended(const std::vector<Extended>&)> evaluate;
+    Formula formula;
     std::string result; // as the windows show it
     int resultDigits;   // its significant digits
     std::string unit;   // empty: none
@@ -143,7 +162,7 @@ private:
         std::vector<Extended> values;
         for (const std::string& number : numbers)
             values.push_back(calc::parseNumber(number, m_format));
-        const Extended exact = step.evaluate(values);
+        const Extended exact = evaluate(step.formula, values);
         if (!exact.isFinite())
             return exact;
         return calc::parseNumber(calc::formatGeneral(exact, calculatorDigits, m_format), m_format);
@@ -170,8 +189,6 @@ private:
 
     const NumberFormat& m_format;
 };
-
-Extended minus(const Extended& a, const Extended& b) { return a - b; }
 
 // A table row's slip as its column header writes it, in the motor's format.
 std::string slipLabel(std::size_t row, const NumberFormat& format)
@@ -202,20 +219,19 @@ std::vector<std::string> workedSolution(const CalculatedMotor& motor)
     const std::string maxTorque = exactText(ratings.maxTorqueNm, format);
     const std::string rpmPerRadian = std::string("9") + format.decimalSeparator + "55";
 
-    const auto quotient = [](const std::vector<Extended>& v) { return v[0] / v[1]; };
     std::vector<Step> steps = {
-        {"W ном.", "{0} / {1}", {read("n ном.", ratedSpeed), constant(rpmPerRadian)}, quotient, parameterTexts[0], 4,
+        {"W ном.", "{0} / {1}", {read("n ном.", ratedSpeed), constant(rpmPerRadian)}, Formula::Quotient, parameterTexts[0], 4,
          "1/с"},
-        {"W синхр.", "{0} / {1}", {read("n синхр.", syncSpeed), constant(rpmPerRadian)}, quotient, parameterTexts[1],
+        {"W синхр.", "{0} / {1}", {read("n синхр.", syncSpeed), constant(rpmPerRadian)}, Formula::Quotient, parameterTexts[1],
          4, "1/с"},
         {"М ном.", "{0} · 1000 / {1}", {read("Рн", power), kept("W ном.", point.omegaRated)},
-         [](const auto& v) { return v[0] * 1000 / v[1]; }, parameterTexts[2], 5, "Н м"},
+         Formula::RatedTorque, parameterTexts[2], 5, "Н м"},
         {"S ном.", "({0} − {1}) / {0}", {kept("W синхр.", point.omegaSync), kept("W ном.", point.omegaRated)},
-         [](const auto& v) { return minus(v[0], v[1]) / v[0]; }, parameterTexts[3], 4, ""},
-        {"λ", "{0} / {1}", {read("М max.", maxTorque), kept("М ном.", point.torqueRated)}, quotient,
+         Formula::RatedSlip, parameterTexts[3], 4, ""},
+        {"λ", "{0} / {1}", {read("М max.", maxTorque), kept("М ном.", point.torqueRated)}, Formula::Quotient,
          calc::formatGeneral(overload, 5, format), 5, ""},
         {"S кр.", "{0} · ({1} + √({1}² − 1))", {kept("S ном.", point.slipRated), kept("λ", overload)},
-         [](const auto& v) { return v[0] * (v[1] + sqrt(minus(v[1] * v[1], 1))); }, parameterTexts[4], 4, ""},
+         Formula::CriticalSlip, parameterTexts[4], 4, ""},
     };
 
     // The table reads W синхр. and S кр. back from the main window.
@@ -225,14 +241,13 @@ std::vector<std::string> workedSolution(const CalculatedMotor& motor)
     for (std::size_t row : workedRows) {
         const std::string at = "При S = " + slipLabel(row, format) + ": ";
         const std::string slip = calc::formatGeneral(calc::SlipGrid()[row - 1], 5, format);
-        const auto decreasing = [](const std::vector<Extended>& v) { return minus(v[0], v[0] * v[1]); };
         steps.push_back({at + "W", "{0} − {0} · {1}", {read("W синхр.", omegaSyncShown), read("S", slip)},
-                         decreasing, motor.cells.at(row, Quantity::W), 5, "1/с"});
-        steps.push_back({at + "n", "{0} − {0} · {1}", {read("n синхр.", syncSpeed), read("S", slip)}, decreasing,
+                         Formula::Decreasing, motor.cells.at(row, Quantity::W), 5, "1/с"});
+        steps.push_back({at + "n", "{0} − {0} · {1}", {read("n синхр.", syncSpeed), read("S", slip)}, Formula::Decreasing,
                          motor.cells.at(row, Quantity::n), 5, "об/хв"});
         steps.push_back({at + "M", "2 · {0} / ({1} / {2} + {2} / {1})",
                          {read("М max.", maxTorque), read("S", slip), read("S кр.", slipCriticalShown)},
-                         [](const auto& v) { return 2 * v[0] / (v[1] / v[2] + v[2] / v[1]); },
+                         Formula::Kloss,
                          motor.cells.at(row, Quantity::M), 5, "Н м"});
     }
 
