@@ -10,10 +10,12 @@ namespace {
 
 int report(CommandLine& line)
 {
-    line.addOutputOption(QStringLiteral("Файл звіту: .pdf, або .csv (таблиця), або .png (графік)."));
+    line.addOutputOption(
+        QStringLiteral("Файл звіту: .pdf, або .odt (звіт для редагування), або .csv (таблиця), або .png (графік)."));
     line.addSeparatorOption();
     const QStringList values = line.parse(QStringLiteral("Звіт, як його записує «Зберігти як ...»: PDF, або за "
-                                                         "розширенням файлу таблиця CSV чи графік PNG."),
+                                                         "розширенням файлу звіт для редагування ODT, таблиця CSV "
+                                                         "чи графік PNG."),
                                           ratingArguments());
     const QString path = line.requiredOutput();
     writing([&] { output::resultFileKindOf(path); }); // before the calculation: a wrong name fails first
@@ -25,7 +27,7 @@ int report(CommandLine& line)
 } // namespace
 
 const Command reportCommand = {"report", "P n_nom n_sync M_max -o ФАЙЛ",
-                               "звіт PDF (або таблиця .csv, графік .png)",
+                               "звіт PDF (або звіт для редагування .odt, таблиця .csv, графік .png)",
                                {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("separator")}, report};
 
 } // namespace cli
