@@ -338,8 +338,10 @@ private slots:
         }
 
         const QString key = file(QStringLiteral("key.pdf"));
-        output::writeReports(key, {{motor, output::ChartView{}, QStringLiteral("Варіант 1"), QDateTime(), false},
-                                   {motor, output::ChartView{}, QStringLiteral("Варіант 2"), QDateTime(), false}});
+        const auto keyPage = [&](const QString& subtitle) {
+            return output::Results{motor, output::ChartView{}, subtitle, QString(), QDateTime(), false};
+        };
+        output::writeReports(key, {keyPage(QStringLiteral("Варіант 1")), keyPage(QStringLiteral("Варіант 2"))});
         QCOMPARE(pdfPages(key), 2);
         for (int page : {1, 2}) {
             const QString words = pdfPageWords(key, page);
