@@ -99,7 +99,7 @@ def texts(node):
 
 
 # Latin words that belong to the program's own texts, file names and unit symbols.
-ALLOWED_LATIN = {"PDF", "CSV", "PNG", "pdf", "csv", "png", "OK", "old", "pt", "in", "DD", "CC"}
+ALLOWED_LATIN = {"PDF", "CSV", "PNG", "pdf", "odt", "csv", "png", "OK", "old", "pt", "in", "DD", "CC"}
 
 
 def english_in(dialog, allowed=()):
