@@ -255,8 +255,8 @@ std::vector<std::string> workedSolution(const CalculatedMotor& motor)
     std::vector<std::string> lines;
     lines.push_back("Вихідні дані: Рн = " + power + " кВт, n ном. = " + ratedSpeed + " об/хв, n синхр. = " +
                     syncSpeed + " об/хв, М max. = " + maxTorque + " Н м.");
-    lines.push_back("Результати округлено, як їх показують вікна: до 4 або 5 значущих цифр, половину вгору. "
-                    "Проміжні значення підставлено з тими цифрами, з якими їх використовує програма.");
+    lines.push_back("Результати округлено, як їх показують вікна: до 4 або 5 значущих цифр, половину вгору.");
+    lines.push_back("Проміжні значення підставлено з тими цифрами, з якими їх використовує програма.");
     lines.push_back("Параметри для розрахунку:");
     for (std::size_t i = 0; i < 6; ++i)
         lines.push_back(writer.line(steps[i]));

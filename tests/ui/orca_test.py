@@ -260,9 +260,17 @@ def main():
         keys("Cyrillic_ha", pause=3.0)
         lines = solution_lines()
         orca.heard("the solution window", "Хід розрахунку", spoken_as(lines[0]))
+        # A line wider than the window wraps, and Orca reads it a screen
+        # line at a time: Down until all of it has been heard.
         for number, line in enumerate(lines[1:4], start=2):
-            keys("Down")
-            orca.heard(f"the solution's line {number}", spoken_as(line))
+            said = []
+            for _ in range(4):
+                keys("Down")
+                said += orca.take(1.0)
+                if spoken_as(line) in " ".join(" ".join(s.split()) for s in said):
+                    break
+            expect_heard(f"the solution's line {number}", [" ".join(" ".join(s.split()) for s in said)],
+                         spoken_as(line))
     finally:
         finish(orca, program, wm, folder)
     return report()

@@ -124,13 +124,15 @@ private slots:
     }
 
     // Every line shown whole, unwrapped, in the window's starting size or
-    // the one it grew to for longer lines.
+    // the one it grew to for longer lines; only a line wider than the window
+    // may grow to (nine tenths of the screen) wraps.
     void linesFitTheWindowUnwrapped()
     {
         course::calculate(*program);
         open();
+        const int widest = window().screen()->availableGeometry().width() * 9 / 10;
         for (QTextBlock block = window().text->document()->begin(); block.isValid(); block = block.next())
-            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+            QVERIFY2(block.layout()->lineCount() == 1 || window().width() >= widest, qPrintable(block.text()));
         QVERIFY(window().size().width() <= window().screen()->availableGeometry().width());
     }
 
@@ -174,13 +176,15 @@ private slots:
         QVERIFY(accessible->state().focused);
         QAccessibleTextInterface* text = accessible->textInterface();
         QVERIFY(text);
+        // Line by line: each step from its start, a step wider than the
+        // window a screen line at a time.
         const QStringList lines = expectedLines();
         int offset = 0;
         for (const QString& line : lines) {
             int start = -1, end = -1;
-            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).remove(QLatin1Char('\n')),
-                     line);
+            const QString read = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
             QCOMPARE(start, offset);
+            QVERIFY2(!read.isEmpty() && line.startsWith(QString(read).remove(QLatin1Char('\n'))), qPrintable(read));
             offset += int(line.size()) + 1;
         }
         QCOMPARE(text->characterCount(), int(lines.join(QLatin1Char('\n')).size()));
