@@ -281,7 +281,7 @@ std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const Do
         {"content.xml", "text/xml", contentXml(document, chart)},
         {"styles.xml", "text/xml", stylesXml()},
         {"meta.xml", "text/xml", metaXml(document)},
-        {chartPath, "image/png", chart.png},
+        {chartPath, "image/png", chart.png, false}, // compressed already
     };
     parts.push_back({"META-INF/manifest.xml", "text/xml", manifestXml(parts)});
     return parts;
