@@ -41,9 +41,7 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # √ in the worked solution's formulas).
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128), "red": (255, 0, 0)}
-# 1.48 MB before the worked solution and the document to edit, which add
-# their texts, the ODF writer and the code they need in the module.
-SIZE_LIMIT = 1_600_000
+SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
            "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "page.js")
