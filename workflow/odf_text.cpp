@@ -47,9 +47,10 @@ std::size_t nextCharacter(std::string_view text, std::size_t i, std::uint32_t& c
 // a paragraph does not keep) nor for U+FFFE and U+FFFF.
 bool isDropped(std::uint32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
 
-std::string attribute(const std::string& text)
+// Calls `take(code, bytes)` for each character XML can hold, in order.
+template <typename Take>
+void forEachKept(const std::string& text, Take take)
 {
-    std::string escaped;
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t code = 0;
         const std::size_t length = nextCharacter(text, i, code);
@@ -57,17 +58,28 @@ std::string attribute(const std::string& text)
             ++i;
             continue;
         }
-        if (!isDropped(code)) {
-            switch (code) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped.append(text, i, length);
-            }
-        }
+        if (!isDropped(code))
+            take(code, std::string_view(text).substr(i, length));
         i += length;
     }
+}
+
+// A character as XML text; `bytes` its UTF-8.
+void appendEscaped(std::string& out, std::uint32_t code, std::string_view bytes)
+{
+    switch (code) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out += bytes;
+    }
+}
+
+std::string attribute(const std::string& text)
+{
+    std::string escaped;
+    forEachKept(text, [&](std::uint32_t code, std::string_view bytes) { appendEscaped(escaped, code, bytes); });
     return escaped;
 }
 
@@ -247,29 +259,19 @@ std::string odfText(const std::string& text)
                                           : "<text:s text:c=\"" + std::to_string(pendingSpaces) + "\"/>";
         pendingSpaces = 0;
     };
-    for (std::size_t i = 0; i < text.size();) {
-        std::uint32_t code = 0;
-        const std::size_t length = nextCharacter(text, i, code);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        const std::string character = text.substr(i, length);
-        i += length;
-        if (isDropped(code))
-            continue;
+    forEachKept(text, [&](std::uint32_t code, std::string_view bytes) {
         if (code == ' ') {
             if (afterSpace)
                 ++pendingSpaces;
             else
                 escaped += ' ';
             afterSpace = true;
-            continue;
+            return;
         }
         flushSpaces();
-        escaped += attribute(character);
+        appendEscaped(escaped, code, bytes);
         afterSpace = false;
-    }
+    });
     flushSpaces();
     return escaped;
 }
