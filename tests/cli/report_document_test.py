@@ -22,6 +22,9 @@ import zipfile
 from odf import draw, opendocument, table, teletype, text
 
 MOTORCHAR, SCHEMAS = sys.argv[1], sys.argv[2]
+if not os.path.isfile(os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng")):
+    print(f"the OpenDocument schemas are not in {SCHEMAS}: configure with -DODF_SCHEMA_DIR=...")
+    sys.exit(77)
 MOTORS = [
     (["15", "1460", "1500", "220"], ","),
     (["0.37", "2730", "3000", "-3"], "."),
