@@ -25,11 +25,11 @@ LIST_NAME = "група_КН-21.csv"
 HEADER_ONLY = b"\xef\xbb\xbfP;n_nom;n_sync;M_max\r\n;;;\r\n"
 
 
-def batch(list_path, folder):
+def batch(list_path, folder, *options):
     """`motorchar batch` on the list with "," as the page in Ukrainian reads
     and writes numbers, run beside the list so that it names it as the page
     does; its messages and its exit status."""
-    run = subprocess.run([str(PROGRAM), "batch", list_path.name, "-o", str(folder), "--separator", ","],
+    run = subprocess.run([str(PROGRAM), "batch", list_path.name, "-o", str(folder), "--separator", ",", *options],
                          cwd=list_path.parent, capture_output=True, text=True)
     return run.stderr.splitlines(), run.returncode
 
@@ -115,6 +115,36 @@ class TeacherWindow(PageInBrowser):
                 if name.endswith(".pdf"):
                     with self.subTest(report=name):
                         self.assertEqual(pdf_words(folder / "page" / name), pdf_words(folder / "desktop" / name))
+
+    def test_each_students_document_is_the_command_lines(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = pathlib.Path(folder)
+            list_path = folder / LIST_NAME
+            list_path.write_bytes(class_list())
+            batch(list_path, folder / "desktop", "--documents")
+
+            self.open_teacher_window()
+            self.by_id("Teacher-Documents").click()
+            self.by_id("Teacher-List").send_keys(str(list_path))
+            self.by_id("Teacher-Reports").click()
+            archive = folder / "page.zip"
+            archive.write_bytes(self.downloaded("група_КН-21_звіти.zip"))
+            self.wait_for(lambda: self.by_id("Teacher-Variants").is_enabled(), "the work to end")
+            # The window and the downloads as the other cases expect them.
+            self.by_id("Teacher-Documents").click()
+            (pathlib.Path(self.downloads.name) / "група_КН-21_звіти.zip").unlink()
+
+            with zipfile.ZipFile(archive) as packed:
+                packed.extractall(folder / "page")
+            documents = sorted(p.name for p in (folder / "desktop").iterdir() if p.suffix == ".odt")
+            self.assertEqual(sorted(p.name for p in (folder / "page").iterdir() if p.suffix == ".odt"), documents)
+            self.assertIn("варіант_1_Петренко_Іван.odt", documents)
+            for name in documents:
+                with self.subTest(document=name), zipfile.ZipFile(folder / "page" / name) as page, \
+                        zipfile.ZipFile(folder / "desktop" / name) as desktop_document:
+                    self.assertEqual(page.namelist(), desktop_document.namelist())
+                    for part in ("content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
+                        self.assertEqual(page.read(part), desktop_document.read(part), part)
 
     def test_twelve_variants_are_the_command_lines_and_make_a_class(self):
         self.open_teacher_window()
