@@ -115,7 +115,8 @@ QString writeReportDocument(QIODevice& device, const Results& results)
         results.created.isValid() ? results.created : QDateTime::currentDateTime());
     if (package.isEmpty())
         return QStringLiteral("the document could not be packed");
-    return device.write(package) == package.size() ? QString() : failed(device, QStringLiteral("the document could not be written"));
+    return device.write(package) == package.size() ? QString()
+                                                   : failed(device, QStringLiteral("the document could not be written"));
 }
 
 } // namespace

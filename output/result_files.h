@@ -1,8 +1,9 @@
 #pragma once
 
 // Writing a calculated motor's results to files: the report as PDF and as
-// a document to edit (OpenDocument text), the table as CSV, the chart as PNG. Every file is written through QSaveFile,
-// so a failure leaves no partial file and an existing file as it was.
+// a document to edit (OpenDocument text), the table as CSV, the chart as
+// PNG. Every file is written through QSaveFile, so a failure leaves no
+// partial file and an existing file as it was.
 
 #include "output/characteristic_plot.h"
 #include "output/user_error.h"

@@ -1,5 +1,7 @@
 #include "workflow/export.h"
 
+#include "workflow/markup_text.h"
+
 #include "calc/errors.h"
 #include "calc/number_text.h"
 
@@ -59,21 +61,6 @@ std::string csvField(const std::string& field, char separator, char decimalSepar
     return quoted + '"';
 }
 
-std::string htmlEscaped(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 char fieldSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
 
 } // namespace
@@ -130,7 +117,7 @@ std::string tableHtml(const TableTexts& table)
         const std::string cell = header ? "th" : "td";
         html += "<tr>";
         for (const std::string& field : fields)
-            html += "<" + cell + ">" + htmlEscaped(field) + "</" + cell + ">";
+            html += "<" + cell + ">" + markupEscaped(field) + "</" + cell + ">";
         html += "</tr>\n";
     });
     return html + "</table>\n";

@@ -1,5 +1,8 @@
 #include "workflow/odf_text.h"
 
+#include "workflow/markup_text.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -47,10 +50,10 @@ std::size_t nextCharacter(std::string_view text, std::size_t i, std::uint32_t& c
 // a paragraph does not keep) nor for U+FFFE and U+FFFF.
 bool isDropped(std::uint32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
 
-// Calls `take(code, bytes)` for each character XML can hold, in order.
-template <typename Take>
-void forEachKept(const std::string& text, Take take)
+// The text without what XML cannot hold.
+std::string keptText(const std::string& text)
 {
+    std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t code = 0;
         const std::size_t length = nextCharacter(text, i, code);
@@ -59,29 +62,13 @@ void forEachKept(const std::string& text, Take take)
             continue;
         }
         if (!isDropped(code))
-            take(code, std::string_view(text).substr(i, length));
+            kept.append(text, i, length);
         i += length;
     }
+    return kept;
 }
 
-// A character as XML text; `bytes` its UTF-8.
-void appendEscaped(std::string& out, std::uint32_t code, std::string_view bytes)
-{
-    switch (code) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += bytes;
-    }
-}
-
-std::string attribute(const std::string& text)
-{
-    std::string escaped;
-    forEachKept(text, [&](std::uint32_t code, std::string_view bytes) { appendEscaped(escaped, code, bytes); });
-    return escaped;
-}
+std::string attribute(const std::string& text) { return markupEscaped(keptText(text)); }
 
 std::string centimetres(double value)
 {
@@ -248,32 +235,26 @@ std::string manifestXml(const std::vector<PackagePart>& parts)
 
 std::string odfText(const std::string& text)
 {
-    // A space that follows a space, or begins the paragraph, would be
-    // collapsed by the reader: it goes as <text:s/>.
-    std::string escaped;
-    bool afterSpace = true;
-    int pendingSpaces = 0;
-    const auto flushSpaces = [&] {
-        if (pendingSpaces > 0)
-            escaped += pendingSpaces == 1 ? std::string("<text:s/>")
-                                          : "<text:s text:c=\"" + std::to_string(pendingSpaces) + "\"/>";
-        pendingSpaces = 0;
-    };
-    forEachKept(text, [&](std::uint32_t code, std::string_view bytes) {
-        if (code == ' ') {
-            if (afterSpace)
-                ++pendingSpaces;
-            else
-                escaped += ' ';
-            afterSpace = true;
-            return;
+    const std::string kept = keptText(text);
+    std::string xml;
+    for (std::size_t at = 0; at < kept.size();) {
+        const std::size_t word = std::min(kept.find_first_not_of(' ', at), kept.size());
+        std::size_t spaces = word - at;
+        // A space that follows a space, or begins the paragraph, would be
+        // collapsed by the reader: it goes as <text:s/>.
+        if (spaces > 0 && at > 0) {
+            xml += ' ';
+            --spaces;
         }
-        flushSpaces();
-        appendEscaped(escaped, code, bytes);
-        afterSpace = false;
-    });
-    flushSpaces();
-    return escaped;
+        if (spaces == 1)
+            xml += "<text:s/>";
+        else if (spaces > 1)
+            xml += "<text:s text:c=\"" + std::to_string(spaces) + "\"/>";
+        const std::size_t end = std::min(kept.find(' ', word), kept.size());
+        xml += markupEscaped(std::string_view(kept).substr(word, end - word));
+        at = end;
+    }
+    return xml;
 }
 
 std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart)
