@@ -230,7 +230,7 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(page.infolist()[0].compress_type, zipfile.ZIP_STORED)
         self.assertEqual(page.read("Pictures/chart.png")[:8], b"\x89PNG\r\n\x1a\n")
 
-    def test_printing_lays_out_the_report_page(self):
+    def test_printing_lays_out_the_report_pages(self):
         self.calculate_15kw()
         self.driver.execute_script("window.print = () => {}")
         self.by_id("N1").click()
@@ -239,9 +239,13 @@ class BrowserPage(PageInBrowser):
         with tempfile.NamedTemporaryFile(suffix=".pdf") as file:
             file.write(printed)
             file.flush()
-            text = subprocess.run(["pdftotext", "-layout", file.name, "-"], check=True, capture_output=True, text=True).stdout
+            text = subprocess.run(["pdftotext", "-layout", "-l", "1", file.name, "-"], check=True, capture_output=True,
+                                  text=True).stdout
+            solution_page = pdf_page_words(file.name, 2)
             info = subprocess.run(["pdfinfo", file.name], check=True, capture_output=True, text=True).stdout
-        self.assertRegex(info, r"Pages:\s+1\n")
+        # The report's page, then the worked solution's, as the saved PDF has them.
+        self.assertRegex(info, r"Pages:\s+2\n")
+        self.assertEqual(solution_page, ["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split())
         self.assertIn("(A4)", info)
         for line in ("Механічна характеристика асинхронного двигуна", "Номінальна потужність двигуна Рн =", "15 кВт",
                      "98,116 Н м", "162,52", "49,22"):

@@ -133,11 +133,12 @@ function buildSummarySheet(texts) {
 const solutionControls = {};
 
 // "Хід розрахунку": the calculated motor's steps as read-only text, a line
-// per step and never wrapped, which the keyboard and screen readers go
-// through line by line and from which any part can be selected and copied.
+// per step, wrapped only where the window is too narrow for it, which the
+// keyboard and screen readers go through line by line and from which any
+// part can be selected and copied.
 function buildSolutionWindow() {
     const window_ = makeWindow("SolutionWindow", captions.solutionWindowTitle, [760, 400], {icon: motorcharPictures.table});
-    const text = element("textarea", {id: "SolutionText", class: "solution-text", readonly: true, wrap: "off",
+    const text = element("textarea", {id: "SolutionText", class: "solution-text", readonly: true, wrap: "soft",
                                       spellcheck: "false", "aria-label": captions.solutionWindowTitle});
     window_.body.append(text);
     window_.onShow = () => text.focus();

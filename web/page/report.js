@@ -1,15 +1,15 @@
 "use strict";
 // The report page: one A4 portrait page with the calculated motor's ratings,
 // its five parameters, its characteristic table and its whole chart, laid
-// out as the desktop program lays it out, at 96 units to the inch; in the
-// PDF, a motor's worked solution follows on a page of its own. The PDF is
-// written by jsPDF (texts stay texts, in Liberation Sans); the printed page
-// is the same layout drawn into the page's print-only section.
+// out as the desktop program lays it out, at 96 units to the inch; a
+// motor's worked solution follows on a page of its own. The PDF is written
+// by jsPDF (texts stay texts, in Liberation Sans); the printed pages are the
+// same layout drawn into the page's print-only section.
 
 const REPORT = {
     width: 680, height: 1009, margin: 56.69, // the printable area of A4 with 15 mm margins
     rowHeight: 18, sectionGap: 14, tableRowHeight: 19, headerColumnWidth: 78, labelWidth: 330,
-    stepGap: 6, stepIndent: 24,
+    paragraphIndent: 16, paragraphGap: 4, wrappedLineHeight: 15,
 };
 
 // Draws the page through a small painter (text in a box, rectangles, the
@@ -64,25 +64,24 @@ function layOutReport(painter, texts, motor, chartModel, subtitle = "") {
     painter.chart(chartModel, area.left, y, area.width / CHART_SIZE.width);
 }
 
-// The worked solution: its heading, then a line per step, wrapped where wider
-// than the page, the rest of a step indented under its start; a solution
-// longer than the page goes on to the next.
+// The worked solution: its heading, then a paragraph per line, indented as
+// the report's rows and wrapped between words where wider than the page; a
+// solution longer than the page goes on to the next.
 function layOutSolution(painter, texts, lines) {
-    const title = {size: 20, bold: true, align: "center"};
     const step = {size: 13};
-    painter.text(texts.captions.solutionWindowTitle, 0, 0, REPORT.width, 28, title);
-    let y = 28 + REPORT.sectionGap;
+    const width = REPORT.width - REPORT.paragraphIndent;
+    painter.text(texts.captions.solutionWindowTitle, 0, 0, REPORT.width, REPORT.rowHeight, {size: 14, bold: true});
+    let y = REPORT.rowHeight + 4;
     for (const line of lines) {
-        painter.wrap(line, REPORT.width - REPORT.stepIndent, step).forEach((part, i) => {
-            if (y + REPORT.rowHeight > REPORT.height) {
-                painter.nextPage();
-                y = 0;
-            }
-            const indent = i === 0 ? 0 : REPORT.stepIndent;
-            painter.text(part, indent, y, REPORT.width - indent, REPORT.rowHeight, step);
-            y += REPORT.rowHeight;
-        });
-        y += REPORT.stepGap;
+        const parts = painter.wrap(line, width, step);
+        const height = Math.max(parts.length * REPORT.wrappedLineHeight, REPORT.rowHeight);
+        if (y + height > REPORT.height) {
+            painter.nextPage();
+            y = 0;
+        }
+        const partHeight = height / parts.length;
+        parts.forEach((part, i) => painter.text(part, REPORT.paragraphIndent, y + i * partHeight, width, partHeight, step));
+        y += height + REPORT.paragraphGap;
     }
 }
 
@@ -156,20 +155,40 @@ function reportDocument(texts, pages, fonts, created) {
     return doc;
 }
 
-// The printed page: the same layout in the print-only section, the chart
-// drawn on a canvas at print resolution.
+// The printed pages: the same layout in the print-only section, a block
+// for each page, the chart drawn on a canvas at print resolution.
 function fillPrintedReport(section, texts, motor, chartModel) {
-    section.replaceChildren();
-    layOutReport({
+    let page;
+    const nextPage = () => {
+        page = element("div", {class: "report-page"});
+        section.append(page);
+    };
+    const measure = document.createElement("canvas").getContext("2d");
+    const painter = {
         text(line, x, y, width, height, {size, bold = false, align = "left"}) {
-            section.append(element("div", {class: "report-text", text: line, style: {
+            page.append(element("div", {class: "report-text", text: line, style: {
                 left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`, lineHeight: `${height}px`,
                 fontSize: `${size}px`, fontWeight: bold ? "bold" : "normal", textAlign: align}}));
         },
         rect(x, y, width, height) {
-            section.append(element("div", {class: "report-cell", style: {
+            page.append(element("div", {class: "report-cell", style: {
                 left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`}}));
         },
+        // The line in parts no wider than `width`, broken between words (a
+        // word wider than that alone on its line).
+        wrap(line, width, {size, bold = false}) {
+            measure.font = `${bold ? "bold " : ""}${size}px "Liberation Sans", sans-serif`;
+            const parts = [];
+            for (const word of line.split(" ")) {
+                const last = parts.length - 1;
+                if (last >= 0 && measure.measureText(`${parts[last]} ${word}`).width <= width)
+                    parts[last] += ` ${word}`;
+                else
+                    parts.push(word);
+            }
+            return parts;
+        },
+        nextPage,
         chart(model, x, y, scale) {
             const resolution = 3;
             const canvas = element("canvas", {class: "report-chart", width: CHART_SIZE.width * resolution,
@@ -178,7 +197,14 @@ function fillPrintedReport(section, texts, motor, chartModel) {
             const context = canvas.getContext("2d");
             context.scale(resolution, resolution);
             drawChart(context, model);
-            section.append(canvas);
+            page.append(canvas);
         },
-    }, texts, motor, chartModel);
+    };
+    section.replaceChildren();
+    nextPage();
+    layOutReport(painter, texts, motor, chartModel);
+    if (motor.solution && motor.solution.length) {
+        nextPage();
+        layOutSolution(painter, texts, motor.solution);
+    }
 }
