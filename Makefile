@@ -2,7 +2,7 @@
 # (Debian 12, as root), configure with CMake and Ninja, and build.
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-sanitize/.
 
-PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev qt6-translations-l10n libqcustomplot-dev libzip-dev \
+PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-dev qt6-translations-l10n libqcustomplot-dev libzip-dev libpng-dev \
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.

@@ -1,7 +1,7 @@
 // Time to write each kind of result file for the 15 kW motor, against
 // QCustomPlot's own savePdf and savePng of the chart alone, and the
-// document to edit against the PDF report: the median of the runs for each,
-// and the ratios. Usage: bench_save_files [RUNS]
+// document to edit against the PDF report: the medians of paired runs, and
+// the median of their ratios. Usage: bench_save_files [RUNS]
 // (offscreen works).
 
 #include "calc/number_text.h"
@@ -26,17 +26,43 @@
 
 namespace {
 
-double medianMilliseconds(int runs, const std::function<void()>& write)
+double milliseconds(const std::function<void()>& write)
 {
-    std::vector<double> times;
+    QElapsedTimer clock;
+    clock.start();
+    write();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Pair {
+    double first;  // median milliseconds
+    double second; // median milliseconds
+    double ratio;  // median of the runs' ratios
+};
+
+// Each run writes both, one right after the other, so that whatever else
+// the machine is doing weighs on the two alike; every other run in the
+// other order, as what one leaves in the caches may help or hinder the next.
+Pair paired(int runs, const std::function<void()>& first, const std::function<void()>& second)
+{
+    std::vector<double> firsts, seconds, ratios;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        write();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (i % 2 == 0) {
+            firsts.push_back(milliseconds(first));
+            seconds.push_back(milliseconds(second));
+        } else {
+            seconds.push_back(milliseconds(second));
+            firsts.push_back(milliseconds(first));
+        }
+        ratios.push_back(firsts.back() / seconds.back());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {median(firsts), median(seconds), median(ratios)};
 }
 
 } // namespace
@@ -56,17 +82,17 @@ int main(int argc, char* argv[])
         return [&, name] { output::writeResultFile(folder.filePath(QString::fromLatin1(name)), results); };
     };
 
-    const double pdf = medianMilliseconds(runs, write("report.pdf"));
-    const double odt = medianMilliseconds(runs, write("report.odt"));
-    const double csv = medianMilliseconds(runs, write("table.csv"));
-    const double png = medianMilliseconds(runs, write("chart.png"));
-    const double chartPdf = medianMilliseconds(runs, [&] { chart.plot->savePdf(folder.filePath("plain.pdf")); });
-    const double chartPng = medianMilliseconds(runs, [&] { chart.plot->savePng(folder.filePath("plain.png")); });
+    const auto savePdf = [&] { chart.plot->savePdf(folder.filePath("plain.pdf")); };
+    const auto savePng = [&] { chart.plot->savePng(folder.filePath("plain.png")); };
+    const Pair pdf = paired(runs, write("report.pdf"), savePdf);
+    const Pair odt = paired(runs, write("report.odt"), write("report.pdf"));
+    const Pair png = paired(runs, write("chart.png"), savePng);
+    const Pair csv = paired(runs, write("table.csv"), savePng);
 
-    std::printf("medians of %d writes\n", runs);
-    std::printf("report PDF %7.2f ms   QCustomPlot savePdf %7.2f ms   ratio %.2f\n", pdf, chartPdf, pdf / chartPdf);
-    std::printf("report ODT %7.2f ms   report PDF             %7.2f ms   ratio %.2f\n", odt, pdf, odt / pdf);
-    std::printf("chart PNG  %7.2f ms   QCustomPlot savePng %7.2f ms   ratio %.2f\n", png, chartPng, png / chartPng);
-    std::printf("table CSV  %7.2f ms   against savePng                ratio %.2f\n", csv, csv / chartPng);
+    std::printf("medians of %d paired writes\n", runs);
+    std::printf("report PDF %7.2f ms   QCustomPlot savePdf %7.2f ms   ratio %.2f\n", pdf.first, pdf.second, pdf.ratio);
+    std::printf("report ODT %7.2f ms   report PDF          %7.2f ms   ratio %.2f\n", odt.first, odt.second, odt.ratio);
+    std::printf("chart PNG  %7.2f ms   QCustomPlot savePng %7.2f ms   ratio %.2f\n", png.first, png.second, png.ratio);
+    std::printf("table CSV  %7.2f ms   QCustomPlot savePng %7.2f ms   ratio %.2f\n", csv.first, csv.second, csv.ratio);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "output/result_files.h"
 
+#include "output/png_picture.h"
 #include "output/report_page.h"
 #include "output/zip_package.h"
 #include "workflow/odf_text.h"
@@ -90,8 +91,6 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
     return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
 }
 
-constexpr int pictureQuality = 80; // Qt's scale: 0 compresses most, 100 not at all
-
 // The report as a document to edit: the same texts, the chart as a picture
 // of the whole characteristic with the extras chosen, as the report shows it.
 QString writeReportDocument(QIODevice& device, const Results& results)
@@ -101,12 +100,8 @@ QString writeReportDocument(QIODevice& device, const Results& results)
     CharacteristicPlot plot;
     plot.showWholeMotor(results.motor, results.chartView.extras);
     const QImage chart = plot.toPixmap(plot.width(), plot.height()).toImage();
-    QByteArray png;
-    QBuffer pngBuffer(&png);
-    pngBuffer.open(QIODevice::WriteOnly);
-    // Lightly compressed: the picture is most of the document's time, and a
-    // few kilobytes more do not matter in it.
-    if (!chart.save(&pngBuffer, "PNG", pictureQuality))
+    const QByteArray png = quickPng(chart);
+    if (png.isEmpty())
         return QStringLiteral("the chart could not be encoded as PNG");
     const workflow::ReportDocument document =
         workflow::reportDocument(results.motor, results.subtitle.toStdString(), results.student.toStdString());

@@ -3,6 +3,7 @@
 // read them, for a few motors; and every way a save can fail.
 
 #include "calc/number_text.h"
+#include "output/png_picture.h"
 #include "output/report_page.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
@@ -286,6 +287,18 @@ private slots:
         const QImage png(file(QStringLiteral("chart.png")));
         QCOMPARE(png.size(), QSize(788, 496));
         QCOMPARE(png, program->chartWindow().picture().convertToFormat(png.format()));
+    }
+
+    // The document's picture reads back pixel for pixel, each channel in its
+    // place, from rows of any width.
+    void documentsPictureKeepsEveryPixel()
+    {
+        QImage picture(37, 5, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 7, y * 50, 255 - x * 3));
+        const QImage read = QImage::fromData(output::quickPng(picture), "PNG");
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture);
     }
 
     void reportAndPrintedPageSayEveryValueWithItsUnit()
