@@ -15,20 +15,28 @@ void flush(png_structp) {}
 
 // libpng leaves this by a long jump on an error, so it holds nothing that
 // needs destroying.
-bool encode(png_structp png, png_infop info, const QImage& rgb, QByteArray* bytes)
+bool encode(png_structp png, png_infop info, const QImage& rgb32, QByteArray* bytes)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, bytes, append, flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()), static_cast<png_uint_32>(rgb.height()), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb32.width()), static_cast<png_uint_32>(rgb32.height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // One cheap filter and the fastest deflate: a chart is mostly flat
-    // colour, which both pack well enough.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // No filter and the fastest deflate: a chart is mostly runs of one
+    // colour, which deflate packs as well unfiltered (and sooner).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    for (int y = 0; y < rgb.height(); ++y)
-        png_write_row(png, rgb.constScanLine(y));
+    // Rows as they lie in memory, each pixel 0xffRRGGBB in the processor's
+    // byte order; libpng drops the filler byte and puts red first.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+#else
+    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+#endif
+    for (int y = 0; y < rgb32.height(); ++y)
+        png_write_row(png, rgb32.constScanLine(y));
     png_write_end(png, info);
     return true;
 }
@@ -37,12 +45,11 @@ bool encode(png_structp png, png_infop info, const QImage& rgb, QByteArray* byte
 
 QByteArray quickPng(const QImage& picture)
 {
-    // Three bytes a pixel, in PNG's order on every processor.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb32 = picture.convertToFormat(QImage::Format_RGB32); // as drawn, mostly: then not copied
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QByteArray bytes;
-    const bool written = info && encode(png, info, rgb, &bytes);
+    const bool written = info && encode(png, info, rgb32, &bytes);
     png_destroy_write_struct(&png, &info);
     return written ? bytes : QByteArray();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// A picture as PNG, made for speed over size (libpng): the document's chart
-// is most of the time it takes to write, and Qt's own PNG writer weighs
-// every filter on every row and takes its slowest path for 32-bit pixels.
+// A picture as PNG, made quickly (libpng): the document's chart is most of
+// the time it takes to write, and Qt's own PNG writer weighs every filter
+// on every row and takes its slowest path for 32-bit pixels.
 
 #include <QByteArray>
 #include <QImage>
