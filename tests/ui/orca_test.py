@@ -146,8 +146,21 @@ def expect_heard(what, said, *texts):
             fail(f"{what}: {text!r} not heard; Orca said:\n  " + "\n  ".join(said))
 
 
+# Keys of their own for the Cyrillic letters the test presses, given before
+# Orca and the program start: xdotool would otherwise remap a key for each
+# letter as it is pressed, and Orca and the program take seconds to follow a
+# keymap that changes under them (seconds that a slow build does not have).
+CYRILLIC_KEYS = ["keycode 197 = Cyrillic_ef Cyrillic_EF",  # keycodes the X server leaves empty
+                 "keycode 202 = Cyrillic_ha Cyrillic_HA"]
+
+
+def give_cyrillic_keys():
+    subprocess.run(["xmodmap"] + [argument for key in CYRILLIC_KEYS for argument in ("-e", key)], check=True)
+
+
 def main():
     folder = tempfile.mkdtemp(prefix="motorchar-orca-")
+    give_cyrillic_keys()
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     orca = Orca(folder)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
@@ -251,11 +264,19 @@ def main():
         orca.heard("the table window shown again", "Таблиця розрахованих параметрів")
 
         # The worked solution, from the "Файл" menu by its letters, Alt+Ф
-        # and Х. Their keys are Cyrillic: xdotool remaps the keyboard for
-        # each, and the pauses let Orca and the program follow.
+        # and Х, on the keys given to them before the start, once the main
+        # window has the keyboard again (Alt+Ф in the closing table window
+        # would open nothing).
         keys("Escape", pause=1.0)
-        orca.take()
-        keys("alt+Cyrillic_ef", pause=3.0)
+        orca.heard("back in the main window", "Розрахунок механічної характеристики асинхронного двигуна")
+        # A slow build's accessibility bridge can let the first press go by
+        # (Qt hears no answer in time from the screen reader about the key):
+        # pressed again, as a user would.
+        for _ in range(3):
+            keys("alt+Cyrillic_ef")
+            if orca.wait_for("Зберігти", 10):
+                break
+            keys("Escape", pause=1.0)
         orca.heard("the File menu", "Зберігти")
         keys("Cyrillic_ha", pause=3.0)
         lines = solution_lines()
