@@ -269,14 +269,7 @@ def main():
         # would open nothing).
         keys("Escape", pause=1.0)
         orca.heard("back in the main window", "Розрахунок механічної характеристики асинхронного двигуна")
-        # A slow build's accessibility bridge can let the first press go by
-        # (Qt hears no answer in time from the screen reader about the key):
-        # pressed again, as a user would.
-        for _ in range(3):
-            keys("alt+Cyrillic_ef")
-            if orca.wait_for("Зберігти", 10):
-                break
-            keys("Escape", pause=1.0)
+        keys("alt+Cyrillic_ef", pause=3.0)
         orca.heard("the File menu", "Зберігти")
         keys("Cyrillic_ha", pause=3.0)
         lines = solution_lines()
