@@ -1,5 +1,6 @@
 #include "workflow/worked_solution.h"
 
+#include "calc/errors.h"
 #include "calc/motor.h"
 #include "workflow/window_texts.h"
 
@@ -183,8 +184,8 @@ private:
         const Extended calculator = calculatorValue(step, numbers);
         const bool programBelow = calc::parseNumber(step.result, m_format) < calc::parseNumber(worked, m_format);
         return " (калькулятор дає " + calc::formatGeneral(calculator, calculatorDigits, m_format) +
-               ", що округлюється до " + worked + "; програма рахує у двійковій арифметиці, де це значення трохи " +
-               (programBelow ? "менше" : "більше") + ", і округлює до " + step.result + ")";
+               ", що округлюється до " + worked + "; у двійковій арифметиці розрахунку це значення трохи " +
+               (programBelow ? "менше" : "більше") + ", тому результат " + step.result + ")";
     }
 
     const NumberFormat& m_format;
@@ -198,9 +199,21 @@ std::string slipLabel(std::size_t row, const NumberFormat& format)
     return label;
 }
 
-} // namespace
+// The ratings as the calculation read them, without the spaces around.
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
-std::vector<std::string> workedSolution(const CalculatedMotor& motor)
+std::string dataLine(const std::string& power, const std::string& ratedSpeed, const std::string& syncSpeed,
+                     const std::string& maxTorque)
+{
+    return "Вихідні дані: Рн = " + power + " кВт, n ном. = " + ratedSpeed + " об/хв, n синхр. = " + syncSpeed +
+           " об/хв, М max. = " + maxTorque + " Н м.";
+}
+
+std::vector<std::string> solutionLines(const CalculatedMotor& motor)
 {
     const NumberFormat& format = motor.numberFormat;
     const auto typed = [&](std::size_t i) { return calc::storeDouble(calc::parseNumber(motor.ratings[i], format)); };
@@ -253,20 +266,35 @@ std::vector<std::string> workedSolution(const CalculatedMotor& motor)
 
     const StepWriter writer(format);
     std::vector<std::string> lines;
-    lines.push_back("Вихідні дані: Рн = " + power + " кВт, n ном. = " + ratedSpeed + " об/хв, n синхр. = " +
-                    syncSpeed + " об/хв, М max. = " + maxTorque + " Н м.");
-    lines.push_back("Результати округлено, як їх показують вікна: до 4 або 5 значущих цифр, половину вгору.");
-    lines.push_back("Проміжні значення підставлено з тими цифрами, з якими їх використовує програма.");
+    lines.push_back(dataLine(power, ratedSpeed, syncSpeed, maxTorque));
+    lines.push_back("Результати округлено до 4 або 5 значущих цифр, половину вгору.");
+    lines.push_back("Проміжні значення підставлено з тими цифрами, з якими їх використано в розрахунку.");
     lines.push_back("Параметри для розрахунку:");
     for (std::size_t i = 0; i < 6; ++i)
         lines.push_back(writer.line(steps[i]));
-    lines.push_back("Механічна характеристика за формулою Клосса, з показаних W синхр. = " + omegaSyncShown +
+    lines.push_back("Механічна характеристика за формулою Клосса, з округлених W синхр. = " + omegaSyncShown +
                     " 1/с і S кр. = " + slipCriticalShown + ":");
     for (std::size_t i = 6; i < steps.size(); ++i)
         lines.push_back(writer.line(steps[i]));
     lines.push_back("Для решти ковзань (" + slipLabel(2, format) + " … " + slipLabel(tableRows - 1, format) +
                     ") W, n і M обчислено за тими самими формулами; результати — у таблиці.");
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> workedSolution(const CalculatedMotor& motor)
+{
+    // The calculation reads the rated power without using it, and may use
+    // parameters entered for other ratings: it can succeed where working the
+    // ratings out again fails. The report then says why the steps are missing.
+    try {
+        return solutionLines(motor);
+    } catch (const calc::CalcError& error) {
+        const auto& r = motor.ratings;
+        return {dataLine(trimmed(r[0]), trimmed(r[1]), trimmed(r[2]), trimmed(r[3])),
+                "Хід розрахунку не наведено: параметри за цими даними не обчислюються (" + error.message() + ")."};
+    }
 }
 
 } // namespace workflow

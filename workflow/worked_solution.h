@@ -13,7 +13,11 @@
 // fewest digits with which the line, worked with a calculator, gives the
 // shown result; where even the exact value does not (a result that falls
 // half-way between two shown values and that the binary arithmetic puts on
-// one side), the line says how the program rounded.
+// one side), the line says how it was rounded.
+//
+// Writing the lines never fails: where the ratings cannot be worked out
+// again (a rated power the table reads but does not use, say 1E400), the
+// lines are the data and why the steps are missing.
 //
 // Every edition shows these same lines: the desktop window, the page's
 // window, `motorchar solution` and the report's second page.

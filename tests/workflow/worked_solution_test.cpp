@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -210,21 +212,37 @@ TEST_P(WorkedSolution, EveryStepRecomputesToTheShownText)
 INSTANTIATE_TEST_SUITE_P(Motors, WorkedSolution, testing::ValuesIn(motors()),
                          [](const testing::TestParamInfo<Motor>& info) { return std::string(info.param.name); });
 
+// Every line a reader of the report sees, as the report puts it: no
+// window, no program, only the calculation.
 TEST(WorkedSolutionTexts, TypicalMotorAsALabReportWritesIt)
 {
     const auto lines = workedSolution(calculateMotor({"15", "1460", "1500", "220"}, {','}));
     const std::vector<std::string> expected = {
+        "Вихідні дані: Рн = 15 кВт, n ном. = 1460 об/хв, n синхр. = 1500 об/хв, М max. = 220 Н м.",
+        "Результати округлено до 4 або 5 значущих цифр, половину вгору.",
+        "Проміжні значення підставлено з тими цифрами, з якими їх використано в розрахунку.",
+        "Параметри для розрахунку:",
         "W ном. = n ном. / 9,55 = 1460 / 9,55 = 152,9 1/с",
         "W синхр. = n синхр. / 9,55 = 1500 / 9,55 = 157,1 1/с",
         "М ном. = Рн · 1000 / W ном. = 15 · 1000 / 152,88 = 98,116 Н м",
+        "S ном. = (W синхр. − W ном.) / W синхр. = (157,0681 − 152,8796) / 157,0681 = 0,02667",
         "λ = М max. / М ном. = 220 / 98,116 = 2,2422",
+        "S кр. = S ном. · (λ + √(λ² − 1)) = 0,02667 · (2,242 + √(2,242² − 1)) = 0,1133",
+        "Механічна характеристика за формулою Клосса, з округлених W синхр. = 157,1 1/с і S кр. = 0,1133:",
         "При S = 0,05: W = W синхр. − W синхр. · S = 157,1 − 157,1 · 0,05 = 149,24 1/с (калькулятор дає 149,245, "
-        "що округлюється до 149,25; програма рахує у двійковій арифметиці, де це значення трохи менше, і округлює "
-        "до 149,24)",
+        "що округлюється до 149,25; у двійковій арифметиці розрахунку це значення трохи менше, тому результат 149,24)",
+        "При S = 0,05: n = n синхр. − n синхр. · S = 1500 − 1500 · 0,05 = 1425 об/хв",
+        "При S = 0,05: M = 2 · М max. / (S / S кр. + S кр. / S) = 2 · 220 / (0,05 / 0,1133 + 0,1133 / 0,05) = 162,52 Н м",
+        "При S = 1,00: W = W синхр. − W синхр. · S = 157,1 − 157,1 · 1 = 0 1/с",
+        "При S = 1,00: n = n синхр. − n синхр. · S = 1500 − 1500 · 1 = 0 об/хв",
         "При S = 1,00: M = 2 · М max. / (S / S кр. + S кр. / S) = 2 · 220 / (1 / 0,1133 + 0,1133 / 1) = 49,22 Н м",
+        "Для решти ковзань (0,10 … 0,95) W, n і M обчислено за тими самими формулами; результати — у таблиці.",
     };
-    for (const std::string& line : expected)
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    EXPECT_EQ(lines, expected);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("вікн"), std::string::npos) << line;
+        EXPECT_EQ(line.find("програм"), std::string::npos) << line;
+    }
 }
 
 class NoPause : public RevealPacer {
@@ -267,6 +285,45 @@ TEST(WorkedSolutionWindow, FollowsTheCalculatedMotor)
 
     flow.resetParameters();
     EXPECT_TRUE(flow.state().solutionWindow.lines.empty());
+}
+
+// Types into a field during the first pause of the paced reveal, as a user
+// can while the parameters appear one after another.
+class TypingDuringPause : public RevealPacer {
+public:
+    std::function<void()> typing;
+    void revealPause(int) override
+    {
+        if (const auto typeNow = std::exchange(typing, nullptr))
+            typeNow();
+    }
+};
+
+// The table reads the rated power without using it: a power beyond the
+// doubles, typed while the parameters appeared, must not fail the table
+// because its worked solution cannot be written.
+TEST(WorkedSolutionWindow, UnusedRatingBeyondTheRangeKeepsTheTable)
+{
+    NoPause pacer;
+    Workflow reference(pacer, {','});
+    type(reference, {"15", "1460", "1500", "220"});
+    reference.enterParameters();
+    reference.calculateTable();
+
+    TypingDuringPause typingPacer;
+    Workflow flow(typingPacer, {','});
+    type(flow, {"15", "1460", "1500", "220"});
+    typingPacer.typing = [&] { flow.inputChanged(Input::RatedPower, "1E400"); };
+    flow.enterParameters();
+    EXPECT_NO_THROW(flow.calculateTable());
+    EXPECT_EQ(flow.state().tableWindow.cells, reference.state().tableWindow.cells);
+    ASSERT_TRUE(flow.calculatedMotor());
+    EXPECT_EQ(flow.calculatedMotor()->ratings[0], "1E400");
+    const std::vector<std::string> expected = {
+        "Вихідні дані: Рн = 1E400 кВт, n ном. = 1460 об/хв, n синхр. = 1500 об/хв, М max. = 220 Н м.",
+        "Хід розрахунку не наведено: параметри за цими даними не обчислюються (Floating point overflow).",
+    };
+    EXPECT_EQ(flow.state().solutionWindow.lines, expected);
 }
 
 } // namespace
