@@ -92,14 +92,16 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
 }
 
 // The report as a document to edit: the same texts, the chart as a picture
-// of the whole characteristic with the extras chosen, as the report shows it.
+// of the whole characteristic with its curve and its rated and critical
+// points, as a report's figure shows it.
 QString writeReportDocument(QIODevice& device, const Results& results)
 {
-    // The whole characteristic as the report page draws it, without the
-    // window's frame.
+    // Drawn three times over: at the text area's width of 17 cm that is
+    // 350 dpi, sharp in print.
+    constexpr double printScale = 3.0;
     CharacteristicPlot plot;
-    plot.showWholeMotor(results.motor, results.chartView.extras);
-    const QImage chart = plot.toPixmap(plot.width(), plot.height()).toImage();
+    plot.showWholeMotor(results.motor, {true, true});
+    const QImage chart = plot.toPixmap(plot.width(), plot.height(), printScale).toImage();
     const QByteArray png = quickPng(chart);
     if (png.isEmpty())
         return QStringLiteral("the chart could not be encoded as PNG");

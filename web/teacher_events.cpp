@@ -15,6 +15,7 @@
 #include "classwork/whole_number.h"
 #include "web/json_writer.h"
 #include "web/state_json.h"
+#include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
 #include "workflow/odf_text.h"
 #include "workflow/report_document.h"
@@ -87,7 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
 }
 
 // The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "document": "варіант_7_Петренко_І.odt",
-// "subtitle": ..., "motor": {..., "solution": ["W ном. = ...", ...]}} for its report, or
+// "subtitle": ..., "motor": {..., "solution": ["W ном. = ...", ...]}, "extras": {...} as
+// motorchar_chart_extras gives them} for its report, or
 // {"failure": "рядок 4: ..."}.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
 {
@@ -100,7 +102,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
         .key("name").string(row.report->fileName)
         .key("document").string(row.report->documentName)
         .key("subtitle").string(row.report->subtitle)
-        .key("motor").json(web::calculatedMotorJson(row.report->motor));
+        .key("motor").json(web::calculatedMotorJson(row.report->motor))
+        .key("extras").json(web::chartExtrasJson(workflow::motorChartExtras(row.report->motor)));
     return keep(json.close('}').take());
 }
 

@@ -11,9 +11,13 @@ namespace {
 
 constexpr const char* odfVersion = "1.3";
 constexpr const char* chartPath = "Pictures/chart.png";
-// The text area of an A4 page with 1,5 cm margins.
-constexpr double textWidthCm = 18.0;
+// An A4 page with the margins Ukrainian departments ask of a report
+// (ДСТУ 3008:2015): 3 cm on the left for binding, 1 cm on the right, 2 cm
+// above and below. The tables and the picture take the text area's whole
+// width, relative to it, so that a student's own margins keep them inside.
+constexpr double textWidthCm = 17.0;
 constexpr double headerColumnCm = 2.2;
+constexpr int valueColumns = 10;
 
 constexpr const char* namespaces =
     " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
@@ -112,29 +116,32 @@ std::string chartXml(const std::string& description, const DocumentPicture& char
     const double width = textWidthCm;
     const double height = chart.widthPixels > 0 ? width * chart.heightPixels / chart.widthPixels : width / 2;
     return "<text:p text:style-name=\"Figure\"><draw:frame draw:name=\"Графік\" draw:style-name=\"Picture\""
-           " text:anchor-type=\"as-char\" svg:width=\"" + centimetres(width) + "\" svg:height=\"" +
-           centimetres(height) + "\" draw:z-index=\"0\"><draw:image xlink:href=\"" + chartPath +
+           " text:anchor-type=\"paragraph\" svg:width=\"" + centimetres(width) + "\" style:rel-width=\"100%\""
+           " svg:height=\"" + centimetres(height) + "\" style:rel-height=\"scale\" draw:z-index=\"0\"><draw:image xlink:href=\"" + chartPath +
            "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\" draw:mime-type=\"image/png\"/>"
            "<svg:title>" + attribute(description) + "</svg:title></draw:frame></text:p>";
 }
 
 std::string contentXml(const ReportDocument& document, const DocumentPicture& chart)
 {
-    const double valueColumnCm = (textWidthCm - headerColumnCm) / 10;
+    const double valueColumnCm = (textWidthCm - headerColumnCm) / valueColumns;
+    // Relative column widths in hundredths of a centimetre of the text area.
+    const auto relative = [](double cm) { return std::to_string(static_cast<long>(cm * 100 + 0.5)) + "*"; };
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
                       namespaces + " office:version=\"" + odfVersion + "\"><office:automatic-styles>";
     for (int i = 1; i <= 2; ++i)
         xml += "<style:style style:name=\"Characteristic" + std::to_string(i) +
                "\" style:family=\"table\"><style:table-properties style:width=\"" + centimetres(textWidthCm) +
-               "\" table:align=\"left\" fo:margin-bottom=\"0.3cm\"/></style:style>";
+               "\" style:rel-width=\"100%\" table:align=\"margins\" fo:margin-bottom=\"0.2cm\"/></style:style>";
     xml += "<style:style style:name=\"HeaderColumn\" style:family=\"table-column\"><style:table-column-properties"
-           " style:column-width=\"" + centimetres(headerColumnCm) + "\"/></style:style>"
+           " style:column-width=\"" + centimetres(headerColumnCm) + "\" style:rel-column-width=\"" +
+           relative(headerColumnCm) + "\"/></style:style>"
            "<style:style style:name=\"ValueColumn\" style:family=\"table-column\"><style:table-column-properties"
-           " style:column-width=\"" + centimetres(valueColumnCm) + "\"/></style:style>"
+           " style:column-width=\"" + centimetres(valueColumnCm) + "\" style:rel-column-width=\"" +
+           relative(valueColumnCm) + "\"/></style:style>"
            "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
            " fo:padding=\"0.05cm\" fo:border=\"0.5pt solid #000000\"/></style:style>"
-           "<style:style style:name=\"Picture\" style:family=\"graphic\"><style:graphic-properties"
-           " style:vertical-pos=\"top\" style:vertical-rel=\"baseline\"/></style:style>"
+           "<style:style style:name=\"Picture\" style:family=\"graphic\" style:parent-style-name=\"Graphics\"/>"
            "</office:automatic-styles><office:body><office:text>";
     xml += paragraph("Title", document.title);
     int tables = 0;
@@ -150,7 +157,9 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
             break;
         case Kind::Paragraph: xml += paragraph("Text_20_body", block.text); break;
         case Kind::Table: xml += tableXml(block.table, ++tables); break;
+        case Kind::TableCaption: xml += paragraph("Table", block.text); break;
         case Kind::Chart: xml += chartXml(block.text, chart); break;
+        case Kind::FigureCaption: xml += paragraph("Caption", block.text); break;
         }
     }
     return xml + "</office:text></office:body></office:document-content>";
@@ -169,39 +178,60 @@ std::string stylesXml()
     };
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles") +
                       namespaces + " office:version=\"" + odfVersion + "\">";
-    xml += "<office:font-face-decls><style:font-face style:name=\"Liberation Sans\" svg:font-family=\"'Liberation Sans'\""
-           " style:font-family-generic=\"swiss\" style:font-pitch=\"variable\"/></office:font-face-decls>";
+    // Times New Roman, which Word has and Writer draws with a font of the
+    // same metrics (Liberation Serif), so that the pages break alike.
+    xml += "<office:font-face-decls><style:font-face style:name=\"Times New Roman\""
+           " svg:font-family=\"'Times New Roman'\" style:font-family-generic=\"roman\" style:font-pitch=\"variable\"/>"
+           "</office:font-face-decls>";
     xml += "<office:styles><style:default-style style:family=\"paragraph\"><style:text-properties"
-           " style:font-name=\"Liberation Sans\" fo:font-size=\"11pt\" fo:language=\"uk\" fo:country=\"UA\"/>"
+           " style:font-name=\"Times New Roman\" fo:font-size=\"14pt\" fo:language=\"uk\" fo:country=\"UA\"/>"
            "</style:default-style>";
     xml += style("Standard", "Standard", "", "", " style:class=\"text\"");
+    // The body at one and a half lines, its paragraphs indented 1,25 cm.
     xml += style("Text_20_body", "Text body", "Standard",
-                 "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0.12cm\"/>", " style:class=\"text\"");
-    xml += style("Fill_20_in", "Fill in", "Text_20_body",
-                 "<style:paragraph-properties fo:margin-bottom=\"0.2cm\"/><style:text-properties fo:font-size=\"12pt\"/>");
+                 "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\" fo:line-height=\"150%\""
+                 " fo:text-indent=\"1.25cm\"/>",
+                 " style:class=\"text\"");
+    xml += style("Fill_20_in", "Fill in", "Text_20_body", "<style:paragraph-properties fo:text-indent=\"0cm\"/>");
     xml += style("Title", "Title", "Standard",
                  "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\"/>"
                  "<style:text-properties fo:font-size=\"16pt\" fo:font-weight=\"bold\"/>",
                  " style:class=\"chapter\"");
     xml += style("Subtitle", "Subtitle", "Title",
-                 "<style:text-properties fo:font-size=\"13pt\"/>", " style:class=\"chapter\"");
+                 "<style:text-properties fo:font-size=\"14pt\"/>", " style:class=\"chapter\"");
     xml += style("Heading", "Heading", "Standard",
                  "<style:paragraph-properties fo:margin-top=\"0.4cm\" fo:margin-bottom=\"0.2cm\""
-                 " fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"13pt\" fo:font-weight=\"bold\"/>",
+                 " fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"14pt\" fo:font-weight=\"bold\"/>",
                  " style:class=\"text\"");
     xml += style("Heading_20_1", "Heading 1", "Heading", "", " style:default-outline-level=\"1\" style:class=\"text\"");
     xml += style("Table_20_Contents", "Table Contents", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\"/><style:text-properties fo:font-size=\"9pt\"/>",
+                 "<style:paragraph-properties fo:text-align=\"center\"/><style:text-properties fo:font-size=\"11pt\"/>",
                  " style:class=\"extra\"");
     xml += style("Table_20_Heading", "Table Heading", "Table_20_Contents",
                  "<style:text-properties fo:font-weight=\"bold\"/>", " style:class=\"extra\"");
-    xml += style("Figure", "Figure", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\"/>",
+    // Captions: a table's above it, from the margin, kept with the table; the
+    // figure's centred under it, and the figure kept with its caption.
+    xml += style("Caption", "Caption", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-top=\"0.1cm\""
+                 " fo:margin-bottom=\"0.3cm\"/>",
                  " style:class=\"extra\"");
+    xml += style("Table", "Table", "Caption",
+                 "<style:paragraph-properties fo:text-align=\"start\" fo:margin-top=\"0.3cm\" fo:margin-bottom=\"0.1cm\""
+                 " fo:keep-with-next=\"always\"/>",
+                 " style:class=\"extra\"");
+    xml += style("Figure", "Figure", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-top=\"0.3cm\""
+                 " fo:keep-with-next=\"always\"/>",
+                 " style:class=\"extra\"");
+    // A picture anchored to its paragraph and of Writer's own "Graphics"
+    // kind: only so does Writer take its width relative to the text area.
+    xml += "<style:style style:name=\"Graphics\" style:family=\"graphic\"><style:graphic-properties"
+           " style:wrap=\"none\" style:horizontal-pos=\"center\" style:horizontal-rel=\"paragraph\""
+           " style:vertical-pos=\"top\" style:vertical-rel=\"paragraph\"/></style:style>";
     xml += "</office:styles><office:automatic-styles><style:page-layout style:name=\"A4\">"
            "<style:page-layout-properties fo:page-width=\"21cm\" fo:page-height=\"29.7cm\""
-           " style:print-orientation=\"portrait\" fo:margin-top=\"1.5cm\" fo:margin-bottom=\"1.5cm\""
-           " fo:margin-left=\"1.5cm\" fo:margin-right=\"1.5cm\"/></style:page-layout></office:automatic-styles>"
+           " style:print-orientation=\"portrait\" fo:margin-top=\"2cm\" fo:margin-bottom=\"2cm\""
+           " fo:margin-left=\"3cm\" fo:margin-right=\"1cm\"/></style:page-layout></office:automatic-styles>"
            "<office:master-styles><style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"/>"
            "</office:master-styles></office:document-styles>";
     return xml;

@@ -50,15 +50,17 @@ ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& s
     for (std::size_t i = 0; i < motor.parameters.size(); ++i)
         blocks.push_back({Kind::Paragraph, valueLine(parameterRows[i], motor.parameters[i])});
 
-    blocks.push_back({Kind::Heading, reportTableHeading});
-    constexpr std::size_t half = tableRows / 2;
-    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, 1, half)});
-    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, half + 1, tableRows)});
-    blocks.push_back({Kind::Chart, chartDescription});
-
     blocks.push_back({Kind::Heading, solutionWindowTitle});
     for (const std::string& line : workedSolution(motor))
         blocks.push_back({Kind::Paragraph, line});
+
+    constexpr std::size_t half = tableRows / 2;
+    blocks.push_back({Kind::TableCaption, reportTableCaption});
+    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, 1, half)});
+    blocks.push_back({Kind::TableCaption, reportTableContinued});
+    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, half + 1, tableRows)});
+    blocks.push_back({Kind::Chart, chartDescription});
+    blocks.push_back({Kind::FigureCaption, reportFigureCaption});
 
     blocks.push_back({Kind::Heading, conclusionsHeading});
     blocks.push_back({Kind::Paragraph, ""});

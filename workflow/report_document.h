@@ -27,7 +27,9 @@ struct DocumentBlock {
         Heading,
         Paragraph, // may be empty: a place to write
         Table,
-        Chart,     // the characteristic as a picture; its text is its description
+        TableCaption,  // above a table's block
+        Chart,         // the characteristic as a picture; its text is its description
+        FigureCaption, // under the chart
     };
     Kind kind;
     std::string text;
@@ -45,8 +47,10 @@ inline constexpr const char* groupLabel = "Група: ";
 
 // The report of `motor`: its subtitle (a variant, a student; empty for
 // none) and the student's name on the line to fill in (empty: a blank to
-// write on). The worked solution and a heading for the student's
-// conclusions follow the table and the chart.
+// write on). Then the sections in a lab report's order: the data, the
+// calculation worked out, the table, the figure, and a heading for the
+// student's conclusions. The table's second block has a caption of its own,
+// so that no reader takes the two blocks for one table.
 ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle,
                               const std::string& student);
 

@@ -166,6 +166,12 @@ inline constexpr const char* reportTitle = "Механічна характер�
 inline constexpr const char* reportRatingsHeading = "Параметри двигуна:";
 inline constexpr const char* reportTableHeading = tableWindowTitle;
 inline constexpr std::array<const char*, 4> reportTableRowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
+// The numbered captions a lab report gives its table (above each of its two
+// blocks) and its figure (below it).
+inline constexpr const char* reportTableCaption =
+    "Таблиця 1 – Розраховані параметри механічної характеристики асинхронного двигуна";
+inline constexpr const char* reportTableContinued = "Продовження таблиці 1";
+inline constexpr const char* reportFigureCaption = "Рисунок 1 – Механічна характеристика асинхронного двигуна";
 
 // A row's label as a line of text reads it, runs of spaces made one:
 // "Номінальна частота обертання n ном. ="

@@ -11,6 +11,7 @@ slips and the chart's picture.
 Usage: report_document_test.py MOTORCHAR SCHEMA_DIR
 """
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -19,12 +20,15 @@ import tempfile
 import unittest
 import zipfile
 
+import docx
 from odf import draw, opendocument, table, teletype, text
 
 MOTORCHAR, SCHEMAS = sys.argv[1], sys.argv[2]
 if not os.path.isfile(os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng")):
     print(f"the OpenDocument schemas are not in {SCHEMAS}: configure with -DODF_SCHEMA_DIR=...")
     sys.exit(77)
+TABLE_CAPTION = "Таблиця 1 – Розраховані параметри механічної характеристики асинхронного двигуна"
+FIGURE_CAPTION = "Рисунок 1 – Механічна характеристика асинхронного двигуна"
 MOTORS = [
     (["15", "1460", "1500", "220"], ","),
     (["0.37", "2730", "3000", "-3"], "."),
@@ -105,6 +109,113 @@ class ReportDocument(unittest.TestCase):
                 images = document.text.getElementsByType(draw.Image)
                 self.assertEqual(len(images), 1)
                 self.assertIn(images[0].getAttribute("href"), document.Pictures)
+
+    def writer(self, *args):
+        subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{self.work.name}/profile", *args,
+                        "--outdir", self.work.name], check=True, capture_output=True, timeout=180)
+
+    def test_captions_number_the_table_and_the_figure_in_a_reports_order(self):
+        path = self.document(*MOTORS[0])
+        paragraphs = [teletype.extractText(p) for p in opendocument.load(path).text.getElementsByType(text.P)]
+        self.assertEqual([p for p in paragraphs if p.startswith(("Таблиця", "Продовження", "Рисунок"))],
+                         [TABLE_CAPTION, "Продовження таблиці 1", FIGURE_CAPTION])
+        with zipfile.ZipFile(path) as package:
+            content = package.read("content.xml").decode()
+        order = [content.index(marker) for marker in
+                 ("Хід розрахунку", TABLE_CAPTION, "<table:table ", "Продовження таблиці 1", "<draw:image",
+                  FIGURE_CAPTION, "Висновки")]
+        self.assertEqual(order, sorted(order))
+
+    def test_word_conversion_keeps_the_table_blocks_apart(self):
+        # Word joins tables that touch into one; Writer's conversion must keep
+        # a paragraph between the two blocks.
+        path = self.document(*MOTORS[0])
+        self.writer("--convert-to", "docx", path)
+        converted = path[:-4] + ".docx"
+        self.assertEqual(len(docx.Document(converted).tables), 2)
+        with zipfile.ZipFile(converted) as package:
+            body = package.read("word/document.xml").decode()
+        between = body[body.index("</w:tbl>"):body.index("<w:tbl>", body.index("</w:tbl>"))]
+        self.assertIn("<w:p", between)
+        self.assertIn("Продовження таблиці 1", between)
+
+    def test_figure_is_sharp_in_print(self):
+        path = self.document(*MOTORS[0])
+        with zipfile.ZipFile(path) as package:
+            picture = package.read("Pictures/chart.png")
+            content = package.read("content.xml").decode()
+        width_pixels = int.from_bytes(picture[16:20], "big")
+        width_cm = float(re.search(r'<draw:frame[^>]* svg:width="([0-9.]+)cm"', content).group(1))
+        self.assertGreaterEqual(width_pixels / (width_cm / 2.54), 300)
+
+    def test_a_students_own_margins_keep_tables_and_figure_inside(self):
+        # The same document with wider margins than it comes with, as a
+        # department may ask: Writer lays the tables and the picture out
+        # within them.
+        path = self.document(*MOTORS[0])
+        widened = os.path.join(self.work.name, "margins.odt")
+        with zipfile.ZipFile(path) as source, zipfile.ZipFile(widened, "w") as target:
+            for entry in source.infolist():
+                data = source.read(entry)
+                if entry.filename == "styles.xml":
+                    data = re.sub(rb'fo:margin-left="[^"]*"', b'fo:margin-left="3.5cm"', data)
+                    data = re.sub(rb'fo:margin-right="[^"]*"', b'fo:margin-right="2cm"', data)
+                target.writestr(entry, data)
+        self.writer("--convert-to", "pdf", widened)
+        pdf = widened[:-4] + ".pdf"
+        point_per_cm = 72 / 2.54
+        page_width = 21 * point_per_cm
+        left, right = 3.5 * point_per_cm, page_width - 2 * point_per_cm
+        bbox = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
+        words = [(float(x0), float(x1), word) for x0, x1, word in
+                 re.findall(r'<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>', bbox)]
+        self.assertGreater(len(words), 100)
+        for x0, x1, word in words:
+            self.assertGreaterEqual(x0, left - 1, word)
+            self.assertLessEqual(x1, right + 1, word)
+        # Whatever is drawn (rules, the picture) stays inside the margins too.
+        for page in range(1, int(re.search(r"Pages:\s+(\d+)", subprocess.run(
+                ["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout).group(1)) + 1):
+            width, height, pixels = grey_page(pdf, page, 36)
+            scale = width / page_width
+            for y in range(height):
+                row = pixels[y * width:(y + 1) * width]
+                inked = [x for x in range(width) if row[x] < 200]
+                if inked:
+                    self.assertGreaterEqual(inked[0], int(left * scale) - 2, f"page {page}, row {y}")
+                    self.assertLessEqual(inked[-1], int(right * scale) + 2, f"page {page}, row {y}")
+
+    def test_no_page_before_the_last_is_left_a_third_empty(self):
+        for ratings, separator in MOTORS:
+            with self.subTest(ratings=ratings):
+                path = self.document(ratings, separator)
+                self.writer("--convert-to", "pdf", path)
+                pdf = path[:-4] + ".pdf"
+                pages = pdf_pages(pdf)
+                self.assertGreater(len(pages), 1)
+                text_top, text_bottom = 2 / 2.54 * 72, (29.7 - 2) / 2.54 * 72
+                for number, (lowest, has_picture) in enumerate(pages[:-1], start=1):
+                    if has_picture:
+                        continue  # the picture holds no words; its page ends with its caption
+                    self.assertGreater(lowest, text_top + (text_bottom - text_top) * 2 / 3, f"page {number}")
+
+
+def grey_page(pdf, page, dpi):
+    """A page as 8-bit grey pixels: width, height and the bytes, row by row."""
+    pgm = subprocess.run(["pdftoppm", "-gray", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],
+                         check=True, capture_output=True).stdout
+    fields = pgm.split(maxsplit=4)
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+def pdf_pages(pdf):
+    """Each page's lowest word and whether it holds the figure's caption."""
+    bbox = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
+    pages = []
+    for page in bbox.split("<page ")[1:]:
+        bottoms = [float(y) for y in re.findall(r'yMax="([0-9.]+)"', page)]
+        pages.append((max(bottoms, default=0), "Рисунок" in page))
+    return pages
 
 
 class BatchDocuments(unittest.TestCase):

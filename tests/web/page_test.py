@@ -227,8 +227,12 @@ class BrowserPage(PageInBrowser):
                 self.assertEqual(page.namelist(), desktop_document.namelist())
                 for part in ("mimetype", "content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
                     self.assertEqual(page.read(part), desktop_document.read(part), part)
+                # The figure as many pixels as the desktop's, which is drawn for print.
+                desktop_picture = desktop_document.read("Pictures/chart.png")
         self.assertEqual(page.infolist()[0].compress_type, zipfile.ZIP_STORED)
-        self.assertEqual(page.read("Pictures/chart.png")[:8], b"\x89PNG\r\n\x1a\n")
+        picture = page.read("Pictures/chart.png")
+        self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(picture[16:24], desktop_picture[16:24])
 
     def test_printing_lays_out_the_report_pages(self):
         self.calculate_15kw()

@@ -145,6 +145,8 @@ class TeacherWindow(PageInBrowser):
                     self.assertEqual(page.namelist(), desktop_document.namelist())
                     for part in ("content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
                         self.assertEqual(page.read(part), desktop_document.read(part), part)
+                    self.assertEqual(page.read("Pictures/chart.png")[16:24],  # width and height
+                                     desktop_document.read("Pictures/chart.png")[16:24])
 
     def test_twelve_variants_are_the_command_lines_and_make_a_class(self):
         self.open_teacher_window()

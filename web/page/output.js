@@ -183,10 +183,20 @@ function chartPictureModel(motor) {
     return JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints) ? chartModel() : wholeChartOf(motor);
 }
 
-function chartPng(model) {
-    const canvas = element("canvas", {width: CHART_SIZE.width, height: CHART_SIZE.height});
-    drawChart(canvas.getContext("2d"), model);
+// `scale` times the chart's size in pixels, laid out as at its own size.
+function chartPng(model, scale = 1) {
+    const canvas = element("canvas", {width: CHART_SIZE.width * scale, height: CHART_SIZE.height * scale});
+    const context = canvas.getContext("2d");
+    context.scale(scale, scale);
+    drawChart(context, model);
     return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+}
+
+// The document's figure: the whole characteristic with its curve and its
+// rated and critical points (the motor's `extras`), drawn three times over
+// so that it is sharp in print, as the desktop draws it.
+function figurePng(motor, extras) {
+    return chartPng(wholeMotorChart(motor, extras, {curve: true, landmarks: true}, pageFormat), 3);
 }
 
 // The file of the kind, or null where the writer it needs cannot be had.
@@ -199,7 +209,7 @@ async function resultFile(suffix, motor) {
         if (!await zipWriter())
             return null;
         const parts = JSON.parse(moduleCall("motorchar_report_document", CHART_SIZE.width, CHART_SIZE.height));
-        return packedDocument(parts, await chartPng(wholeChartOf(motor)), new Date());
+        return packedDocument(parts, await figurePng(motor, chart.extras), new Date());
     }
     if (!await pdfWriter())
         return null;

@@ -204,7 +204,7 @@ async function makeReports(file) {
                                                                solution: row.motor.solution}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
-            const document_ = await packedDocument(parts, await chartPng(chartModel), created);
+            const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
         keyPages.push({motor: row.motor, chartModel: null, subtitle: row.subtitle});
