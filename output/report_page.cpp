@@ -95,7 +95,7 @@ public:
             if (cut) {
                 const QFontMetrics metrics(font, m_painter.device());
                 while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > m_area.width())
-                    shown.chop(1);
+                    shown.chop(shown.back().isLowSurrogate() && shown.size() > 1 ? 2 : 1);
                 shown += ellipsis;
             }
             m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
