@@ -24,8 +24,9 @@ std::string stemOf(const VariantRow& row)
 // The stem, as much of it as leaves room for the tag and the extension.
 std::string fitted(const std::string& stem, const std::string& tag)
 {
-    return std::string(utf8Prefix(stem, mostFileNameBytes - tag.size() - extension.size())) + tag
-        + std::string(extension);
+    const std::string ending = tag + std::string(extension);
+    return std::string(utf8Prefix(stem, mostFileNameBytes - ending.size(), mostFileNameCharacters - utf8Length(ending)))
+        + ending;
 }
 
 } // namespace

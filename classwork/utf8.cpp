@@ -69,13 +69,31 @@ std::string validUtf8(std::string_view text)
     return valid;
 }
 
-std::string_view utf8Prefix(std::string_view text, std::size_t bytes)
+namespace {
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+} // namespace
+
+std::size_t utf8Length(std::string_view text)
 {
-    if (text.size() <= bytes)
-        return text;
-    std::size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
+    std::size_t characters = 0;
+    for (char byte : text)
+        characters += !isContinuation(byte);
+    return characters;
+}
+
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes, std::size_t characters)
+{
+    std::size_t end = 0;
+    for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
+        std::size_t next = end + 1;
+        while (next < text.size() && isContinuation(text[next]))
+            ++next;
+        if (next > bytes)
+            break;
+        end = next;
+    }
     return text.substr(0, end);
 }
 

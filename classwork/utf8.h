@@ -5,6 +5,7 @@
 // U+10FFFF.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,11 @@ bool isValidUtf8(std::string_view text);
 // "a\xFF" -> "a\uFFFD"    "\xE2\x82" -> "\uFFFD"    "\xC0\xAF" -> "\uFFFD\uFFFD"
 std::string validUtf8(std::string_view text);
 
+// The number of characters (code points) of a well-formed text.
+std::size_t utf8Length(std::string_view text);
+
 // The longest beginning of a well-formed text that has at most `bytes`
-// bytes and ends where a character ends.
-std::string_view utf8Prefix(std::string_view text, std::size_t bytes);
+// bytes and `characters` characters, and ends where a character ends.
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes, std::size_t characters = SIZE_MAX);
 
 } // namespace classwork

@@ -57,12 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectUtf8(row.error);
         expectUtf8(row.variant.number);
         expectUtf8(row.variant.student);
+        for (const std::string* field : {&row.variant.number, &row.variant.student})
+            if (classwork::writtenName(*field) != *field)
+                fail("a name not as written", *field);
         for (const std::string& rating : row.variant.ratings)
             expectUtf8(rating);
 
         const std::string name = names.nameFor(row);
         expectUtf8(name);
-        if (name.size() > classwork::mostFileNameBytes)
+        if (name.size() > classwork::mostFileNameBytes || classwork::utf8Length(name) > classwork::mostFileNameCharacters)
             fail("name too long", name);
         if (!given.insert(name).second)
             fail("name given twice", name);

@@ -5,8 +5,11 @@
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QTextLayout>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -20,10 +23,42 @@ constexpr int rowHeight = 18;
 constexpr int sectionGap = 14;
 constexpr int tableRowHeight = 19;
 constexpr int headerColumnWidth = 78;
+// A subtitle's lines at most: more would leave the chart too little room.
+constexpr int mostSubtitleLines = 8;
+const QString ellipsis = QStringLiteral("…");
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QFont reportFont(int pixelHeight, bool bold = false) { return sansSerif(pixelHeight, bold); }
+
+bool anyFontDraws(const QString& character, const QFont& font, QPaintDevice* device)
+{
+    QTextLayout layout(character, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return std::any_of(glyphs.begin(), glyphs.end(), [](quint32 glyph) { return glyph != 0; });
+    });
+}
+
+// A name's character that no installed font has would be drawn as a box: it
+// is "?", as in the page's PDF. Marks and format characters are left to the
+// layout, which draws them with their letter or not at all.
+QString drawable(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    const QFontMetrics metrics(font, device);
+    QString shown;
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        const bool markOrFormat = QChar::isMark(code) || QChar::category(code) == QChar::Other_Format;
+        shown += metrics.inFontUcs4(code) || markOrFormat || anyFontDraws(character, font, device) ? character
+                                                                                                  : QStringLiteral("?");
+    }
+    return shown;
+}
 
 // Lays the page out from top to bottom.
 class PageWriter {
@@ -37,12 +72,40 @@ public:
         m_y += 28 + sectionGap;
     }
 
-    void heading(const QString& line)
+    // A heading wider than the page (a student's long name) goes on to the
+    // next line, broken between words, or within a word wider than a line;
+    // one longer than `mostLines` lines ends in "…" on the last.
+    void heading(const QString& text, int mostLines = 1)
     {
-        m_painter.setFont(reportFont(14, true));
-        m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                           line);
-        m_y += rowHeight + 4;
+        const QFont font = reportFont(14, true);
+        m_painter.setFont(font);
+        const QString line = drawable(text, font, m_painter.device());
+        QTextLayout layout(line, font, m_painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int lines = 1;; ++lines) {
+            QTextLine part = layout.createLine();
+            if (!part.isValid())
+                break;
+            part.setLineWidth(m_area.width());
+            QString shown = line.mid(part.textStart(), part.textLength()).trimmed();
+            const bool cut = lines == mostLines && part.textStart() + part.textLength() < line.size();
+            if (cut) {
+                const QFontMetrics metrics(font, m_painter.device());
+                while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > m_area.width())
+                    shown.chop(shown.back().isLowSurrogate() && shown.size() > 1 ? 2 : 1);
+                shown += ellipsis;
+            }
+            m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                               shown);
+            m_y += rowHeight;
+            if (cut)
+                break;
+        }
+        layout.endLayout();
+        m_y += 4;
     }
 
     // "Label = value unit": the label simplified from the main window's,
@@ -102,13 +165,15 @@ public:
         m_y += 4 * tableRowHeight + 8;
     }
 
-    // The chart scaled to the page's width, as vectors.
+    // The chart scaled to the page's width, as vectors; smaller, in the
+    // middle, where a long subtitle leaves less room below.
     void chart(QCustomPlot& plot)
     {
         const QSize size = plot.size();
-        const double scale = double(m_area.width()) / size.width();
+        const double scale = std::min(double(m_area.width()) / size.width(),
+                                      double(m_area.top() + m_area.height() - m_y) / size.height());
         m_painter.save();
-        m_painter.translate(m_area.left(), m_y);
+        m_painter.translate(m_area.left() + (m_area.width() - size.width() * scale) / 2, m_y);
         m_painter.scale(scale, scale);
         m_painter.setMode(QCPPainter::pmVectorized);
         m_painter.setMode(QCPPainter::pmNoCaching);
@@ -138,7 +203,7 @@ void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workf
     PageWriter page(painter, QRect(QPoint(0, 0), layout.paintRectPixels(reportResolution).size()));
     page.title(reportTitle);
     if (!subtitle.isEmpty())
-        page.heading(subtitle);
+        page.heading(subtitle, mostSubtitleLines);
 
     page.heading(QString::fromUtf8(workflow::reportRatingsHeading));
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)

@@ -32,6 +32,7 @@ import sys
 import zlib
 
 from fontTools import subset
+from fontTools.ttLib import TTFont
 
 # The subsetter names each table it leaves out; only errors matter here.
 logging.getLogger("fontTools").setLevel(logging.ERROR)
@@ -115,6 +116,18 @@ def subset_font(file_name, flavor):
     return out.getvalue()
 
 
+def drawn_ranges(fonts):
+    """The characters every one of the fonts has a glyph for, as [first, last] ranges."""
+    codes = sorted(set.intersection(*(set(TTFont(io.BytesIO(font))["cmap"].getBestCmap()) for font in fonts)))
+    ranges = []
+    for code in codes:
+        if ranges and ranges[-1][1] == code - 1:
+            ranges[-1][1] = code
+        else:
+            ranges.append([code, code])
+    return ranges
+
+
 def font_face(file_name, weight):
     return ("@font-face { font-family: 'Liberation Sans'; font-weight: %s; font-style: normal;"
             " src: url(%s) format('woff2'); }" % (weight, data_url("font/woff2", subset_font(file_name, "woff2"))))
@@ -162,9 +175,10 @@ class Page:
         return "\n".join((self.dir / name).read_text() for name in names)
 
     def pdf_fonts_script(self):
-        fonts = {kind: base64.b64encode(subset_font(f"LiberationSans-{style}.ttf", None)).decode("ascii")
-                 for kind, style in (("regular", "Regular"), ("bold", "Bold"))}
-        return f'const motorcharPdfFonts = {{regular: "{fonts["regular"]}", bold: "{fonts["bold"]}"}};'
+        fonts = {kind: subset_font(f"LiberationSans-{style}.ttf", None) for kind, style in (("regular", "Regular"), ("bold", "Bold"))}
+        encoded = {kind: base64.b64encode(font).decode("ascii") for kind, font in fonts.items()}
+        return (f'const motorcharPdfFonts = {{regular: "{encoded["regular"]}", bold: "{encoded["bold"]}", '
+                f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};')
 
     def html(self, marks):
         return fill(self.template, {**self.shared_marks, **marks}).encode("utf-8")

@@ -41,24 +41,36 @@ TEST(ReportNames, NameTheVariantAndTheStudent)
               "варіант_1_Петренко_І._рядок_5_рядок_6_рядок_7.pdf");
 }
 
-// 260 Cyrillic letters are 520 bytes; file systems take 255.
-TEST(ReportNames, ALongNameIsShortenedWhereALetterEndsAndStaysapart)
+std::string repeated(const std::string& text, std::size_t count)
+{
+    std::string all;
+    for (std::size_t i = 0; i < count; ++i)
+        all += text;
+    return all;
+}
+
+// 260 Cyrillic letters are 520 bytes; the names keep to the caps, filled
+// as far as a whole character goes, and stay apart, tags and all.
+TEST(ReportNames, ALongNameIsShortenedWhereALetterEndsAndStaysApart)
 {
     ReportNames names;
     std::vector<std::string> given;
-    for (const std::string& student : {cyrillicLetters(260), cyrillicLetters(260), "a" + cyrillicLetters(260),
-                                       cyrillicLetters(260) + "a"})
+    for (const std::string& student : {cyrillicLetters(260), cyrillicLetters(260), cyrillicLetters(260),
+                                       "a" + cyrillicLetters(260), cyrillicLetters(260) + "a", repeated("😀", 100)})
         given.push_back(names.nameFor(row(given.size() + 2, "1", student)));
     for (std::size_t i = 0; i < given.size(); ++i) {
-        EXPECT_LE(given[i].size(), mostFileNameBytes) << given[i];
-        EXPECT_GE(given[i].size(), mostFileNameBytes - 1) << given[i];
-        EXPECT_TRUE(isValidUtf8(given[i])) << given[i];
-        EXPECT_TRUE(given[i].ends_with(".pdf")) << given[i];
-        EXPECT_TRUE(given[i].starts_with("варіант_1_")) << given[i];
+        SCOPED_TRACE(given[i]);
+        EXPECT_TRUE(isValidUtf8(given[i]));
+        EXPECT_LE(utf8Length(given[i]), mostFileNameCharacters);
+        EXPECT_LE(given[i].size(), mostFileNameBytes);
+        EXPECT_TRUE(utf8Length(given[i]) == mostFileNameCharacters || given[i].size() > mostFileNameBytes - 4);
+        EXPECT_TRUE(given[i].ends_with(".pdf"));
+        EXPECT_TRUE(given[i].starts_with("варіант_1_"));
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(given[i], given[j]);
     }
-    EXPECT_TRUE(given[1].ends_with("_рядок_3.pdf")) << given[1];
+    EXPECT_TRUE(given[1].ends_with("_рядок_3.pdf"));
+    EXPECT_TRUE(given[2].ends_with("_рядок_4.pdf"));
 }
 
 TEST(ReportNames, AreWellFormedUtf8WhateverTheList)

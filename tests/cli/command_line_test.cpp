@@ -437,7 +437,8 @@ private slots:
     }
 
     // A full name in Cyrillic, 260 letters (520 bytes), twice: each report
-    // gets a name of at most 255 bytes of whole letters, the key the name whole.
+    // gets a name of 100 whole letters and signs (200 bytes at most), the
+    // key the name whole.
     void batchShortensALongName()
     {
         const QByteArray name = QStringLiteral("Ї").repeated(260).toUtf8();
@@ -448,7 +449,7 @@ private slots:
         const QStringList reports = QDir(file("out")).entryList({"варіант_1_*.pdf"}, QDir::Files, QDir::Name);
         QCOMPARE(reports.size(), 2);
         for (const QString& report : reports) {
-            QVERIFY2(report.toUtf8().size() <= 255 && report.toUtf8().size() >= 254, qPrintable(report));
+            QVERIFY2(report.size() == 100 && report.toUtf8().size() <= 200, qPrintable(report));
             QVERIFY2(report.endsWith(QStringLiteral("Ї.pdf")) || report.endsWith(QStringLiteral("_рядок_3.pdf")),
                      qPrintable(report));
         }

@@ -10,13 +10,16 @@ slips and the chart's picture.
 
 Usage: report_document_test.py MOTORCHAR SCHEMA_DIR
 """
+import csv
+import html
 import json
 import re
 import os
-import shutil
+import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 import zipfile
 
@@ -218,57 +221,119 @@ def pdf_pages(pdf):
     return pages
 
 
-class BatchDocuments(unittest.TestCase):
-    """Each student's document from a class list as lists really are."""
+def pdf_words(path):
+    """Each word of the PDF's pages with the right and lower edges of its box, and the pages' sizes, as
+    pdftotext -bbox gives them."""
+    boxes = subprocess.run(["pdftotext", "-bbox", path, "-"], check=True, capture_output=True, text=True).stdout
+    pages = [(float(width), float(height)) for width, height in
+             re.findall(r'<page width="([\d.]+)" height="([\d.]+)"', boxes)]
+    words = [(html.unescape(word), float(x_max), float(y_max)) for x_max, y_max, word in
+             re.findall(r'<word [^>]*xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', boxes)]
+    return words, pages
 
+
+def drawn_order_undone(text):
+    """pdftotext gives right-to-left words in the order they are drawn."""
+    letter = "[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufeff]"
+    return re.sub(f"{letter}+(?:\\s+{letter}+)*", lambda rtl: rtl.group()[::-1], text)
+
+
+def unspaced(text):
+    """The text's characters as compared: no spaces or line ends (a long name
+    is wrapped), no format characters, and letters in their nominal forms
+    (pdftotext gives Arabic in the forms drawn)."""
+    return "".join(c for c in unicodedata.normalize("NFKC", text) if not c.isspace() and unicodedata.category(c) != "Cf")
+
+
+class BatchNames(unittest.TestCase):
+    """A class list's names as lists really have them, through every output of
+    `batch --documents`: each read back as written, on the page, under a file
+    name that LibreOffice and Windows open."""
+
+    # (as in the list, as written)
     NAMES = [
-        'Олена "Зірка" Коваль',
-        "<b>Петренко</b> & Co",
-        "]]> Іван <!-- x -->",
-        "Марія\x01 Бе\x7fрест",
-        "Ш" * 260,
-        "\u200fأحمد Шевченко",
+        ('Олена "Зірка" Коваль', 'Олена "Зірка" Коваль'),
+        ("<b>Петренко</b> & Co", "<b>Петренко</b> & Co"),
+        ("]]> Іван <!-- x -->", "]]> Іван <!-- x -->"),
+        ("Марія\x01 Бе\x7fрест\x85", "Марія Берест"),
+        ("Табенко\tТарас", "Табенко Тарас"),
+        ("Петренко\r\nІван\n", "Петренко Іван"),
+        ("  Коваль\u2028Олена\u2029 ", "Коваль Олена"),
+        ("Ш" * 260, "Ш" * 260),
+        ("Довгоіменна " * 30, ("Довгоіменна " * 30).strip()),
+        ("Дуже Довге Ім'я " * 60, ("Дуже Довге Ім'я " * 60).strip()),
+        ("Ґудзь ☯ ქართველი", "Ґудзь ☯ ქართველი"),  # drawn from another font than the report's
+        ("\u200fأحمد Шевченко", "\u200fأحمد Шевченко"),
+        ("\x01\x02", ""),
     ]
+    MARGIN = 15 / 25.4 * 72  # points
 
-    def test_every_name_is_shown_as_written_and_never_read_as_markup(self):
+    def test_every_name_is_written_as_read_in_every_output(self):
         with tempfile.TemporaryDirectory() as work:
             rows = ["variant;student;P;n_nom;n_sync;M_max"]
-            for number, name in enumerate(self.NAMES, start=1):
+            for number, (name, _) in enumerate(self.NAMES, start=1):
                 rows.append(f'{number};"{name.replace(chr(34), chr(34) * 2)}";15;1460;1500;220')
             listing = os.path.join(work, "група.csv")
-            with open(listing, "w", encoding="utf-8") as file:
+            with open(listing, "w", encoding="utf-8", newline="") as file:
                 file.write("\r\n".join(rows) + "\r\n")
             out = os.path.join(work, "звіти")
             motorchar("batch", listing, "-o", out, "--documents", "--separator", ",")
-            documents = sorted(name for name in os.listdir(out) if name.endswith(".odt"))
-            pdfs = sorted(name for name in os.listdir(out) if name.endswith(".pdf") and name != "key.pdf")
-            self.assertEqual([name[:-4] for name in documents], [name[:-4] for name in pdfs])
-            self.assertEqual(len(documents), len(self.NAMES))
-            written_names = []
-            for index, document_name in enumerate(documents):
-                path = os.path.join(out, document_name)
+            written = [name for _, name in self.NAMES]
+
+            with open(os.path.join(out, "key.csv"), encoding="utf-8-sig", newline="") as key:
+                self.assertEqual([row[1] for row in csv.reader(key, delimiter=";")][1:], written)
+
+            reports = {}
+            for file_name in os.listdir(out):
+                self.assertLessEqual(len(file_name), 100, file_name)
+                self.assertLessEqual(len(file_name.encode()), 200, file_name)
+                number = re.match(r"варіант_(\d+)", file_name)
+                if number:
+                    reports.setdefault(int(number.group(1)), []).append(file_name)
+            self.assertEqual(sorted(reports), list(range(1, len(self.NAMES) + 1)))
+
+            # On the page, within its margins: the reports and the key.
+            key_words, _ = pdf_words(os.path.join(out, "key.pdf"))
+            for number, name in enumerate(written, start=1):
+                pdf = os.path.join(out, next(f for f in reports[number] if f.endswith(".pdf")))
+                words, pages = pdf_words(pdf)
+                subtitle = unspaced(f"Варіант {number}" + (f" — {name}" if name else ""))
+                with self.subTest(name=name[:40]):
+                    for shown in (words, key_words):
+                        shown = unspaced(drawn_order_undone(" ".join(word for word, _, _ in shown)))
+                        if len(subtitle) > 400:  # eight lines at most, the last cut short
+                            self.assertRegex(shown, re.escape(subtitle[:300]) + ".*" + re.escape(unspaced("…")))
+                        else:
+                            self.assertIn(subtitle, shown)
+                    width, height = pages[0]
+                    self.assertEqual(set(pages), {pages[0]})
+                    for word, x_max, y_max in words + key_words:
+                        self.assertLessEqual(x_max, width - self.MARGIN + 0.5, word)
+                        self.assertLessEqual(y_max, height - self.MARGIN + 0.5, word)
+            other_font = 1 + next(i for i, name in enumerate(written) if "ქ" in name)
+            fonts = subprocess.run(["pdffonts", os.path.join(out, next(f for f in reports[other_font] if f.endswith(".pdf")))],
+                                   check=True, capture_output=True, text=True).stdout
+            self.assertIn("DejaVu", fonts, "the letters Liberation Sans lacks in a font that has them")
+
+            # The documents: valid, the name on its line, and each converted
+            # by Writer under its own name.
+            documents = [os.path.join(out, next(f for f in reports[n] if f.endswith(".odt"))) for n in sorted(reports)]
+            for path, name in zip(documents, written):
                 with zipfile.ZipFile(path) as package:
                     package.extractall(os.path.join(work, "parts"))
                 result = subprocess.run(["jing", "-i", os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng"),
                                          os.path.join(work, "parts", "content.xml")], capture_output=True, text=True)
                 self.assertEqual(result.returncode, 0, result.stdout)
                 student = [teletype.extractText(p) for p in opendocument.load(path).text.getElementsByType(text.P)
-                           if teletype.extractText(p).startswith("Студент: ")]
-                self.assertEqual(len(student), 1)
-                written = student[0][len("Студент: "):]
-                expected = [name for name in self.NAMES
-                            if "".join(c for c in name if ord(c) >= 32 and ord(c) != 127) == written]
-                self.assertEqual(len(expected), 1, written)
-                written_names.append(written)
-                # Writer converts under a short name: a 255-byte name has no room for its suffix change.
-                shutil.copy(path, os.path.join(work, f"student{index}.odt"))
+                           if teletype.extractText(p).startswith("Студент:")]
+                self.assertEqual(student, ["Студент: " + (name or "_" * 30)])
             subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
-                            "--convert-to", "txt:Text", "--outdir", work,
-                            *[os.path.join(work, f"student{i}.odt") for i in range(len(documents))]],
+                            "--convert-to", "txt:Text", "--outdir", out, *documents],
                            check=True, capture_output=True, timeout=300)
-            for index, written in enumerate(written_names):
-                with open(os.path.join(work, f"student{index}.txt"), encoding="utf-8-sig") as converted:
-                    self.assertIn("Студент: " + written, converted.read())
+            for path, name in zip(documents, written):
+                with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
+                    self.assertIn("Студент: " + name, converted.read())
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -42,12 +42,15 @@ def pdf_words(path):
 def class_list():
     """A list as a spreadsheet on a Ukrainian Windows saves it: windows-1251,
     ";" between fields, CRLF; the motors are the program's own variants,
-    one row has a zero power, which cannot be calculated."""
-    variants = list(csv.reader(io.StringIO(desktop("variants", "--count", "3", "--seed", "5", "--separator", ",")
+    one row has a zero power, which cannot be calculated, and the last
+    student's cell has a tab, lines, a control character and a name wider
+    than the report."""
+    variants = list(csv.reader(io.StringIO(desktop("variants", "--count", "4", "--seed", "5", "--separator", ",")
                                            .decode("utf-8-sig")), delimiter=";"))
     header = variants[0]
     rows = [dict(zip(header, row)) for row in variants[1:]]
-    students = ["Петренко Іван", "Ґудзь Олеся", "=HYPERLINK(\"x\";\"клік\")"]
+    students = ["Петренко Іван", "Ґудзь Олеся", "=HYPERLINK(\"x\";\"клік\")",
+                f" Табенко\tТарас\r\nОлегович\x01 {'Ш' * 120} "]
     lines = ["Варіант;Студент;P;n_nom;n_sync;M_max"]
     for row, student in zip(rows, students):
         lines.append(f'{row["variant"]};"{student.replace(chr(34), chr(34) * 2)}";{row["P"]};{row["n_nom"]};'
@@ -100,7 +103,7 @@ class TeacherWindow(PageInBrowser):
                              ["рядок 4: усі чотири значення мають бути ненульовими, "
                               "інакше «Ввести параметри двигуна» недоступна"])
             self.assertEqual(self.driver.execute_script(
-                "const p = document.getElementById('Teacher-Progress'); return [p.value, p.max]"), [4, 4])
+                "const p = document.getElementById('Teacher-Progress'); return [p.value, p.max]"), [5, 5])
 
             # The same files under the same names; the key to the byte, and
             # every report's words.
@@ -109,7 +112,10 @@ class TeacherWindow(PageInBrowser):
             desktop_files = sorted(p.name for p in (folder / "desktop").iterdir())
             self.assertEqual(sorted(p.name for p in (folder / "page").iterdir()), desktop_files)
             self.assertIn("варіант_1_Петренко_Іван.pdf", desktop_files)
-            self.assertEqual(len(desktop_files), 3 + 2)
+            self.assertEqual(len(desktop_files), 4 + 2)
+            long_name = next(name for name in desktop_files if "Табенко" in name)
+            self.assertTrue(long_name.startswith("варіант_4_Табенко_Тарас_Олегович_ШШШ"), long_name)
+            self.assertLessEqual(len(long_name), 100)
             self.assertEqual((folder / "page" / "key.csv").read_bytes(), (folder / "desktop" / "key.csv").read_bytes())
             for name in desktop_files:
                 if name.endswith(".pdf"):

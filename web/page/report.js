@@ -10,6 +10,7 @@ const REPORT = {
     width: 680, height: 1009, margin: 56.69, // the printable area of A4 with 15 mm margins
     rowHeight: 18, sectionGap: 14, tableRowHeight: 19, headerColumnWidth: 78, labelWidth: 330,
     paragraphIndent: 16, paragraphGap: 4, wrappedLineHeight: 15,
+    mostSubtitleLines: 8, // more would leave the chart too little room
 };
 
 // Draws the page through a small painter (text in a box, rectangles, the
@@ -21,12 +22,36 @@ function layOutReport(painter, texts, motor, chartModel, subtitle = "") {
     let y = 0;
     painter.text(texts.report.title, area.left, y, area.width, 28, {size: 20, bold: true, align: "center"});
     y += 28 + REPORT.sectionGap;
-    const heading = line => {
-        painter.text(line, area.left, y, area.width, REPORT.rowHeight, {size: 14, bold: true});
-        y += REPORT.rowHeight + 4;
+    // A heading wider than the page (a student's long name) goes on to the
+    // next line as the desktop program breaks it: between words, and a word
+    // wider than a line from a line of its own; one longer than `mostLines`
+    // lines ends in "…" on the last.
+    const heading = (line, mostLines = 1) => {
+        const style = {size: 14, bold: true};
+        const fits = text => painter.wrap(text, area.width, style).length === 1;
+        let parts = [];
+        for (const word of line.split(" ")) {
+            const last = parts.length - 1;
+            if (last >= 0 && fits(`${parts[last]} ${word}`))
+                parts[last] += ` ${word}`;
+            else
+                parts.push(...painter.wrap(word, area.width, style));
+        }
+        if (parts.length > mostLines) {
+            parts = parts.slice(0, mostLines);
+            let cut = Array.from(parts[mostLines - 1]);
+            while (cut.length && !fits(`${cut.join("")}…`))
+                cut.pop();
+            parts[mostLines - 1] = `${cut.join("")}…`;
+        }
+        for (const part of parts) {
+            painter.text(part, area.left, y, area.width, REPORT.rowHeight, style);
+            y += REPORT.rowHeight;
+        }
+        y += 4;
     };
     if (subtitle)
-        heading(subtitle);
+        heading(subtitle, REPORT.mostSubtitleLines);
     const valueRow = (row, value) => {
         const label = row.label.replace(/\s+/g, " ").trim();
         painter.text(label, area.left + 16, y, REPORT.labelWidth, REPORT.rowHeight, {size: 13});
@@ -61,7 +86,9 @@ function layOutReport(painter, texts, motor, chartModel, subtitle = "") {
     if (!chartModel)
         return;
     y += REPORT.sectionGap;
-    painter.chart(chartModel, area.left, y, area.width / CHART_SIZE.width);
+    // Smaller, in the middle, where a long subtitle leaves less room below.
+    const scale = Math.min(area.width / CHART_SIZE.width, (REPORT.height - y) / CHART_SIZE.height);
+    painter.chart(chartModel, area.left + (area.width - CHART_SIZE.width * scale) / 2, y, scale);
 }
 
 // The worked solution: its heading, then a paragraph per line, indented as
@@ -93,6 +120,18 @@ function wholeMotorChart(motor, extras, chosen, format) {
     return model;
 }
 
+// The PDF's fonts are Liberation Sans cut down to the characters the
+// program writes (fonts.characters, ranges of code points), and jsPDF
+// draws a character its font lacks as a box or nothing. So in the PDF alone
+// such a character of a name is "?", or nothing where it is one never seen
+// (a direction mark, a joiner); a letter typed as a letter and its accent
+// is drawn as the one letter.
+function pdfDrawable(fonts) {
+    const has = code => fonts.characters.some(([first, last]) => code >= first && code <= last);
+    const unseen = /\p{Default_Ignorable_Code_Point}/u;
+    return text => Array.from(text.normalize("NFC"), c => has(c.codePointAt(0)) ? c : unseen.test(c) ? "" : "?").join("");
+}
+
 function reportPdf(texts, motor, chartModel, fonts) {
     return reportDocument(texts, [{motor, chartModel, solution: motor.solution}], fonts).output("blob");
 }
@@ -115,12 +154,13 @@ function reportDocument(texts, pages, fonts, created) {
         doc.setFont("Liberation Sans", bold ? "bold" : "normal");
         doc.setFontSize(size * 0.75); // pixels of 1/96 inch, in points
     };
+    const drawable = pdfDrawable(fonts);
     const painter = {
         text(line, x, y, width, height, style) {
             const {align = "left"} = style;
             useFont(style);
             const at = align === "center" ? origin + x + width / 2 : origin + x;
-            doc.text(line, at, origin + y + height / 2, {align, baseline: "middle"});
+            doc.text(drawable(line), at, origin + y + height / 2, {align, baseline: "middle"});
         },
         rect(x, y, width, height) {
             doc.rect(origin + x, origin + y, width, height);
@@ -128,7 +168,7 @@ function reportDocument(texts, pages, fonts, created) {
         // The line in parts no wider than `width`, broken between words.
         wrap(line, width, style) {
             useFont(style);
-            return doc.splitTextToSize(line, width);
+            return doc.splitTextToSize(drawable(line), width);
         },
         nextPage() {
             doc.addPage();
