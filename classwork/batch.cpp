@@ -5,8 +5,8 @@
 
 namespace classwork {
 
-Batch::Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format)
-    : m_rows(std::move(rows)), m_format(format)
+Batch::Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format, workflow::ReportTitle title)
+    : m_rows(std::move(rows)), m_format(format), m_title(std::move(title))
 {
 }
 
@@ -24,8 +24,11 @@ BatchRow Batch::take(std::size_t index)
     std::string fileName = m_names.nameFor(row);
     // Report names are unique with their ".pdf"; so are they with ".odt" in its place.
     std::string documentName = fileName.substr(0, fileName.size() - std::string_view(".pdf").size()) + ".odt";
-    return {RowReport{std::move(fileName), std::move(documentName), reportSubtitle(row.variant), row.variant.student,
-                      motor},
+    workflow::ReportTitle title = m_title;
+    title.student = row.variant.student;
+    if (!row.variant.group.empty())
+        title.group = row.variant.group;
+    return {RowReport{std::move(fileName), std::move(documentName), reportSubtitle(row.variant), std::move(title), motor},
             {}};
 }
 

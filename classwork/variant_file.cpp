@@ -191,6 +191,7 @@ std::vector<VariantRow> readVariants(std::string_view file)
     }
     const auto numberColumn = columnOf(header, {"variant", "варіант"});
     const auto studentColumn = columnOf(header, {"student", "студент"});
+    const auto groupColumn = columnOf(header, {"group", "група"});
 
     std::vector<VariantRow> rows;
     for (std::size_t i = 1; i < records.size(); ++i) {
@@ -209,6 +210,8 @@ std::vector<VariantRow> readVariants(std::string_view file)
                 row.variant.number = writtenName(record[*numberColumn]);
             if (studentColumn)
                 row.variant.student = writtenName(record[*studentColumn]);
+            if (groupColumn)
+                row.variant.group = writtenName(record[*groupColumn]);
         }
         rows.push_back(row);
     }

@@ -3,7 +3,8 @@
 // The variants of a group as a CSV file, the form a teacher keeps in a
 // spreadsheet: a header row naming the columns, then one motor per row.
 // Columns (in any order, names in any case): "P", "n_nom", "n_sync",
-// "M_max", and optionally "variant" ("варіант") and "student" ("студент");
+// "M_max", and optionally "variant" ("варіант"), "student" ("студент") and
+// "group" ("група");
 // others are ignored. Fields are separated by ";", "," or tabs (whichever the
 // header uses), quoted as RFC 4180 allows; a byte-order mark and CRLF line
 // ends are read as well, and rows of empty fields are passed over. The

@@ -26,6 +26,7 @@ struct Variant {
     std::string number;                 // "1", "2", ...; may be empty
     std::string student;                // may be empty
     std::array<std::string, 4> ratings; // P, n ном., n синхр., M max. as typed
+    std::string group;                  // the student's group; may be empty
 };
 
 // `count` distinct variants numbered from 1, each checked to go through the

@@ -63,11 +63,13 @@ int batch(CommandLine& line)
     const QString documentsOption = QStringLiteral("documents");
     line.parser().addOption({documentsOption, QStringLiteral("Ще й звіт для редагування (.odt) кожного студента поруч "
                                                              "із його PDF, з уже вписаним ім'ям.")});
+    line.addTitleOptions(false);
     const QStringList values = line.parse(
         QStringLiteral("Звіт PDF для кожного рядка таблиці варіантів і ключ відповідей (key.csv, key.pdf) "
                        "у теці -o. Рядок, який не вдалося розрахувати, названо з причиною; решта записуються."),
         {{QStringLiteral("ВАРІАНТИ.csv"),
-          QStringLiteral("Таблиця варіантів: стовпці P, n_nom, n_sync, M_max, за бажання variant і student.")}});
+          QStringLiteral("Таблиця варіантів: стовпці P, n_nom, n_sync, M_max, за бажання variant, student і group "
+                         "(група студента; без неї — з --group).")}});
     const calc::NumberFormat& format = line.numberFormat();
     const QDir folder(line.requiredOutput());
     // Dated as the variants file: running again gives the same bytes.
@@ -81,7 +83,7 @@ int batch(CommandLine& line)
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw CommandError{QStringLiteral("не вдалося створити теку \"%1\"").arg(folder.path())};
 
-    Batch batch(std::move(rows), format);
+    Batch batch(std::move(rows), format, line.reportTitle());
     const bool showProgress = isatty(fileno(stderr));
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (showProgress)
@@ -91,7 +93,7 @@ int batch(CommandLine& line)
         if (row.report) {
             try {
                 const output::Results results{row.report->motor, output::ChartView{}, fromStd(row.report->subtitle),
-                                              fromStd(row.report->student), created};
+                                              row.report->title, created};
                 writing([&] { output::writeResultFile(folder.filePath(fromStd(row.report->fileName)), results); });
                 if (line.parser().isSet(documentsOption))
                     writing([&] {
@@ -116,7 +118,7 @@ int batch(CommandLine& line)
     std::vector<output::Results> pages;
     for (const KeyEntry& entry : batch.key()) // the texts to mark against, without charts
         pages.push_back(
-            {entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), QString(), created, false});
+            {entry.motor, output::ChartView{}, fromStd(reportSubtitle(entry.variant)), {}, created, false});
     writing([&] { output::writeReports(folder.filePath(QStringLiteral("key.pdf")), pages); });
     const std::string summary = batch.summary();
     if (!summary.empty()) {
@@ -130,6 +132,8 @@ int batch(CommandLine& line)
 
 const Command batchCommand = {"batch", "ВАРІАНТИ.csv -o ТЕКА [--documents]",
                               "звіт для кожного варіанта, ключ відповідей key.csv і key.pdf",
-                              {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("separator")}, batch};
+                              QStringList{QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("separator")}
+                                  + titleOptionNames(),
+                              batch};
 
 } // namespace cli

@@ -6,6 +6,7 @@
 // own (table_command.cpp, …) with one entry in command_line.cpp's list.
 
 #include "calc/number_text.h"
+#include "workflow/report_title.h"
 #include "workflow/state.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,14 @@ public:
     void addOutputOption(const QString& what);
     QString requiredOutput();
 
+    // The report's title page: --institution, --department, --discipline,
+    // --lab, --topic, --teacher, --city, --year and --group, and --student
+    // where the command reports on one student.
+    void addTitleOptions(bool withStudent);
+    // What they give, each written as one line; what is not given is left
+    // to fill in (the topic: the default one).
+    workflow::ReportTitle reportTitle() const;
+
     // What the command reads and writes numbers in: the regional number
     // format, or the one --separator asks for. Known once parsed.
     const calc::NumberFormat& numberFormat() const { return m_format; }
@@ -75,6 +84,9 @@ private:
     QCommandLineParser m_parser;
     calc::NumberFormat m_format;
 };
+
+// The title page's options that take a value, for a Command's valueOptions.
+QStringList titleOptionNames();
 
 // P, n_nom, n_sync and M_max, the values of the commands of one motor.
 QList<Positional> ratingArguments();

@@ -106,7 +106,7 @@ QString writeReportDocument(QIODevice& device, const Results& results)
     if (png.isEmpty())
         return QStringLiteral("the chart could not be encoded as PNG");
     const workflow::ReportDocument document =
-        workflow::reportDocument(results.motor, results.subtitle.toStdString(), results.student.toStdString());
+        workflow::reportDocument(results.motor, results.subtitle.toStdString(), results.title);
     const QByteArray package = zipPackage(
         workflow::odfTextPackage(document, {png.toStdString(), chart.width(), chart.height()}),
         results.created.isValid() ? results.created : QDateTime::currentDateTime());

@@ -204,7 +204,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_report_document(int width, int height
     const auto& motor = flow->calculatedMotor();
     if (!motor)
         return keep("null");
-    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", ""), {{}, width, height})));
+    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", {}), {{}, width, height})));
 }
 
 } // extern "C"

@@ -114,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_document(int width, int height)
 {
     if (!lastReport)
         return keep("null");
-    const auto document = workflow::reportDocument(lastReport->motor, lastReport->subtitle, lastReport->student);
+    const auto document = workflow::reportDocument(lastReport->motor, lastReport->subtitle, lastReport->title);
     return keep(web::packageJson(workflow::odfTextPackage(document, {{}, width, height})));
 }
 

@@ -3,7 +3,9 @@
 #include "workflow/markup_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace workflow {
@@ -86,6 +88,21 @@ std::string paragraph(const char* style, const std::string& text)
     return std::string("<text:p text:style-name=\"") + style + "\">" + odfText(text) + "</text:p>";
 }
 
+// The title page's parts, in TitleLine::Place's order: the named style of
+// their lines, and an automatic one for the first line, set apart from the
+// part above by `gap`, so that the parts spread over the page.
+struct TitlePageStyle {
+    const char* next;
+    const char* first;
+    const char* gap;
+};
+constexpr std::array<TitlePageStyle, 4> titlePageStyles = {{
+    {"Title_20_page", "TitlePageTop", "0cm"},
+    {"Title_20_page_20_work", "TitlePageWork", "6cm"},
+    {"Title_20_page_20_signatures", "TitlePageSignatures", "4cm"},
+    {"Title_20_page", "TitlePageFoot", "5cm"},
+}};
+
 std::string tableXml(const DocumentTable& table, int index)
 {
     const std::size_t valueColumns = table.rows.empty() ? 0 : table.rows.front().size() - 1;
@@ -141,16 +158,27 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
            relative(valueColumnCm) + "\"/></style:style>"
            "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
            " fo:padding=\"0.05cm\" fo:border=\"0.5pt solid #000000\"/></style:style>"
-           "<style:style style:name=\"Picture\" style:family=\"graphic\" style:parent-style-name=\"Graphics\"/>"
-           "</office:automatic-styles><office:body><office:text>";
-    xml += paragraph("Title", document.title);
+           "<style:style style:name=\"Picture\" style:family=\"graphic\" style:parent-style-name=\"Graphics\"/>";
+    for (const TitlePageStyle& style : titlePageStyles)
+        xml += std::string("<style:style style:name=\"") + style.first + "\" style:family=\"paragraph\""
+               " style:parent-style-name=\"" + style.next + "\"><style:paragraph-properties fo:margin-top=\"" +
+               style.gap + "\"/></style:style>";
+    xml += "</office:automatic-styles><office:body><office:text>";
     int tables = 0;
+    std::optional<TitleLine::Place> titlePlace;
     using Kind = DocumentBlock::Kind;
     for (const DocumentBlock& block : document.blocks) {
         switch (block.kind) {
+        case Kind::TitlePage: {
+            // The first line of each part of the title page sets it apart.
+            const bool first = titlePlace != block.place;
+            titlePlace = block.place;
+            const auto& style = titlePageStyles[static_cast<std::size_t>(block.place)];
+            xml += paragraph(first ? style.first : style.next, block.text);
+            break;
+        }
         case Kind::Title: xml += paragraph("Title", block.text); break;
         case Kind::Subtitle: xml += paragraph("Subtitle", block.text); break;
-        case Kind::FillIn: xml += paragraph("Fill_20_in", block.text); break;
         case Kind::Heading:
             xml += "<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">" + odfText(block.text) +
                    "</text:h>";
@@ -192,13 +220,21 @@ std::string stylesXml()
                  "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\" fo:line-height=\"150%\""
                  " fo:text-indent=\"1.25cm\"/>",
                  " style:class=\"text\"");
-    xml += style("Fill_20_in", "Fill in", "Text_20_body", "<style:paragraph-properties fo:text-indent=\"0cm\"/>");
+    xml += style("Title_20_page", "Title page", "Standard",
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:line-height=\"150%\"/>");
+    xml += style("Title_20_page_20_work", "Title page work", "Title_20_page",
+                 "<style:text-properties fo:font-weight=\"bold\"/>");
+    xml += style("Title_20_page_20_signatures", "Title page signatures", "Title_20_page",
+                 "<style:paragraph-properties fo:text-align=\"start\" fo:margin-left=\"7cm\"/>");
+    // The report itself begins on a page of its own, after the title page.
     xml += style("Title", "Title", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\"/>"
+                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\""
+                 " fo:break-before=\"page\"/>"
                  "<style:text-properties fo:font-size=\"16pt\" fo:font-weight=\"bold\"/>",
                  " style:class=\"chapter\"");
     xml += style("Subtitle", "Subtitle", "Title",
-                 "<style:text-properties fo:font-size=\"14pt\"/>", " style:class=\"chapter\"");
+                 "<style:paragraph-properties fo:break-before=\"auto\"/><style:text-properties fo:font-size=\"14pt\"/>",
+                 " style:class=\"chapter\"");
     xml += style("Heading", "Heading", "Standard",
                  "<style:paragraph-properties fo:margin-top=\"0.4cm\" fo:margin-bottom=\"0.2cm\""
                  " fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"14pt\" fo:font-weight=\"bold\"/>",

@@ -6,9 +6,6 @@
 namespace workflow {
 namespace {
 
-// A blank a student writes on, long enough for a name in handwriting.
-constexpr const char* blank = "______________________________";
-
 std::string valueLine(const MotorRow& row, const std::string& value)
 {
     std::string line = simplifiedLabel(row) + " " + value;
@@ -31,15 +28,16 @@ DocumentTable tableBlock(const CharacteristicCells<std::string>& cells, std::siz
 
 } // namespace
 
-ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle, const std::string& student)
+ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle, const ReportTitle& title)
 {
     using Kind = DocumentBlock::Kind;
     ReportDocument document{reportTitle, {}};
     auto& blocks = document.blocks;
+    for (TitleLine& line : titlePageLines(title))
+        blocks.push_back({Kind::TitlePage, std::move(line.text), {}, line.place});
+    blocks.push_back({Kind::Title, reportTitle});
     if (!subtitle.empty())
         blocks.push_back({Kind::Subtitle, subtitle});
-    blocks.push_back({Kind::FillIn, studentLabel + (student.empty() ? std::string(blank) : student)});
-    blocks.push_back({Kind::FillIn, groupLabel + std::string(blank)});
 
     blocks.push_back({Kind::Heading, reportRatingsHeading});
     for (std::size_t i = 0; i < motor.ratings.size(); ++i)

@@ -5,6 +5,7 @@
 // that makes a file of it. A writer only renders these blocks; a text or an
 // order is never decided twice.
 
+#include "workflow/report_title.h"
 #include "workflow/state.h"
 
 #include <string>
@@ -21,9 +22,9 @@ struct DocumentTable {
 
 struct DocumentBlock {
     enum class Kind {
+        TitlePage, // a line of the title page, at its place
         Title,
         Subtitle,  // the variant and the student under the title
-        FillIn,    // a line the student completes: name, group
         Heading,
         Paragraph, // may be empty: a place to write
         Table,
@@ -34,6 +35,7 @@ struct DocumentBlock {
     Kind kind;
     std::string text;
     DocumentTable table = {};
+    TitleLine::Place place = TitleLine::Place::Top; // on the title page
 };
 
 struct ReportDocument {
@@ -42,16 +44,13 @@ struct ReportDocument {
 };
 
 inline constexpr const char* conclusionsHeading = "Висновки";
-inline constexpr const char* studentLabel = "Студент: ";
-inline constexpr const char* groupLabel = "Група: ";
 
-// The report of `motor`: its subtitle (a variant, a student; empty for
-// none) and the student's name on the line to fill in (empty: a blank to
-// write on). Then the sections in a lab report's order: the data, the
+// The report of `motor`: its title page, then its title with the subtitle
+// under it (a variant, a student; empty for none). Then the sections in a lab report's order: the data, the
 // calculation worked out, the table, the figure, and a heading for the
 // student's conclusions. The table's second block has a caption of its own,
 // so that no reader takes the two blocks for one table.
 ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle,
-                              const std::string& student);
+                              const ReportTitle& title);
 
 } // namespace workflow

@@ -54,6 +54,27 @@ TEST(Batch, GivesEachRowItsReportsTextsOrItsFailure)
     EXPECT_EQ(batch.summary(), "2 з 5 рядків не розраховано");
 }
 
+// Each report's title page is the teacher's, with the row's student, and
+// the row's group where the list has a group column.
+TEST(Batch, TitlePageIsTheTeachersWithTheRowsStudentAndGroup)
+{
+    workflow::ReportTitle teachers;
+    teachers.discipline = "Електричні машини";
+    teachers.teacher = "Коваль О. М.";
+    teachers.group = "ЕМ-20";
+    Batch batch(readVariants("student;group;P;n_nom;n_sync;M_max\n"
+                             "Петренко І.;ЕМ-21;15;1460;1500;220\n"
+                             "Бойко;;4;1430;1500;70\n"),
+                {','}, teachers);
+    workflow::ReportTitle first = teachers;
+    first.student = "Петренко І.";
+    first.group = "ЕМ-21";
+    EXPECT_EQ(batch.take(0).report->title, first);
+    workflow::ReportTitle second = teachers;
+    second.student = "Бойко";
+    EXPECT_EQ(batch.take(1).report->title, second);
+}
+
 // A report the face could not store (a full disk, say) leaves the key and
 // counts as a failure, in the same words as a row not calculated.
 TEST(Batch, AReportLostLeavesTheKey)

@@ -41,10 +41,12 @@ TEST(ReadVariants, WhatIsNotUtf8IsReadAsReplacementCharacters)
 // Headers as teachers type them in a spreadsheet, capitals and all.
 TEST(ReadVariants, NamesColumnsInAnyCase)
 {
-    const auto rows = readVariants("ВАРІАНТ;Студент;p;N_NOM;N_Sync;m_max;Їжак\r\n7;Ґудзь Є.;15;1460;1500;220;-\r\n");
+    const auto rows =
+        readVariants("ВАРІАНТ;Студент;p;N_NOM;N_Sync;m_max;Їжак;ГРУПА\r\n7;Ґудзь Є.;15;1460;1500;220;-;ЕМ-21\r\n");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].variant.number, "7");
     EXPECT_EQ(rows[0].variant.student, "Ґудзь Є.");
+    EXPECT_EQ(rows[0].variant.group, "ЕМ-21");
     EXPECT_EQ(rows[0].variant.ratings, (std::array<std::string, 4>{"15", "1460", "1500", "220"}));
 }
 

@@ -89,7 +89,7 @@ class ReportDocument(unittest.TestCase):
                                check=True, capture_output=True, timeout=180)
                 with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
                     writer_text = converted.read()
-                for line in solution + ["Висновки", "Студент:", "Група:"]:
+                for line in solution + ["Висновки", "Лабораторна робота №", "Виконав: студент(ка) групи", "Перевірив:"]:
                     self.assertIn(line, writer_text)
                 for rating in ratings:
                     self.assertIn(rating, writer_text)
@@ -112,6 +112,32 @@ class ReportDocument(unittest.TestCase):
                 images = document.text.getElementsByType(draw.Image)
                 self.assertEqual(len(images), 1)
                 self.assertIn(images[0].getAttribute("href"), document.Pictures)
+
+    def test_title_page_from_the_command_line(self):
+        given = {"institution": "Національний технічний університет", "department": "Кафедра електромеханіки",
+                 "discipline": "Електричні машини", "lab": "3", "topic": "Механічна характеристика",
+                 "student": "Петренко\tІван", "group": "ЕМ-21", "teacher": "Коваль О. М.", "city": "Київ",
+                 "year": "2026"}
+        path = os.path.join(self.work.name, "титул.odt")
+        motorchar("report", *MOTORS[0][0], "--separator", ",", "-o", path,
+                  *[argument for option, value in given.items() for argument in (f"--{option}", value)])
+        self.writer("--convert-to", "txt:Text", path)
+        with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
+            lines = converted.read().splitlines()
+        for line in ("Національний технічний університет", "Кафедра електромеханіки", "Лабораторна робота № 3",
+                     "з дисципліни «Електричні машини»", "на тему: «Механічна характеристика»",
+                     "Виконав: студент(ка) групи ЕМ-21", "Петренко Іван", "Перевірив: Коваль О. М.", "Київ – 2026"):
+            self.assertIn(line, lines)
+        self.assertLess(lines.index("Київ – 2026"), lines.index("Механічна характеристика асинхронного двигуна"))
+
+        blank = self.document(*MOTORS[0], name="порожній.odt")
+        self.assertEqual(title_page_student(blank), "_" * 30)
+        self.writer("--convert-to", "txt:Text", blank)
+        with open(blank[:-4] + ".txt", encoding="utf-8-sig") as converted:
+            lines = converted.read().splitlines()
+        for line in ("Лабораторна робота № ____", "Виконав: студент(ка) групи ____________",
+                     "на тему: «Розрахунок механічної характеристики асинхронного двигуна»", "____________ – ____"):
+            self.assertIn(line, lines)
 
     def writer(self, *args):
         subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{self.work.name}/profile", *args,
@@ -189,6 +215,7 @@ class ReportDocument(unittest.TestCase):
                     self.assertLessEqual(inked[-1], int(right * scale) + 2, f"page {page}, row {y}")
 
     def test_no_page_before_the_last_is_left_a_third_empty(self):
+        # but the page before the figure, where the figure does not fit
         for ratings, separator in MOTORS:
             with self.subTest(ratings=ratings):
                 path = self.document(ratings, separator)
@@ -197,10 +224,18 @@ class ReportDocument(unittest.TestCase):
                 pages = pdf_pages(pdf)
                 self.assertGreater(len(pages), 1)
                 text_top, text_bottom = 2 / 2.54 * 72, (29.7 - 2) / 2.54 * 72
-                for number, (lowest, has_picture) in enumerate(pages[:-1], start=1):
-                    if has_picture:
-                        continue  # the picture holds no words; its page ends with its caption
+                for number, (lowest, has_figure) in enumerate(pages[:-1], start=1):
+                    # The figure is one block of some 11 cm: the page before it
+                    # keeps what room it cannot fill.
+                    if has_figure or pages[number][1]:
+                        continue
                     self.assertGreater(lowest, text_top + (text_bottom - text_top) * 2 / 3, f"page {number}")
+
+
+def title_page_student(path):
+    """The student's name on a document's title page: the line under "Виконав: …"."""
+    paragraphs = [teletype.extractText(p) for p in opendocument.load(path).text.getElementsByType(text.P)]
+    return paragraphs[1 + next(i for i, p in enumerate(paragraphs) if p.startswith("Виконав: "))]
 
 
 def grey_page(pdf, page, dpi):
@@ -324,15 +359,36 @@ class BatchNames(unittest.TestCase):
                 result = subprocess.run(["jing", "-i", os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng"),
                                          os.path.join(work, "parts", "content.xml")], capture_output=True, text=True)
                 self.assertEqual(result.returncode, 0, result.stdout)
-                student = [teletype.extractText(p) for p in opendocument.load(path).text.getElementsByType(text.P)
-                           if teletype.extractText(p).startswith("Студент:")]
-                self.assertEqual(student, ["Студент: " + (name or "_" * 30)])
+                self.assertEqual(title_page_student(path), name or "_" * 30)
             subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
                             "--convert-to", "txt:Text", "--outdir", out, *documents],
                            check=True, capture_output=True, timeout=300)
             for path, name in zip(documents, written):
                 with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
-                    self.assertIn("Студент: " + name, converted.read())
+                    self.assertIn("\n" + (name or "_" * 30) + "\n", converted.read())
+
+
+class BatchTitlePages(unittest.TestCase):
+    """Each student's title page: the teacher's fields from the options, the
+    student from the list, the group from its group column where it has one."""
+
+    def test_group_from_the_list_or_the_options(self):
+        with tempfile.TemporaryDirectory() as work:
+            for header, row, group in (("student;Група;P;n_nom;n_sync;M_max", "Бойко О.;ЕМ-21;15;1460;1500;220", "ЕМ-21"),
+                                       ("student;P;n_nom;n_sync;M_max", "Бойко О.;15;1460;1500;220", "ЕМ-20")):
+                with self.subTest(header=header):
+                    listing = os.path.join(work, "група.csv")
+                    with open(listing, "w", encoding="utf-8") as file:
+                        file.write(f"{header}\r\n{row}\r\n")
+                    out = os.path.join(work, group)
+                    motorchar("batch", listing, "-o", out, "--documents", "--separator", ",", "--group", "ЕМ-20",
+                              "--teacher", "Коваль О. М.", "--lab", "3")
+                    document = os.path.join(out, "рядок_2_Бойко_О..odt")
+                    paragraphs = [teletype.extractText(p)
+                                  for p in opendocument.load(document).text.getElementsByType(text.P)]
+                    for line in (f"Виконав: студент(ка) групи {group}", "Бойко О.", "Перевірив: Коваль О. М.",
+                                 "Лабораторна робота № 3"):
+                        self.assertIn(line, paragraphs)
 
 
 if __name__ == "__main__":

@@ -352,7 +352,7 @@ private slots:
 
         const QString key = file(QStringLiteral("key.pdf"));
         const auto keyPage = [&](const QString& subtitle) {
-            return output::Results{motor, output::ChartView{}, subtitle, QString(), QDateTime(), false};
+            return output::Results{motor, output::ChartView{}, subtitle, {}, QDateTime(), false};
         };
         output::writeReports(key, {keyPage(QStringLiteral("Варіант 1")), keyPage(QStringLiteral("Варіант 2"))});
         QCOMPARE(pdfPages(key), 2);

@@ -1,6 +1,7 @@
 #include "workflow/course.h"
 #include "workflow/odf_text.h"
 #include "workflow/report_document.h"
+#include "workflow/report_title.h"
 #include "workflow/worked_solution.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportDocument, HoldsTheReportTheSolutionAndRoomForConclusions)
 {
     const CalculatedMotor motor = calculateMotor({"15", "1460", "1500", "220"}, {','});
-    const ReportDocument document = reportDocument(motor, "Варіант 7 — Петренко І.", "Петренко І.");
+    ReportTitle title;
+    title.student = "Петренко І.";
+    const ReportDocument document = reportDocument(motor, "Варіант 7 — Петренко І.", title);
     using Kind = DocumentBlock::Kind;
     const auto& blocks = document.blocks;
     const auto has = [&](Kind kind, const std::string& text) {
@@ -49,7 +52,7 @@ TEST(ReportDocument, HoldsTheReportTheSolutionAndRoomForConclusions)
     };
     EXPECT_EQ(document.title, "Механічна характеристика асинхронного двигуна");
     EXPECT_TRUE(has(Kind::Subtitle, "Варіант 7 — Петренко І."));
-    EXPECT_TRUE(has(Kind::FillIn, "Студент: Петренко І."));
+    EXPECT_TRUE(has(Kind::TitlePage, "Петренко І."));
     EXPECT_TRUE(has(Kind::Paragraph, "Номінальна частота обертання n ном. = 1460 об/хв"));
     EXPECT_TRUE(has(Kind::Paragraph, "Ковзання критичне S кр. = 0,1133"));
     for (const std::string& line : workedSolution(motor))
@@ -71,11 +74,78 @@ TEST(ReportDocument, HoldsTheReportTheSolutionAndRoomForConclusions)
     EXPECT_EQ(tables[1]->rows[3][10], "49,22");
 }
 
-TEST(ReportDocument, WithoutAStudentLeavesABlankToFillIn)
+TEST(ReportDocument, BeginsWithItsTitlePage)
 {
-    const ReportDocument document = reportDocument(calculateMotor({"15", "1460", "1500", "220"}, {','}), "", "");
-    EXPECT_EQ(document.blocks[0].kind, DocumentBlock::Kind::FillIn);
-    EXPECT_TRUE(document.blocks[0].text.starts_with("Студент: ___"));
+    const ReportDocument document =
+        reportDocument(calculateMotor({"15", "1460", "1500", "220"}, {','}), "", ReportTitle{});
+    std::vector<std::string> titlePage;
+    for (const DocumentBlock& block : document.blocks) {
+        if (block.kind != DocumentBlock::Kind::TitlePage)
+            break;
+        titlePage.push_back(block.text);
+    }
+    std::vector<std::string> expected;
+    for (const TitleLine& line : titlePageLines({}))
+        expected.push_back(line.text);
+    EXPECT_EQ(titlePage, expected);
+    EXPECT_EQ(document.blocks.at(titlePage.size()).kind, DocumentBlock::Kind::Title);
 }
+
+struct TitleCase {
+    const char* name;
+    ReportTitle title;
+    std::vector<std::string> lines;
+};
+
+class TitlePage : public testing::TestWithParam<TitleCase> {};
+
+// What is given is written in; what is not is a line to fill in by hand.
+TEST_P(TitlePage, WritesWhatIsGivenAndLeavesLinesForTheRest)
+{
+    std::vector<std::string> lines;
+    for (const TitleLine& line : titlePageLines(GetParam().title))
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+ReportTitle filledIn()
+{
+    ReportTitle title;
+    title.institution = "Національний технічний університет";
+    title.department = "Кафедра електромеханіки";
+    title.discipline = "Електричні машини";
+    title.labNumber = "3";
+    title.student = "Петренко І.";
+    title.group = "ЕМ-21";
+    title.teacher = "Коваль О. М.";
+    title.city = "Київ";
+    title.year = "2026";
+    return title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitlePage,
+    testing::Values(
+        TitleCase{"nothing_given", {},
+                  {std::string(50, '_'), std::string(40, '_'), "Лабораторна робота № ____",
+                   "з дисципліни «" + std::string(30, '_') + "»",
+                   "на тему: «Розрахунок механічної характеристики асинхронного двигуна»",
+                   "Виконав: студент(ка) групи ____________", std::string(30, '_'),
+                   "Перевірив: ____________________", "____________ – ____"}},
+        TitleCase{"everything_given", filledIn(),
+                  {"Національний технічний університет", "Кафедра електромеханіки", "Лабораторна робота № 3",
+                   "з дисципліни «Електричні машини»",
+                   "на тему: «Розрахунок механічної характеристики асинхронного двигуна»",
+                   "Виконав: студент(ка) групи ЕМ-21", "Петренко І.", "Перевірив: Коваль О. М.", "Київ – 2026"}},
+        TitleCase{"empty_topic_is_the_default", [] {
+                      ReportTitle title = filledIn();
+                      title.topic.clear();
+                      return title;
+                  }(),
+                  {"Національний технічний університет", "Кафедра електромеханіки", "Лабораторна робота № 3",
+                   "з дисципліни «Електричні машини»",
+                   "на тему: «Розрахунок механічної характеристики асинхронного двигуна»",
+                   "Виконав: студент(ка) групи ЕМ-21", "Петренко І.", "Перевірив: Коваль О. М.", "Київ – 2026"}}),
+    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
