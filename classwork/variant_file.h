@@ -45,18 +45,10 @@ ListEncoding listEncoding(std::string_view bytes);
 // The encoding's name as decoders know it: "UTF-8", "windows-1251".
 const char* labelOf(ListEncoding encoding);
 
-// A name from a list as every output writes it (the reports, the documents,
-// the key, the file names): on one line, with nothing drawn as a box. A
-// tab or a line end of any kind (CR, LF, CRLF, VT, FF, NEL, U+2028, U+2029)
-// is a space; the other control characters (C0, DEL, C1) and a byte-order
-// mark are dropped; a run of spaces is one, and the ends are trimmed.
-// Takes well-formed UTF-8.  "\tПетренко\r\nІван\x01 " -> "Петренко Іван"
-std::string writtenName(std::string_view field);
-
 // Raises VariantFileError for an empty file, a missing column or a header
 // without a variant under it; a row with the wrong number of fields comes
 // back with its error. What is not well-formed UTF-8 is read as U+FFFD; the
-// variant and the student as writtenName gives them.
+// variant, the student and the group as workflow::writtenName gives them.
 std::vector<VariantRow> readVariants(std::string_view text);
 
 // The file `readVariants` reads, written as the table CSV is: UTF-8 with a

@@ -1,7 +1,6 @@
 #include "cli/command.h"
 
 #include "classwork/batch_row.h"
-#include "classwork/variant_file.h"
 #include "output/regional_settings.h"
 #include "output/result_files.h"
 
@@ -79,43 +78,20 @@ void CommandLine::addOutputOption(const QString& what)
     m_parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("шлях")});
 }
 
-namespace {
-
-struct TitleOption {
-    const char* name;
-    const char* description;
-    std::string workflow::ReportTitle::*field;
-};
-
-const TitleOption titleOptions[] = {
-    {"institution", "Заклад освіти, для титульного аркуша.", &workflow::ReportTitle::institution},
-    {"department", "Факультет або кафедра.", &workflow::ReportTitle::department},
-    {"discipline", "Дисципліна.", &workflow::ReportTitle::discipline},
-    {"lab", "Номер лабораторної роботи.", &workflow::ReportTitle::labNumber},
-    {"topic", "Тема роботи; без неї — розрахунок механічної характеристики асинхронного двигуна.",
-     &workflow::ReportTitle::topic},
-    {"student", "Прізвище та ініціали студента.", &workflow::ReportTitle::student},
-    {"group", "Група студента.", &workflow::ReportTitle::group},
-    {"teacher", "Хто перевіряє роботу.", &workflow::ReportTitle::teacher},
-    {"city", "Місто.", &workflow::ReportTitle::city},
-    {"year", "Рік.", &workflow::ReportTitle::year},
-};
-
-} // namespace
-
 QStringList titleOptionNames()
 {
     QStringList names;
-    for (const TitleOption& option : titleOptions)
-        names << QString::fromLatin1(option.name);
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
+        names << QString::fromLatin1(field.key);
     return names;
 }
 
 void CommandLine::addTitleOptions(bool withStudent)
 {
-    for (const TitleOption& option : titleOptions)
-        if (withStudent || option.field != &workflow::ReportTitle::student)
-            m_parser.addOption({QString::fromLatin1(option.name), QString::fromUtf8(option.description),
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
+        if (withStudent || field.field != &workflow::ReportTitle::student)
+            m_parser.addOption({QString::fromLatin1(field.key),
+                                QStringLiteral("Для титульного аркуша: %1.").arg(QString::fromUtf8(field.label).toLower()),
                                 QStringLiteral("текст")});
 }
 
@@ -123,13 +99,10 @@ workflow::ReportTitle CommandLine::reportTitle() const
 {
     workflow::ReportTitle title;
     const QStringList given = m_parser.optionNames(); // those on the command line
-    for (const TitleOption& option : titleOptions) {
-        const QString name = QString::fromLatin1(option.name);
-        if (given.contains(name)) {
-            const std::string text = classwork::writtenName(m_parser.value(name).toStdString());
-            if (!text.empty())
-                title.*option.field = text;
-        }
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+        const QString name = QString::fromLatin1(field.key);
+        if (given.contains(name))
+            title.*field.field = m_parser.value(name).toStdString();
     }
     return title;
 }

@@ -68,8 +68,8 @@ public:
     // --lab, --topic, --teacher, --city, --year and --group, and --student
     // where the command reports on one student.
     void addTitleOptions(bool withStudent);
-    // What they give, each written as one line; what is not given is left
-    // to fill in (the topic: the default one).
+    // What they give; what is not given is left to fill in (the topic: the
+    // default one).
     workflow::ReportTitle reportTitle() const;
 
     // What the command reads and writes numbers in: the regional number

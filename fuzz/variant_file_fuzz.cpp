@@ -7,6 +7,7 @@
 #include "classwork/report_names.h"
 #include "classwork/utf8.h"
 #include "classwork/variant_file.h"
+#include "workflow/written_name.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectUtf8(row.variant.number);
         expectUtf8(row.variant.student);
         for (const std::string* field : {&row.variant.number, &row.variant.student})
-            if (classwork::writtenName(*field) != *field)
+            if (workflow::writtenName(*field) != *field)
                 fail("a name not as written", *field);
         for (const std::string& rating : row.variant.ratings)
             expectUtf8(rating);

@@ -14,6 +14,7 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/report_title_window.h"
 #include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
@@ -155,6 +156,7 @@ void MotorApplication::wireMainWindow()
     });
     connect(main, &MainWindow::printClicked, this,
             [this] { runCommand([this] { printResults(m_mainWindow.get()); }); });
+    connect(main, &MainWindow::reportTitleClicked, this, [this] { editReportTitle(m_mainWindow.get()); });
     connect(main, &MainWindow::copyChartClicked, this, [this] {
         runCommand([this] {
             chartWindow().copyToClipboard();
@@ -235,8 +237,16 @@ void MotorApplication::showWindow(QWidget& window)
 QString MotorApplication::saveResultsAs(QWidget* parent)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        return m_output.saveAs(parent, {*motor, chartPictureView()});
+        return m_output.saveAs(parent, {*motor, chartPictureView(), QString(), m_output.reportTitle()});
     return {};
+}
+
+void MotorApplication::editReportTitle(QWidget* parent)
+{
+    ReportTitleWindow window(parent);
+    window.showTitle(m_output.reportTitle());
+    if (window.exec() == QDialog::Accepted)
+        m_output.setReportTitle(window.title());
 }
 
 void MotorApplication::printResults(QWidget* parent)

@@ -99,6 +99,8 @@ private:
     Form& built(const std::unique_ptr<Form>& form);
     void adoptWindow(QWidget& window);
     void wireMainWindow();
+    // "Дані звіту ...": the title page's fields, kept when the user accepts them.
+    void editReportTitle(QWidget* parent);
     void wireOtherWindows();
 
     workflow::Workflow m_workflow;

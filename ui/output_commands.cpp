@@ -23,6 +23,7 @@ const QString folderKey = QStringLiteral("save/folder");
 const QString kindKey = QStringLiteral("save/kind");
 
 const QString settingsName = QStringLiteral("motorchar"); // ~/.config/motorchar/motorchar.conf
+const QString titleGroup = QStringLiteral("title/");
 
 QString startFolder()
 {
@@ -79,6 +80,25 @@ void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, cons
 }
 
 OutputCommands::OutputCommands() : m_chooseFile(askForFile) {}
+
+workflow::ReportTitle OutputCommands::reportTitle() const
+{
+    const QSettings saved(settingsName, settingsName);
+    workflow::ReportTitle title;
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+        const QString key = titleGroup + QString::fromLatin1(field.key);
+        if (saved.contains(key))
+            title.*field.field = saved.value(key).toString().toStdString();
+    }
+    return title;
+}
+
+void OutputCommands::setReportTitle(const workflow::ReportTitle& title)
+{
+    QSettings saved(settingsName, settingsName);
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
+        saved.setValue(titleGroup + QString::fromLatin1(field.key), QString::fromStdString(title.*field.field));
+}
 
 QString OutputCommands::saveAs(QWidget* parent, const output::Results& results)
 {

@@ -38,6 +38,10 @@ public:
     void print(QWidget* parent, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras,
                const CommandRunner& runCommand);
 
+    // The title page's fields of every document saved, kept between runs.
+    workflow::ReportTitle reportTitle() const;
+    void setReportTitle(const workflow::ReportTitle& title);
+
     // Tests answer the dialog themselves.
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 

@@ -1,11 +1,15 @@
 #include "workflow/report_title.h"
 
+#include "workflow/written_name.h"
+
 namespace workflow {
 namespace {
 
-// Each blank about as long as what is written there by hand.
-std::string givenOr(const std::string& text, std::size_t blankLength)
+// The field on one line; where it is empty, a blank about as long as what
+// is written there by hand.
+std::string givenOr(const std::string& field, std::size_t blankLength)
 {
+    const std::string text = writtenName(field);
     return text.empty() ? std::string(blankLength, '_') : text;
 }
 
@@ -14,7 +18,8 @@ std::string givenOr(const std::string& text, std::size_t blankLength)
 std::vector<TitleLine> titlePageLines(const ReportTitle& title)
 {
     using Place = TitleLine::Place;
-    const std::string topic = title.topic.empty() ? defaultReportTopic : title.topic;
+    const std::string given = writtenName(title.topic);
+    const std::string topic = given.empty() ? defaultReportTopic : given;
     return {
         {Place::Top, givenOr(title.institution, 50)},
         {Place::Top, givenOr(title.department, 40)},

@@ -4,10 +4,12 @@
 // institution and its department at the top, the work's number, discipline
 // and topic in the middle, who did the work and who checks it on the right,
 // the city and the year at the foot. What is given is written in; what is
-// not is a line to fill in by hand.
+// not is a line to fill in by hand. Each field is written on one line, as
+// writtenName gives it.
 //   {.labNumber = "3", .student = "Петренко І."} -> ..., "Лабораторна робота № 3", ...,
 //   "Виконав: студент(ка) групи ____________", "Петренко І.", "Перевірив: ____________________", ...
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,30 @@ struct ReportTitle {
     std::string year;
     bool operator==(const ReportTitle&) const = default;
 };
+
+// The fields as every edition asks for them: a key (the command line's
+// option, the saved setting's name), the label the windows show, the field.
+struct ReportTitleField {
+    const char* key;
+    const char* label;
+    std::string ReportTitle::*field;
+};
+
+inline const std::array<ReportTitleField, 10> reportTitleFields = {{
+    {"institution", "Заклад освіти", &ReportTitle::institution},
+    {"department", "Факультет або кафедра", &ReportTitle::department},
+    {"discipline", "Дисципліна", &ReportTitle::discipline},
+    {"lab", "Номер лабораторної роботи", &ReportTitle::labNumber},
+    {"topic", "Тема роботи", &ReportTitle::topic},
+    {"student", "Студент (прізвище та ініціали)", &ReportTitle::student},
+    {"group", "Група", &ReportTitle::group},
+    {"teacher", "Перевірив (викладач)", &ReportTitle::teacher},
+    {"city", "Місто", &ReportTitle::city},
+    {"year", "Рік", &ReportTitle::year},
+}};
+
+inline constexpr const char* reportTitleWindowTitle = "Дані звіту";
+inline constexpr const char* reportTitleEntry = "Д&ані звіту ...";
 
 struct TitleLine {
     enum class Place {

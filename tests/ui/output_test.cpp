@@ -11,11 +11,14 @@
 #include "ui/output_commands.h"
 #include "ui/windows/chart_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/report_title_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 #include "workflow/worked_solution.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -35,6 +39,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 using ui::MotorApplication;
@@ -287,6 +292,48 @@ private slots:
         const QImage png(file(QStringLiteral("chart.png")));
         QCOMPARE(png.size(), QSize(788, 496));
         QCOMPARE(png, program->chartWindow().picture().convertToFormat(png.format()));
+    }
+
+    // "Дані звіту ...": the fields typed there, kept between runs, begin
+    // every document saved; cancelling keeps what was there.
+    void reportTitleIsKeptAndBeginsTheDocument()
+    {
+        calculate({"15", "1460", "1500", "220"});
+        const auto answerWindow = [](const std::function<void(ReportTitleWindow&)>& answer) {
+            QTimer::singleShot(0, [answer] {
+                auto* window = qobject_cast<ReportTitleWindow*>(QApplication::activeModalWidget());
+                QVERIFY(window);
+                answer(*window);
+            });
+        };
+        answerWindow([](ReportTitleWindow& window) {
+            QLineEdit* student = window.findChild<QLineEdit*>(QStringLiteral("student"));
+            QVERIFY(student);
+            // A screen reader names each field by its label.
+            QCOMPARE(QAccessible::queryAccessibleInterface(student)->text(QAccessible::Name),
+                     QStringLiteral("Студент (прізвище та ініціали):"));
+            QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("topic"))->text(),
+                     QString::fromUtf8(workflow::defaultReportTopic));
+            student->setText(QStringLiteral("Петренко\tІван"));
+            window.findChild<QLineEdit*>(QStringLiteral("group"))->setText(QStringLiteral("ЕМ-21"));
+            QTest::keyClick(student, Qt::Key_Return);
+        });
+        main().reportTitleAction->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+
+        answerWindow([](ReportTitleWindow& window) {
+            QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("student"))->text(), QStringLiteral("Петренко\tІван"));
+            window.findChild<QLineEdit*>(QStringLiteral("group"))->setText(QStringLiteral("інша"));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        main().reportTitleAction->trigger();
+
+        saveAs(file(QStringLiteral("звіт.odt")));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        const QString content = run(QStringLiteral("unzip"), {QStringLiteral("-p"), file(QStringLiteral("звіт.odt")),
+                                                              QStringLiteral("content.xml")});
+        QVERIFY(content.contains(QStringLiteral(">Виконав: студент(ка) групи ЕМ-21<")));
+        QVERIFY(content.contains(QStringLiteral(">Петренко Іван<")));
     }
 
     // The document's picture reads back pixel for pixel, each channel in its

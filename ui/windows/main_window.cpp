@@ -4,6 +4,7 @@
 #include "ui/accessibility/accessible_text.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
+#include "workflow/report_title.h"
 #include "workflow/window_texts.h"
 
 #include <QAction>
@@ -195,6 +196,8 @@ MainWindow::MainWindow()
     solutionAction = addEntry(fileMenu, QStringLiteral("SolutionEntry"), QString::fromUtf8(workflow::solutionEntry));
     printSeparator = addSeparator(fileMenu, QStringLiteral("N6"));
     printAction = addEntry(fileMenu, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
+    reportTitleAction =
+        addEntry(fileMenu, QStringLiteral("ReportTitleEntry"), QString::fromUtf8(workflow::reportTitleEntry));
     exitSeparator = addSeparator(fileMenu, QStringLiteral("N8"));
     exitAction = addEntry(fileMenu, QStringLiteral("N9"), QString::fromUtf8(workflow::exitEntry));
     chartMenu = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));
@@ -244,6 +247,7 @@ MainWindow::MainWindow()
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveAsClicked);
     connect(solutionAction, &QAction::triggered, this, &MainWindow::solutionClicked);
     connect(printAction, &QAction::triggered, this, &MainWindow::printClicked);
+    connect(reportTitleAction, &QAction::triggered, this, &MainWindow::reportTitleClicked);
     connect(showChartAction, &QAction::triggered, this, &MainWindow::showChartClicked);
     connect(copyChartAction, &QAction::triggered, this, &MainWindow::copyChartClicked);
     connect(helpAction, &QAction::triggered, this, &MainWindow::helpClicked);

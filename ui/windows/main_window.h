@@ -45,6 +45,7 @@ public:
     QAction* solutionAction;
     QAction* printSeparator;
     QAction* printAction;
+    QAction* reportTitleAction;
     QAction* exitSeparator;
     QAction* exitAction;
     QMenu* chartMenu;
@@ -62,6 +63,7 @@ signals:
     void saveAsClicked();          // "Зберігти як ..."
     void solutionClicked();        // "Хід розрахунку"
     void printClicked();           // "Друкувати"
+    void reportTitleClicked();     // "Дані звіту ..."
     void showChartClicked();       // "Показати графік"
     void copyChartClicked();       // "Копіювати графік"
     void helpClicked();            // "Допомога"

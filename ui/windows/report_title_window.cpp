@@ -1,0 +1,51 @@
+#include "ui/windows/report_title_window.h"
+
+#include "ui/window_icons.h"
+#include "ui/windows/controls.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ReportTitleWindow::ReportTitleWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ReportTitleWindow"));
+    setWindowTitle(QString::fromUtf8(workflow::reportTitleWindowTitle));
+    setWindowIcon(ui::programIcon());
+
+    auto* form = new QFormLayout;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const workflow::ReportTitleField& field = workflow::reportTitleFields[i];
+        fields[i] = new QLineEdit(this);
+        fields[i]->setObjectName(QString::fromLatin1(field.key));
+        fields[i]->setMinimumWidth(420);
+        // The label names its field, for the eye and for a screen reader.
+        auto* label = new QLabel(QString::fromUtf8(field.label) + QLatin1Char(':'), this);
+        label->setBuddy(fields[i]);
+        form->addRow(label, fields[i]);
+    }
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setFont(ui::sansSerif(13));
+}
+
+void ReportTitleWindow::showTitle(const workflow::ReportTitle& title)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::fromStdString(title.*workflow::reportTitleFields[i].field));
+}
+
+workflow::ReportTitle ReportTitleWindow::title() const
+{
+    workflow::ReportTitle title;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        title.*workflow::reportTitleFields[i].field = fields[i]->text().toStdString();
+    return title;
+}
