@@ -21,8 +21,8 @@ using decimal::Uint128;
 // infinity from 2^maxExponent on.
 struct Format {
     int precision;
-    long leastExponent;
-    long maxExponent;
+    std::int64_t leastExponent;
+    std::int64_t maxExponent;
 };
 // The 80-bit format: the least subnormal is 2^-16445, the largest finite
 // value just below 2^16384.
@@ -35,9 +35,10 @@ int bitWidth(Uint128 value)
     return static_cast<int>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value)));
 }
 
+// Exponents in 64 bits: fromParts takes any int, and long is 32 bits in WebAssembly.
 struct Scaled {
     Uint128 n;
-    long q; // the value is n × 2^q
+    std::int64_t q; // the value is n × 2^q
 };
 
 // (m + f) × 2^exponent, m non-zero, 0 <= f < 1 and f > 0 exactly when
@@ -45,11 +46,11 @@ struct Scaled {
 // 2^(e - precision) for a value in [2^(e-1), 2^e), but never finer than the
 // subnormals' spacing, so that a subnormal result is rounded once at its own
 // precision. An inexact m must reach at least one bit below the grid.
-Scaled roundToFormat(Uint128 m, long exponent, bool inexact, const Format& format)
+Scaled roundToFormat(Uint128 m, std::int64_t exponent, bool inexact, const Format& format)
 {
-    const long e = exponent + bitWidth(m);
-    long q = std::max(e - format.precision, format.leastExponent);
-    const long shift = q - exponent;
+    const std::int64_t e = exponent + bitWidth(m);
+    std::int64_t q = std::max(e - format.precision, format.leastExponent);
+    const std::int64_t shift = q - exponent;
     if (shift <= 0)
         return {m << -shift, q};
     Uint128 n = 0;
@@ -84,16 +85,16 @@ struct ExtendedAccess {
     static Extended zero(bool negative) { return make(Extended::Kind::Zero, negative); }
     static Extended infinity(bool negative) { return make(Extended::Kind::Infinity, negative); }
 
-    static Extended rounded(bool negative, Uint128 m, long exponent, bool inexact)
+    static Extended rounded(bool negative, Uint128 m, std::int64_t exponent, bool inexact)
     {
         const Scaled scaled = roundToFormat(m, exponent, inexact, extendedFormat);
         if (scaled.n == 0)
             return zero(negative);
         const int width = bitWidth(scaled.n);
-        Extended value = make(Extended::Kind::Regular, negative);
-        value.m_exponent = scaled.q + width;
-        if (value.m_exponent > extendedFormat.maxExponent)
+        if (scaled.q + width > extendedFormat.maxExponent)
             return infinity(negative);
+        Extended value = make(Extended::Kind::Regular, negative);
+        value.m_exponent = static_cast<long>(scaled.q + width);
         value.m_significand = static_cast<std::uint64_t>(scaled.n) << (64 - width);
         return value;
     }
@@ -274,7 +275,7 @@ double Extended::toDouble() const
         // n × 2^q exactly, or beyond the range, where ldexp gives the infinity.
         const Scaled scaled = roundToFormat(m_significand, m_exponent - 64, false, doubleFormat);
         magnitude = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(scaled.n)),
-                               static_cast<int>(std::min(scaled.q, 2000L)));
+                               static_cast<int>(std::min<std::int64_t>(scaled.q, 2000)));
         break;
     }
     }
