@@ -25,7 +25,9 @@ public:
 
     long bitLength() const
     {
-        return m_limbs.empty() ? 0 : 32 * static_cast<long>(m_limbs.size() - 1) + static_cast<int>(std::bit_width(m_limbs.back()));
+        if (m_limbs.empty())
+            return 0;
+        return 32 * static_cast<long>(m_limbs.size() - 1) + static_cast<int>(std::bit_width(m_limbs.back()));
     }
 
     void multiplyAdd(std::uint64_t factor, std::uint32_t addend)
@@ -70,13 +72,6 @@ public:
         m_limbs.insert(m_limbs.begin(), static_cast<std::size_t>(bits / 32), 0);
     }
 
-    void shiftRightOne()
-    {
-        for (std::size_t i = 0; i < m_limbs.size(); ++i)
-            m_limbs[i] = m_limbs[i] >> 1 | (i + 1 < m_limbs.size() ? m_limbs[i + 1] << 31 : 0);
-        trim();
-    }
-
     // The low 128 bits of this >> position.
     Uint128 bitsFrom(long position) const
     {
@@ -117,7 +112,8 @@ public:
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; offset + i < m_limbs.size() && (i < other.m_limbs.size() || carry != 0 || borrow != 0);
              ++i) {
-            const std::uint64_t product = (i < other.m_limbs.size() ? std::uint64_t{other.m_limbs[i]} * factor : 0) + carry;
+            const std::uint64_t product =
+                (i < other.m_limbs.size() ? std::uint64_t{other.m_limbs[i]} * factor : 0) + carry;
             carry = product >> 32;
             const std::uint64_t difference =
                 std::uint64_t{m_limbs[offset + i]} - static_cast<std::uint32_t>(product) - borrow;
@@ -321,7 +317,8 @@ Extended::DecimalDigits eighteenDigits(std::uint64_t significand, long exponent)
     constexpr std::uint64_t tenToThe17 = 100'000'000'000'000'000;
     // The first guess of the power of ten is off by one at most; the exact
     // quotient tells.
-    long decade = static_cast<long>(std::floor((exponent + static_cast<int>(std::bit_width(significand)) - 0.5) * 0.30102999566398120)) + 1;
+    const double binaryMagnitude = static_cast<double>(exponent) + static_cast<int>(std::bit_width(significand)) - 0.5;
+    long decade = static_cast<long>(std::floor(binaryMagnitude * 0.30102999566398120)) + 1;
     for (;;) {
         // twice value × 10^(18 - decade), where the rounding needs one bit more.
         const long power = 18 - decade;
