@@ -59,14 +59,14 @@ ukrainian-locale:
 clean:
 	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
 
-# libFuzzer over parseNumber, formatGeneral and the class list reader,
-# FUZZ_SECONDS each, from the seed corpus in fuzz/corpus (new finds stay in
-# build-fuzz/corpus).
+# libFuzzer over parseNumber, formatGeneral, the extended arithmetic against
+# MPFR and the class list reader, FUZZ_SECONDS each, from the seed corpus in
+# fuzz/corpus (new finds stay in build-fuzz/corpus).
 fuzz:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(FUZZ_PACKAGES) cmake ninja-build"
 	CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja
 	cmake --build build-fuzz
-	for target in parse_number format_general variant_file; do \
+	for target in parse_number format_general extended variant_file; do \
 	    mkdir -p build-fuzz/corpus/$$target && \
 	    build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
@@ -74,28 +74,27 @@ fuzz:
 
 # The numeric core, the workflow and the classwork with their suites on other
 # processors, where every text must come out as on x86-64: 64-bit ARM (static,
-# under qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR built
-# from Debian's sources once into build-wasm/deps).
+# under qemu-user) and WebAssembly (emscripten, under node; GMP and MPFR, the
+# reference the extended arithmetic is checked against, built from Debian's
+# sources once into build-wasm/deps).
 CROSS_PACKAGES := cmake ninja-build pkg-config libgtest-dev libmpfr-dev dpkg-dev \
                   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 emscripten
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WASM_DEPS := $(CURDIR)/build-wasm/deps
 
 # The browser edition: build-web/motorchar.html, one self-contained file with
-# the core and the workflow compiled to WebAssembly (GMP and MPFR as for
-# `make cross`), the page's script, styles, fonts and pictures; and
+# the core and the workflow compiled to WebAssembly, the page's script,
+# styles, fonts and pictures; and
 # build-web/site/, the same page as a folder for a web server (its icons
 # drawn from the scalable one by librsvg, its main window as the page draws
 # it in headless Chromium).
-WEB_PACKAGES := cmake ninja-build pkg-config dpkg-dev libmpfr-dev emscripten python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
+WEB_PACKAGES := cmake ninja-build emscripten python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
 
 web:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"
 	@# npm comes with Debian's own package, or with a nodejs that bundles it.
 	@command -v npm > /dev/null || $(MAKE) --no-print-directory install-missing WANTED=npm
-	$(EMSCRIPTEN_ENV) cross/build_mpfr_wasm.sh $(WASM_DEPS)
-	$(EMSCRIPTEN_ENV) PKG_CONFIG_LIBDIR=$(WASM_DEPS)/lib/pkgconfig \
-	    emcmake cmake -S web -B build-web -G Ninja -DCMAKE_FIND_ROOT_PATH=$(WASM_DEPS)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B build-web -G Ninja
 	$(EMSCRIPTEN_ENV) cmake --build build-web
 
 cross:

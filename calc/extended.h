@@ -7,9 +7,11 @@
 // x86; elsewhere it is wider or narrower, so the core computes with this type
 // instead, the same way on every processor (including WebAssembly).
 //
-// Each operation is one correctly rounded MPFR operation at 64 bits followed
-// by rounding into the subnormal range; nothing is computed wider and rounded
-// later, which would round twice.
+// Each operation computes its exact result, or enough of it to round by
+// (a few bits more and whether anything non-zero lies beyond), and rounds it
+// once, at 64 bits or at the fewer bits of a subnormal; nothing is rounded
+// first to 64 bits and then again into the subnormal range, which would round
+// twice. Plain integer arithmetic, the same on every compiler.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# GMP and MPFR for WebAssembly, which Debian ships for no such target: built
-# with emscripten from Debian's own source packages of the versions installed,
+# GMP and MPFR for WebAssembly, the reference the core's suite checks the
+# extended arithmetic against there; Debian ships them for no such target:
+# built with emscripten from Debian's own source packages of the versions installed,
 # static, into the folder given. A folder that already holds them is kept, so
 # this runs once per build folder (about three minutes).
 set -euo pipefail
