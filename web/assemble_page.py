@@ -45,7 +45,8 @@ XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128)
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
-           "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "page.js")
+           "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "report_title_window.js",
+           "page.js")
 # The hosted page's own, after the start.
 HOSTED_SCRIPTS = ("offline.js",)
 

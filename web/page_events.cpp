@@ -10,6 +10,7 @@
 // running event's pause takes them.
 
 #include "calc/errors.h"
+#include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
@@ -20,10 +21,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -131,7 +134,29 @@ const char* keep(std::string text)
 
 } // namespace
 
+namespace web {
+
+workflow::ReportTitle& pageReportTitle()
+{
+    static workflow::ReportTitle title;
+    return title;
+}
+
+} // namespace web
+
 extern "C" {
+
+// The title page's fields, in workflow::reportTitleFields' order, each
+// ended by a unit separator (U+001F, which no field keeps).
+EMSCRIPTEN_KEEPALIVE void motorchar_set_report_title(const char* fields)
+{
+    std::string_view rest(fields);
+    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+        const std::size_t end = std::min(rest.find('\x1F'), rest.size());
+        web::pageReportTitle().*field.field = std::string(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
 
 // Starts the workflow with the browser language's number format.
 EMSCRIPTEN_KEEPALIVE void motorchar_start(char decimalSeparator, const char* groupSeparator)
@@ -204,7 +229,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_report_document(int width, int height
     const auto& motor = flow->calculatedMotor();
     if (!motor)
         return keep("null");
-    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", {}), {{}, width, height})));
+    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", web::pageReportTitle()), {{}, width, height})));
 }
 
 } // extern "C"

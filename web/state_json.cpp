@@ -2,6 +2,7 @@
 
 #include "web/json_writer.h"
 #include "workflow/export.h"
+#include "workflow/report_title.h"
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
@@ -134,6 +135,11 @@ std::string windowTextsJson()
     json.key("tableHeading").string(reportTableHeading).key("tableRowNames").open('[');
     for (const char* name : reportTableRowNames)
         json.string(name);
+    json.close(']').close('}');
+    json.key("reportTitle").open('{').key("windowTitle").string(reportTitleWindowTitle);
+    json.key("entry").string(reportTitleEntry).key("defaultTopic").string(defaultReportTopic).key("fields").open('[');
+    for (const ReportTitleField& field : reportTitleFields)
+        json.open('{').key("key").string(field.key).key("label").string(field.label).close('}');
     json.close(']').close('}');
     json.key("aboutLines").open('[');
     for (const char* line : aboutLines)

@@ -14,6 +14,7 @@
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
 #include "web/json_writer.h"
+#include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
@@ -80,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
     const calc::NumberFormat format{decimalSeparator, groupSeparator};
     batch = Batch({}, format);
     try {
-        batch = Batch(readVariants(std::string_view(text, std::size_t(length))), format);
+        batch = Batch(readVariants(std::string_view(text, std::size_t(length))), format, web::pageReportTitle());
     } catch (const VariantFileError& error) {
         return keep(errorJson(std::string(fileName) + ": " + error.what()));
     }

@@ -234,6 +234,31 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(picture[16:24], desktop_picture[16:24])
 
+    def test_report_title_is_kept_and_begins_the_document(self):
+        self.addCleanup(self.driver.execute_script, "localStorage.removeItem('motorchar.reportTitle')")
+        self.by_id("N1").click()
+        self.by_id("ReportTitleEntry").click()
+        self.assertEqual(self.by_id("ReportTitle-topic").get_attribute("value"),
+                         "Розрахунок механічної характеристики асинхронного двигуна")
+        self.assertEqual(self.accessible("#ReportTitle-student")[1], "Студент (прізвище та ініціали):")
+        self.type_into("ReportTitle-student", "Петренко Іван")
+        self.type_into("ReportTitle-group", "ЕМ-21")
+        self.by_id("ReportTitle-lab").send_keys("3", Keys.ENTER)
+        self.assertFalse(self.by_id("ReportTitleWindow").is_displayed())
+
+        # Kept by the browser: the next visit writes them as well.
+        self.driver.refresh()
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
+        self.calculate_15kw()
+        page = zipfile.ZipFile(io.BytesIO(self.save_as("odt")))
+        (pathlib.Path(self.downloads.name) / "двигун_15кВт_1460-1500об-хв_220Нм.odt").unlink()
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "desktop.odt"
+            desktop("report", *RATINGS, "--separator", ",", "-o", str(path), "--student", "Петренко Іван",
+                    "--group", "ЕМ-21", "--lab", "3")
+            with zipfile.ZipFile(path) as desktop_document:
+                self.assertEqual(page.read("content.xml"), desktop_document.read("content.xml"))
+
     def test_printing_lays_out_the_report_pages(self):
         self.calculate_15kw()
         self.driver.execute_script("window.print = () => {}")

@@ -160,6 +160,7 @@ async function start() {
     document.addEventListener("keydown", globalKeys);
     pageFormat = numberFormat();
     module.ccall("motorchar_start", null, ["number", "string"], [pageFormat.decimalSeparator.charCodeAt(0), pageFormat.groupSeparator]);
+    giveReportTitle(keptReportTitle());
     // The browser's language changed: later texts are read and written in its format.
     window.addEventListener("languagechange", () => {
         pageFormat = numberFormat();
