@@ -11,8 +11,9 @@ data URLs. Nothing the file loads comes from elsewhere.
 The hosted site (--site): a folder for a static web server. Its index.html,
 from the same template, carries what the first paint needs (the main
 window's markup as the page draws it, the styles, the font's letters that
-window writes, the pictures); the script
-with the module's loader, the WebAssembly module, the rest of the font, and the PDF writer with
+window writes, the icons); the script
+with the module's loader, the WebAssembly module, the rest of the font, the
+about window's picture, and the PDF writer with
 its fonts and the ZIP writer are files of their own, named after a hash of their contents, with
 the web app manifest, the icons and the service worker that keeps them all.
 """
@@ -354,6 +355,8 @@ def write_site(page, module, icons_dir, main_window, folder):
     index = page.html({
         "@POLICY@": HOSTED_POLICY,
         "@FONTS@": site_fonts(site, drawn["characters"]),
+        # The about window's picture, fetched when the window first opens.
+        "@IMAGE_EMBLEM@": site.add("emblem", "png", page.emblem),
         # After the styles and fonts, which the first paint needs before all
         # else. The module is asked for at once, beside the script that compiles it.
         "@SITE_HEAD@": "".join([

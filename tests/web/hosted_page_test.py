@@ -133,7 +133,7 @@ class HostedSite(PageActions, unittest.TestCase):
         self.save_the_report()
         self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
 
-    def test_the_main_window_draws_in_the_fonts_it_carries_and_the_rest_come_after_the_start(self):
+    def test_the_main_window_draws_in_the_fonts_it_carries_and_the_rest_and_the_picture_come_later(self):
         fetched = lambda: [name for name in self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(entry => entry.name.split('/').pop())")
             if name.endswith((".woff2", ".png"))]
@@ -149,10 +149,16 @@ class HostedSite(PageActions, unittest.TestCase):
         self.driver.get_log("browser")
 
         self.open_site()
+        self.assertEqual([name for name in fetched() if name.endswith(".png")], [], "the picture waits for its window")
         self.by_id("N3").click()
         self.by_id("N12").click()
-        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
-        self.assertLessEqual({name for name in self.site_files() if name.endswith(".woff2")}, set(fetched()))
+        self.by_id("N3").click()
+        self.by_id("N13").click()
+        self.wait_for(lambda: self.driver.execute_script(
+            "const picture = document.getElementById('Image1'); return picture.complete && picture.naturalWidth > 0"
+            " && document.fonts.status === 'loaded'"), "the picture and the fonts")
+        self.assertLessEqual({name for name in self.site_files() if name.endswith(".woff2") or name.startswith("emblem.")},
+                             set(fetched()))
         self.assertTrue(self.driver.execute_script(
             "return document.fonts.check('11px \"Liberation Sans\"', document.getElementById('Memo1').value)"))
 
@@ -199,12 +205,16 @@ class HostedSite(PageActions, unittest.TestCase):
         self.open_site()
         self.compute_the_typical_motor()
         self.save_the_report()
-        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
+        self.by_id("N3").click()
+        self.by_id("N13").click()
+        self.wait_for(lambda: self.driver.execute_script(
+            "const picture = document.getElementById('Image1'); return picture.complete && picture.naturalWidth > 0"
+            " && document.fonts.status === 'loaded'"), "the picture and the fonts")
         answered = self.responses()
-        later = [name for name in self.site_files() if name.startswith(("pdf.", "regular-font."))]
+        later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font."))]
         self.assertLessEqual({"", *later, *(name for name in self.site_files() if name.startswith("motorchar."))},
-                             set(answered), "the page, its script, its module, the PDF writer and the rest of the "
-                             "font were asked for")
+                             set(answered), "the page, its script, its module, the PDF writer, the about window's "
+                             "picture and the rest of the font were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
 
