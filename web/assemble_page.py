@@ -211,6 +211,7 @@ def write_single_file(page, module, output):
     html = page.html({
         "@POLICY@": SINGLE_POLICY,
         "@FONTS@": page.inline_fonts(),
+        "@PRELOAD@": "",
         "@SITE_HEAD@": "",
         "@MENU_BAR@": "",
         "@CLIENT@": "",
@@ -357,11 +358,14 @@ def write_site(page, module, icons_dir, main_window, folder):
         "@FONTS@": site_fonts(site, drawn["characters"]),
         # The about window's picture, fetched when the window first opens.
         "@IMAGE_EMBLEM@": site.add("emblem", "png", page.emblem),
-        # After the styles and fonts, which the first paint needs before all
-        # else. The module is asked for at once, beside the script that compiles it.
-        "@SITE_HEAD@": "".join([
+        # First in the page, right after the policy that allows them: the
+        # module and its script are the longest to come, so they are asked
+        # for before the styles and the drawn window arrive.
+        "@PRELOAD@": "".join([
             f'\n<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
             f'\n<script src="{script}" defer></script>',
+        ]),
+        "@SITE_HEAD@": "".join([
             f'\n<link rel="manifest" href="{manifest_file}">',
             f'\n<meta name="theme-color" content="{WINDOW_FACE}">',
             f'\n<link rel="apple-touch-icon" href="{icons[0]["src"]}">',
