@@ -177,8 +177,9 @@ def fill(template, marks):
 class Page:
     """The page's sources, and what both forms of it share."""
 
-    def __init__(self, page_dir, images, jspdf, fflate):
+    def __init__(self, page_dir, images, jspdf, fflate, minifier):
         self.dir = page_dir
+        self.minifier = minifier
         self.template = (page_dir / "motorchar.html").read_text()
         self.jspdf = jspdf.read_text()
         self.fflate = fflate.read_text()
@@ -190,8 +191,14 @@ class Page:
         for name in ("motor", "table", "chart", "help"):
             self.shared_marks[f"@ICON_{name.upper()}@"] = data_url("image/png", xpm_to_png(images / f"{name}.xpm"))
 
+    def minified(self, script):
+        """The script with its local names shortened; its top-level names,
+        which the page's scripts and the module's loader share, kept."""
+        return subprocess.run([self.minifier, "--compress", "--mangle"], input=script, capture_output=True, text=True,
+                              check=True).stdout
+
     def scripts(self, names):
-        return "\n".join((self.dir / name).read_text() for name in names)
+        return self.minified("\n".join((self.dir / name).read_text() for name in names))
 
     def pdf_fonts_script(self):
         fonts = {kind: base64.b64encode(subset_font(f"LiberationSans-{style}.ttf", None)).decode("ascii")
@@ -216,7 +223,7 @@ def write_single_file(page, module, output):
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.fflate, page.pdf_fonts_script(), module.read_text(), page.scripts(SCRIPTS))),
+            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -337,7 +344,8 @@ def write_site(page, module, icons_dir, main_window, folder):
     if loader.count(f'"{built_name}"') + loader.count(f"'{built_name}'") != 1:
         sys.exit(f"{module.name} does not name {built_name} once")
     loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
-    script = site.add("motorchar", "js", "\n".join([loader, page.scripts(SCRIPTS + HOSTED_SCRIPTS)]).encode("utf-8"))
+    loader = site.add("loader", "js", page.minified(loader).encode("utf-8"))
+    script = site.add("motorchar", "js", page.scripts(SCRIPTS + HOSTED_SCRIPTS).encode("utf-8"))
     # What only files for saving need, each fetched when first needed: the
     # PDF writer with its fonts, and the ZIP writer of documents to edit and
     # the teacher's reports.
@@ -363,6 +371,7 @@ def write_site(page, module, icons_dir, main_window, folder):
         # for before the styles and the drawn window arrive.
         "@PRELOAD@": "".join([
             f'\n<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
+            f'\n<script src="{loader}" defer></script>',
             f'\n<script src="{script}" defer></script>',
         ]),
         "@SITE_HEAD@": "".join([
@@ -394,6 +403,7 @@ def main():
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--jspdf", type=pathlib.Path, required=True)
     parser.add_argument("--fflate", type=pathlib.Path, required=True)
+    parser.add_argument("--minifier", required=True, help="terser, which shortens the scripts")
     parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
     parser.add_argument("--output", type=pathlib.Path, help="the single file")
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
@@ -402,7 +412,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
     args = parser.parse_args()
 
-    page = Page(args.page_dir, args.images, args.jspdf, args.fflate)
+    page = Page(args.page_dir, args.images, args.jspdf, args.fflate, args.minifier)
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:

@@ -212,9 +212,9 @@ class HostedSite(PageActions, unittest.TestCase):
             " && document.fonts.status === 'loaded'"), "the picture and the fonts")
         answered = self.responses()
         later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font."))]
-        self.assertLessEqual({"", *later, *(name for name in self.site_files() if name.startswith("motorchar."))},
-                             set(answered), "the page, its script, its module, the PDF writer, the about window's "
-                             "picture and the rest of the font were asked for")
+        scripts = [name for name in self.site_files() if name.startswith(("motorchar.", "loader."))]
+        self.assertLessEqual({"", *later, *scripts}, set(answered), "the page, its scripts, its module, the PDF "
+                             "writer, the about window's picture and the rest of the font were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
 
