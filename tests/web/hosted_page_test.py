@@ -176,6 +176,8 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertIsNone(self.driver.execute_script("return document.body.dataset.ready ?? null"), "not started")
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
         self.open_site()
+        # The rest of the font comes after the start.
+        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
         live = self.driver.execute_script(layout)
         # The browser's word on the blocked script is all it had to say.
         self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
