@@ -88,7 +88,7 @@ WASM_DEPS := $(CURDIR)/build-wasm/deps
 # build-web/site/, the same page as a folder for a web server (its icons
 # drawn from the scalable one by librsvg, its main window as the page draws
 # it in headless Chromium).
-WEB_PACKAGES := cmake ninja-build emscripten python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
+WEB_PACKAGES := cmake ninja-build emscripten python3-fonttools python3-brotli terser fonts-liberation2 librsvg2-bin chromium chromium-driver python3-selenium
 
 web:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(WEB_PACKAGES)"

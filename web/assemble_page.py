@@ -10,9 +10,10 @@ data URLs. Nothing the file loads comes from elsewhere.
 
 The hosted site (--site): a folder for a static web server. Its index.html,
 from the same template, carries what the first paint needs (the main
-window's markup as the page draws it, the styles, the display fonts, the
-pictures); the script
-with the module's loader, the WebAssembly module, and the PDF writer with
+window's markup as the page draws it, the styles, the font's letters that
+window writes, the icons); the script
+with the module's loader, the WebAssembly module, the rest of the font, the
+about window's picture, and the PDF writer with
 its fonts and the ZIP writer are files of their own, named after a hash of their contents, with
 the web app manifest, the icons and the service worker that keeps them all.
 """
@@ -41,6 +42,14 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # Latin, Cyrillic, the general punctuation and the signs the texts use (λ and
 # √ in the worked solution's formulas).
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
+FACES = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
+# Besides its own texts, what the main window's fields take and show: numbers
+# in either separator, with the group separators of the browser's language.
+NUMBER_CHARACTERS = "0123456789.,-+\u2212 \u00a0\u202f"
+# The fonts carry no hinting, so FreeType's auto-hinter measures each face by
+# these letters (its blue zones for Latin and Cyrillic): a face split in two
+# keeps them in both halves, to be drawn as the whole face is.
+HINTER_LETTERS = "THEZOCQSLUfijkdbhxzroescpqgjyБВЕПЗОСЭШхпншезосруф"
 XPM_COLOURS = {"white": (255, 255, 255), "black": (0, 0, 0), "navy": (0, 0, 128), "red": (255, 0, 0)}
 SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
@@ -53,7 +62,7 @@ HOSTED_SCRIPTS = ("offline.js",)
 SINGLE_POLICY = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline';"
                  " font-src data:; img-src data: blob:; connect-src data:")
 HOSTED_POLICY = ("default-src 'none'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline';"
-                 " font-src data:; img-src 'self' data: blob:; connect-src 'self'; manifest-src 'self'; worker-src 'self'")
+                 " font-src 'self' data:; img-src 'self' data: blob:; connect-src 'self'; manifest-src 'self'; worker-src 'self'")
 
 # The installed app: named as the desktop program in Ukrainian, coloured as its windows.
 APP_NAME = "Механічна характеристика асинхронного двигуна"
@@ -100,38 +109,58 @@ def xpm_to_png(path):
     return png(width, height, rows)
 
 
-@functools.cache
-def subset_font(file_name, flavor):
-    """Liberation Sans with the characters the program writes: WOFF2 for the
-    page, TrueType for the PDF writer."""
+def font_options(flavor):
     options = subset.Options()
     options.flavor = flavor
     options.layout_features = ["kern", "liga"]
-    options.name_IDs = ["*"]
+    if flavor:
+        # The page's fonts: the browser draws them unhinted anyway, and
+        # finds them by the @font-face rule, not by their names.
+        options.hinting = False
+        options.name_IDs = [1, 2]
+    else:
+        options.name_IDs = ["*"]
+    return options
+
+
+@functools.cache
+def subset_font(file_name, flavor, unicodes=None):
+    """Liberation Sans with the characters the program writes (or those
+    given): WOFF2 for the page, TrueType for the PDF writer."""
+    options = font_options(flavor)
     font = subset.load_font(str(FONT_DIR / file_name), options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=subset.parse_unicodes(FONT_UNICODES))
+    subsetter.populate(unicodes=unicodes if unicodes is not None else subset.parse_unicodes(FONT_UNICODES))
     subsetter.subset(font)
     out = io.BytesIO()
     subset.save_font(font, out, options)
     return out.getvalue()
 
 
-def drawn_ranges(fonts):
-    """The characters every one of the fonts has a glyph for, as [first, last] ranges."""
-    codes = sorted(set.intersection(*(set(TTFont(io.BytesIO(font))["cmap"].getBestCmap()) for font in fonts)))
+def runs(code_points):
+    """The code points as [first, last] runs of consecutive ones."""
     ranges = []
-    for code in codes:
-        if ranges and ranges[-1][1] == code - 1:
-            ranges[-1][1] = code
+    for point in sorted(code_points):
+        if ranges and ranges[-1][1] == point - 1:
+            ranges[-1][1] = point
         else:
-            ranges.append([code, code])
+            ranges.append([point, point])
     return ranges
 
 
-def font_face(file_name, weight):
-    return ("@font-face { font-family: 'Liberation Sans'; font-weight: %s; font-style: normal;"
-            " src: url(%s) format('woff2'); }" % (weight, data_url("font/woff2", subset_font(file_name, "woff2"))))
+def drawn_ranges(fonts):
+    """The characters every one of the fonts has a glyph for, as [first, last] ranges."""
+    return runs(set.intersection(*(set(TTFont(io.BytesIO(font))["cmap"].getBestCmap()) for font in fonts)))
+
+
+def unicode_range(code_points):
+    """A unicode-range descriptor's value for the code points, runs joined."""
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs(code_points))
+
+
+def font_face(weight, source, code_points=None):
+    return ("@font-face { font-family: 'Liberation Sans'; font-weight: %s; font-style: normal; src: %s format('woff2');%s }"
+            % (weight, source, f" unicode-range: {unicode_range(code_points)};" if code_points else ""))
 
 
 def inline_script(text):
@@ -159,27 +188,39 @@ def fill(template, marks):
 class Page:
     """The page's sources, and what both forms of it share."""
 
-    def __init__(self, page_dir, images, jspdf, fflate):
+    def __init__(self, page_dir, images, jspdf, fflate, minifier):
         self.dir = page_dir
+        self.minifier = minifier
         self.template = (page_dir / "motorchar.html").read_text()
         self.jspdf = jspdf.read_text()
         self.fflate = fflate.read_text()
+        self.emblem = (images / "emblem.png").read_bytes()
         self.shared_marks = {
-            "@FONTS@": "\n".join([font_face("LiberationSans-Regular.ttf", 400), font_face("LiberationSans-Bold.ttf", 700)]),
             "@STYLE@": (page_dir / "page.css").read_text(),
-            "@IMAGE_EMBLEM@": data_url("image/png", (images / "emblem.png").read_bytes()),
+            "@IMAGE_EMBLEM@": data_url("image/png", self.emblem),
         }
         for name in ("motor", "table", "chart", "help"):
             self.shared_marks[f"@ICON_{name.upper()}@"] = data_url("image/png", xpm_to_png(images / f"{name}.xpm"))
 
+    def minified(self, script):
+        """The script with its local names shortened; its top-level names,
+        which the page's scripts and the module's loader share, kept."""
+        return subprocess.run([self.minifier, "--compress", "--mangle"], input=script, capture_output=True, text=True,
+                              check=True).stdout
+
     def scripts(self, names):
-        return "\n".join((self.dir / name).read_text() for name in names)
+        return self.minified("\n".join((self.dir / name).read_text() for name in names))
 
     def pdf_fonts_script(self):
         fonts = {kind: subset_font(f"LiberationSans-{style}.ttf", None) for kind, style in (("regular", "Regular"), ("bold", "Bold"))}
         encoded = {kind: base64.b64encode(font).decode("ascii") for kind, font in fonts.items()}
         return (f'const motorcharPdfFonts = {{regular: "{encoded["regular"]}", bold: "{encoded["bold"]}", '
                 f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};')
+
+    def inline_fonts(self):
+        """Each face whole, for the single file."""
+        return "\n".join(font_face(weight, "url(%s)" % data_url("font/woff2", subset_font(name, "woff2")))
+                         for weight, name in FACES.items())
 
     def html(self, marks):
         return fill(self.template, {**self.shared_marks, **marks}).encode("utf-8")
@@ -188,11 +229,13 @@ class Page:
 def write_single_file(page, module, output):
     html = page.html({
         "@POLICY@": SINGLE_POLICY,
+        "@FONTS@": page.inline_fonts(),
+        "@PRELOAD@": "",
         "@SITE_HEAD@": "",
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.fflate, page.pdf_fonts_script(), module.read_text(), page.scripts(SCRIPTS))),
+            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -238,6 +281,72 @@ def manifest(icons):
     }, ensure_ascii=False, indent=1).encode("utf-8")
 
 
+@functools.cache
+def joined_characters(file_name):
+    """The pairs of characters (code points) that the face draws together:
+    kerned pairs and a ligature's neighbouring letters. Split between two
+    faces, such a pair would lose its kerning or its ligature."""
+    font = TTFont(str(FONT_DIR / file_name))
+    characters = {}
+    for point, glyph in font.getBestCmap().items():
+        characters.setdefault(glyph, set()).add(point)
+    glyph_pairs = set()
+    for tag, kinds in (("GPOS", (2,)), ("GSUB", (4,))):
+        for lookup in font[tag].table.LookupList.Lookup:
+            for table in lookup.SubTable:
+                table = getattr(table, "ExtSubTable", table)
+                if table.LookupType not in kinds:
+                    continue
+                if tag == "GSUB":
+                    for first, ligatures in table.ligatures.items():
+                        for ligature in ligatures:
+                            sequence = [first, *ligature.Component]
+                            glyph_pairs.update(zip(sequence, sequence[1:]))
+                elif table.Format == 1:
+                    for left, pair_set in zip(table.Coverage.glyphs, table.PairSet):
+                        glyph_pairs.update((left, record.SecondGlyph) for record in pair_set.PairValueRecord
+                                           if getattr(record.Value1, "XAdvance", 0))
+                else:
+                    for left in table.Coverage.glyphs:
+                        row = table.Class1Record[table.ClassDef1.classDefs.get(left, 0)].Class2Record
+                        glyph_pairs.update((left, right) for right in characters
+                                           if getattr(row[table.ClassDef2.classDefs.get(right, 0)].Value1, "XAdvance", 0))
+    return {(a, b) for left, right in glyph_pairs for a in characters.get(left, ()) for b in characters.get(right, ())}
+
+
+def closed_under_joins(points, everything, file_name):
+    """The code points with every character drawn together with one of them."""
+    joins = [(a, b) for a, b in joined_characters(file_name) if a in everything and b in everything]
+    closed = set(points)
+    while True:
+        added = {b for a, b in joins if a in closed} | {a for a, b in joins if b in closed}
+        if added <= closed:
+            return closed
+        closed |= added
+
+
+def site_fonts(site, characters):
+    """Each face in two: what the main window writes, inline, for the first
+    paint; the rest as a file of its own, which the browser fetches when a
+    text first needs it."""
+    everything = frozenset(subset.parse_unicodes(FONT_UNICODES))
+    faces = []
+    for weight, name in FACES.items():
+        first = everything & {ord(c) for c in characters.get(str(weight), "")}
+        if first:
+            first = closed_under_joins(first | (everything & {ord(c) for c in NUMBER_CHARACTERS}), everything, name)
+        rest = everything - first
+        letters = everything & {ord(c) for c in HINTER_LETTERS}
+        if rest:
+            stem = f"{pathlib.Path(name).stem.split('-')[-1].lower()}-font"
+            font = subset_font(name, "woff2", frozenset(rest | letters))
+            faces.append(font_face(weight, "url(%s)" % site.add(stem, "woff2", font), rest if first else None))
+        if first:
+            font = subset_font(name, "woff2", frozenset(first | letters))
+            faces.append(font_face(weight, "url(%s)" % data_url("font/woff2", font), first))
+    return "\n".join(faces)
+
+
 def write_site(page, module, icons_dir, main_window, folder):
     site = Site(folder)
     wasm = site.add("motorchar", "wasm", module.with_suffix(".wasm").read_bytes())
@@ -247,7 +356,8 @@ def write_site(page, module, icons_dir, main_window, folder):
     if loader.count(f'"{built_name}"') + loader.count(f"'{built_name}'") != 1:
         sys.exit(f"{module.name} does not name {built_name} once")
     loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
-    script = site.add("motorchar", "js", "\n".join([loader, page.scripts(SCRIPTS + HOSTED_SCRIPTS)]).encode("utf-8"))
+    loader = site.add("loader", "js", page.minified(loader).encode("utf-8"))
+    script = site.add("motorchar", "js", page.scripts(SCRIPTS + HOSTED_SCRIPTS).encode("utf-8"))
     # What only files for saving need, each fetched when first needed: the
     # PDF writer with its fonts, and the ZIP writer of documents to edit and
     # the teacher's reports.
@@ -265,11 +375,18 @@ def write_site(page, module, icons_dir, main_window, folder):
     drawn = json.loads(main_window.read_text())
     index = page.html({
         "@POLICY@": HOSTED_POLICY,
-        # After the styles and fonts, which the first paint needs before all
-        # else. The module is asked for at once, beside the script that compiles it.
-        "@SITE_HEAD@": "".join([
+        "@FONTS@": site_fonts(site, drawn["characters"]),
+        # The about window's picture, fetched when the window first opens.
+        "@IMAGE_EMBLEM@": site.add("emblem", "png", page.emblem),
+        # First in the page, right after the policy that allows them: the
+        # module and its script are the longest to come, so they are asked
+        # for before the styles and the drawn window arrive.
+        "@PRELOAD@": "".join([
             f'\n<link rel="preload" href="{wasm}" as="fetch" crossorigin>',
+            f'\n<script src="{loader}" defer></script>',
             f'\n<script src="{script}" defer></script>',
+        ]),
+        "@SITE_HEAD@": "".join([
             f'\n<link rel="manifest" href="{manifest_file}">',
             f'\n<meta name="theme-color" content="{WINDOW_FACE}">',
             f'\n<link rel="apple-touch-icon" href="{icons[0]["src"]}">',
@@ -298,6 +415,7 @@ def main():
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--jspdf", type=pathlib.Path, required=True)
     parser.add_argument("--fflate", type=pathlib.Path, required=True)
+    parser.add_argument("--minifier", required=True, help="terser, which shortens the scripts")
     parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
     parser.add_argument("--output", type=pathlib.Path, help="the single file")
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
@@ -306,7 +424,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
     args = parser.parse_args()
 
-    page = Page(args.page_dir, args.images, args.jspdf, args.fflate)
+    page = Page(args.page_dir, args.images, args.jspdf, args.fflate, args.minifier)
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:

@@ -133,6 +133,35 @@ class HostedSite(PageActions, unittest.TestCase):
         self.save_the_report()
         self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
 
+    def test_the_main_window_draws_in_the_fonts_it_carries_and_the_rest_and_the_picture_come_later(self):
+        fetched = lambda: [name for name in self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(entry => entry.name.split('/').pop())")
+            if name.endswith((".woff2", ".png"))]
+        loaded = lambda: sorted(self.driver.execute_script(
+            "return [...document.fonts].filter(face => face.status === 'loaded').map(face => face.weight)"))
+        # The window as drawn before the start: its letters are all in the page.
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/motorchar.*.js"]})
+        self.driver.get(self.server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
+        self.assertEqual(loaded(), ["400", "700"], "both weights drawn in Liberation Sans")
+        self.assertEqual(fetched(), [])
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        self.driver.get_log("browser")
+
+        self.open_site()
+        self.assertEqual([name for name in fetched() if name.endswith(".png")], [], "the picture waits for its window")
+        self.by_id("N3").click()
+        self.by_id("N12").click()
+        self.by_id("N3").click()
+        self.by_id("N13").click()
+        self.wait_for(lambda: self.driver.execute_script(
+            "const picture = document.getElementById('Image1'); return picture.complete && picture.naturalWidth > 0"
+            " && document.fonts.status === 'loaded'"), "the picture and the fonts")
+        self.assertLessEqual({name for name in self.site_files() if name.endswith(".woff2") or name.startswith("emblem.")},
+                             set(fetched()))
+        self.assertTrue(self.driver.execute_script(
+            "return document.fonts.check('11px \"Liberation Sans\"', document.getElementById('Memo1').value)"))
+
     def test_the_window_drawn_before_the_start_is_the_live_one_in_every_place(self):
         layout = """return [document.getElementById("Form1").inert, document.fonts.status,
             ...[...document.querySelectorAll("#Form1 [id]")].map(node => {
@@ -147,6 +176,8 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertIsNone(self.driver.execute_script("return document.body.dataset.ready ?? null"), "not started")
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
         self.open_site()
+        # The rest of the font comes after the start.
+        self.wait_for(lambda: self.driver.execute_script("return document.fonts.status === 'loaded'"), "the fonts")
         live = self.driver.execute_script(layout)
         # The browser's word on the blocked script is all it had to say.
         self.assertEqual([entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
@@ -176,10 +207,16 @@ class HostedSite(PageActions, unittest.TestCase):
         self.open_site()
         self.compute_the_typical_motor()
         self.save_the_report()
+        self.by_id("N3").click()
+        self.by_id("N13").click()
+        self.wait_for(lambda: self.driver.execute_script(
+            "const picture = document.getElementById('Image1'); return picture.complete && picture.naturalWidth > 0"
+            " && document.fonts.status === 'loaded'"), "the picture and the fonts")
         answered = self.responses()
-        pdf_script = next(name for name in self.site_files() if name.startswith("pdf."))
-        self.assertLessEqual({"", pdf_script, *(name for name in self.site_files() if name.startswith("motorchar."))},
-                             set(answered), "the page, its script, its module and the PDF writer were asked for")
+        later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font."))]
+        scripts = [name for name in self.site_files() if name.startswith(("motorchar.", "loader."))]
+        self.assertLessEqual({"", *later, *scripts}, set(answered), "the page, its scripts, its module, the PDF "
+                             "writer, the about window's picture and the rest of the font were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
 

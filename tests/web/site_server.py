@@ -11,7 +11,8 @@ import pathlib
 import threading
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-         ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml"}
+         ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml",
+         ".woff2": "font/woff2"}
 # Compressed as a static server's usual settings do: text, and the module.
 COMPRESSED = {".html", ".js", ".wasm", ".webmanifest", ".svg"}
 

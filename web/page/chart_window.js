@@ -228,6 +228,9 @@ function buildChartWindow() {
         hideChartTip();
     });
     redrawChart();
+    // The hosted page's letters beyond the main window's come after the
+    // start: the chart is drawn again in them once they are in.
+    document.fonts.addEventListener("loadingdone", redrawChart);
     // The chart plots the table as it stands each time it is turned to.
     window_.onActivate = () => setTimeout(() => raise(EVENT.PlotChart));
     window_.onShow = () => canvas.focus();

@@ -171,8 +171,14 @@ function buildHelpWindow(texts) {
 function buildAboutWindow(texts) {
     const window_ = makeWindow("Form4", captions.aboutWindowTitle, [390, 163]);
     const panel = placed(element("div", {id: "Form4-Panel1", class: "panel lowered", role: "group", "aria-label": captions.aboutPanelName}), [0, 0, 390, 163]);
-    panel.append(placed(element("img", {id: "Image1", src: motorcharPictures.emblem, alt: captions.emblemName}), [8, 8, 147, 142]));
+    const emblem = element("img", {id: "Image1", alt: captions.emblemName});
+    panel.append(placed(emblem, [8, 8, 147, 142]));
     const geometry = [[144, 8, 241, 33], [160, 40, 225, 33], [168, 72, 214, 33], [152, 104, 230, 17], [144, 120, 230, 17], [152, 136, 230, 17]];
     texts.aboutLines.forEach((line, i) => panel.append(placed(element("p", {id: `Label${i + 1}`, class: "about-line", text: line}), geometry[i])));
     window_.body.append(panel);
+    // The hosted page fetches the picture only when the window first opens.
+    window_.onShow = () => {
+        if (!emblem.hasAttribute("src"))
+            emblem.src = motorcharPictures.emblem;
+    };
 }
