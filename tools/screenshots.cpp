@@ -1,6 +1,6 @@
 // Runs the typical course on the real windows and saves a picture of each:
 // the ratings 15, 1460, 1500 and 220, Enter, Calculate, the chart, the sheet,
-// the worked solution, help and about. Usage: screenshots OUTPUT_FOLDER (offscreen works).
+// the worked solution, help, about and the report's title page data. Usage: screenshots OUTPUT_FOLDER (offscreen works).
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
@@ -9,6 +9,7 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/report_title_window.h"
 #include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
@@ -62,5 +63,11 @@ int main(int argc, char* argv[])
     save(program.helpWindow(), "help_window.png");
     program.showWindow(program.aboutWindow());
     save(program.aboutWindow(), "about_window.png");
+
+    ReportTitleWindow reportTitle(&main);
+    reportTitle.showTitle({});
+    reportTitle.show();
+    program.revealPause(100);
+    save(reportTitle, "report_title_window.png");
     return allSaved ? 0 : 1;
 }

@@ -151,7 +151,8 @@ def expect_heard(what, said, *texts):
 # letter as it is pressed, and Orca and the program take seconds to follow a
 # keymap that changes under them (seconds that a slow build does not have).
 CYRILLIC_KEYS = ["keycode 197 = Cyrillic_ef Cyrillic_EF",  # keycodes the X server leaves empty
-                 "keycode 202 = Cyrillic_ha Cyrillic_HA"]
+                 "keycode 202 = Cyrillic_ha Cyrillic_HA",
+                 "keycode 196 = Cyrillic_a Cyrillic_A"]  # a launcher key nothing here uses
 
 
 def give_cyrillic_keys():
@@ -285,6 +286,18 @@ def main():
                     break
             expect_heard(f"the solution's line {number}", [" ".join(" ".join(s.split()) for s in said)],
                          spoken_as(line))
+
+        # The report's title page data, Alt+Ф and А: each field heard by
+        # its label.
+        keys("Escape", pause=1.0)
+        orca.heard("back in the main window after the solution", "Розрахунок механічної характеристики")
+        keys("alt+Cyrillic_ef", pause=3.0)
+        orca.heard("the File menu again", "Зберігти")
+        keys("Cyrillic_a", pause=3.0)
+        orca.heard("the report data window", "Дані звіту", "Заклад освіти")
+        keys("Tab")
+        orca.heard("the next field", "Факультет або кафедра")
+        keys("Escape")
     finally:
         finish(orca, program, wm, folder)
     return report()

@@ -40,7 +40,7 @@ function openReportTitleWindow() {
 
 function buildReportTitleWindow() {
     const texts = pageTexts.reportTitle;
-    const window_ = makeWindow("ReportTitleWindow", texts.windowTitle, [560, 380], {icon: motorcharPictures.table});
+    const window_ = makeWindow("ReportTitleWindow", texts.windowTitle, [560, 330], {icon: motorcharPictures.table});
     window_.body.classList.add("report-title");
     const form = element("form", {class: "report-title-fields"});
     for (const {key, label} of texts.fields) {
@@ -48,7 +48,7 @@ function buildReportTitleWindow() {
         form.append(element("label", {for: input.id, text: `${label}:`}), input);
         reportTitleControls[key] = input;
     }
-    const ok = element("button", {id: "ReportTitle-OK", type: "submit", class: "push-button", text: "Гаразд"});
+    const ok = element("button", {id: "ReportTitle-OK", type: "submit", class: "push-button", text: "OK"});
     const cancel = element("button", {id: "ReportTitle-Cancel", type: "button", class: "push-button", text: "Скасувати"});
     form.append(element("div", {class: "report-title-buttons"}, ok, cancel));
     window_.body.append(form);
