@@ -6,6 +6,7 @@
 
 #include "workflow/chart_texts.h"
 #include "workflow/odf_text.h"
+#include "workflow/report_layout.h"
 #include "workflow/state.h"
 
 #include <optional>
@@ -37,6 +38,12 @@ std::string windowTextsJson();
 
 // {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
+
+// The report's pages as laid out (workflow/report_layout.h), for the page's
+// PDF writer to draw: {"ascent": 0.905, "descent": 0.212 (of the em),
+//  "pages": [{"texts": [[bold (0 or 1), size, x, baseline, "text"], ...],
+//             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null}, ...]}
+std::string reportLayoutJson(const std::vector<workflow::LaidOutPage>& pages);
 
 // A document's package for the page to pack: [{"path", "compressed", "text"}, ...]
 // in order, a picture's "text" null (the page draws it).

@@ -64,6 +64,11 @@ function calculatedMotor() {
     return JSON.parse(moduleText("motorchar_calculated_motor"));
 }
 
+// The calculated motor's report pages, as the module lays them out.
+function reportLayout() {
+    return JSON.parse(moduleText("motorchar_report_layout"));
+}
+
 // Puts the flavours on the clipboard and says so; where the browser refuses,
 // the error box says what the desktop says when the clipboard cannot be opened.
 async function toClipboard(flavours, announcement) {
@@ -213,7 +218,7 @@ async function resultFile(suffix, motor) {
     }
     if (!await pdfWriter())
         return null;
-    return reportPdf(pageTexts, motor, wholeChartOf(motor), motorcharPdfFonts);
+    return reportPdf(pageTexts, reportLayout(), wholeChartOf(motor), motorcharPdfFonts);
 }
 
 // A document to edit from the module's parts and the chart the page drew,
@@ -264,7 +269,7 @@ function printReport() {
     const motor = calculatedMotor();
     if (!motor)
         return;
-    fillPrintedReport(document.getElementById("report"), pageTexts, motor, wholeChartOf(motor));
+    fillPrintedReport(document.getElementById("report"), reportLayout(), wholeChartOf(motor));
     window.print();
 }
 
