@@ -178,13 +178,26 @@ public:
         m_y += double(reportTableRowNames.size()) * tableRowHeight + blockGap;
     }
 
-    // The chart as wide as the text, as high as its proportions make it.
-    void chart()
+    // The chart as wide as the text, as high as its proportions make it,
+    // with its caption centred under it. Where the page has less room left
+    // the chart is drawn smaller, down to three quarters, so that a long
+    // subtitle leaves the first page whole; smaller than that it goes on
+    // to the next page.
+    void figure(const std::string& caption)
     {
-        const double height = reportWidth * reportChartHeight / reportChartWidth;
-        ensure(height);
-        m_pages.back().chart = PlacedBox{0, m_y, reportWidth, height};
-        m_y += height + sectionGap;
+        const double captionHeight =
+            rowHeight * double(wrappedLines(caption, headingStyle.face, headingStyle.size, reportWidth).size());
+        const double fullHeight = reportWidth * reportChartHeight / reportChartWidth;
+        double scale = std::min((reportHeight - m_y - headingGap - captionHeight) / fullHeight, 1.0);
+        if (scale < 0.75) {
+            newPage();
+            scale = 1;
+        }
+        const double width = reportWidth * scale;
+        m_pages.back().chart = PlacedBox{(reportWidth - width) / 2, m_y, width, fullHeight * scale};
+        m_y += fullHeight * scale + headingGap;
+        lines(headingStyle, 0, reportWidth, rowHeight, caption, true);
+        m_y += sectionGap;
     }
 
     // A line of running text, indented as the rows are, wrapped within the
@@ -267,13 +280,14 @@ std::vector<LaidOutPage> reportLayout(const CalculatedMotor& motor, const std::s
         page.valueRow(parameterRows[i], motor.parameters[i]);
     page.gap();
 
-    page.heading(reportTableHeading);
+    page.heading(reportTableCaption);
     page.tableBlock(motor.cells, 1);
+    page.heading(reportTableContinued);
     page.tableBlock(motor.cells, tableRows / 2 + 1);
     if (!withChart)
         return page.take();
     page.gap();
-    page.chart();
+    page.figure(reportFigureCaption);
 
     page.newPage();
     page.heading(solutionWindowTitle);

@@ -53,9 +53,10 @@ double textWidth(std::string_view text, Face face, double size);
 std::vector<std::string> wrappedLines(std::string_view text, Face face, double size, double width);
 
 // The report of `motor`: its first page (title, the subtitle where not
-// empty, ratings, parameters, the table's two blocks and, `withChart`, the
-// chart's box), then with the chart the worked solution on the pages it
-// needs. Without the chart (an answer key's page) the first page alone.
+// empty, ratings, parameters, the table's two blocks under their captions
+// and, `withChart`, the chart's box with the figure's caption), then with
+// the chart the worked solution on the pages it needs. Without the chart
+// (an answer key's page) the first page alone.
 std::vector<LaidOutPage> reportLayout(const CalculatedMotor& motor, const std::string& subtitle, bool withChart);
 
 } // namespace workflow

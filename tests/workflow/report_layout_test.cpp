@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,11 @@ TEST_P(ReportLayout, FirstPageThenTheWorkedSolution)
         EXPECT_EQ(pages.size(), 1u);
         return;
     }
+    // The figure's caption under the chart, on the same page.
+    const auto caption = std::find_if(pages[0].texts.begin(), pages[0].texts.end(),
+                                      [](const PlacedText& text) { return text.text == reportFigureCaption; });
+    ASSERT_NE(caption, pages[0].texts.end());
+    EXPECT_GT(caption->baseline - caption->size, pages[0].chart->y + pages[0].chart->height);
     std::string solution = "Хід розрахунку";
     for (const std::string& line : workedSolution(motor))
         solution += " " + line;
