@@ -20,12 +20,12 @@ QFont reportFont(const workflow::PlacedText& text)
     return font;
 }
 
-void drawChart(QCPPainter& painter, const workflow::PlacedBox& box, const workflow::CalculatedMotor& motor,
-               const ChartExtras& extras)
+void drawChart(QCPPainter& painter, const workflow::PlacedBox& box, const workflow::CalculatedMotor& motor)
 {
-    // The whole characteristic, whatever the chart window is zoomed to.
+    // The whole characteristic, whatever the chart window shows, with what
+    // a report's figure shows.
     CharacteristicPlot plot;
-    plot.showWholeMotor(motor, extras);
+    plot.showWholeMotor(motor, {true, true});
     const QSize size = plot.size();
     const double scale = box.width / size.width();
     painter.save();
@@ -37,8 +37,7 @@ void drawChart(QCPPainter& painter, const workflow::PlacedBox& box, const workfl
     painter.restore();
 }
 
-void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const workflow::CalculatedMotor& motor,
-              const std::optional<ChartExtras>& extras)
+void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const workflow::CalculatedMotor& motor)
 {
     painter.setPen(QPen(Qt::black, 0.75));
     painter.setBrush(Qt::NoBrush);
@@ -48,8 +47,8 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
         painter.setFont(reportFont(text));
         painter.drawText(QPointF(text.x, text.baseline), QString::fromStdString(text.text));
     }
-    if (page.chart && extras)
-        drawChart(painter, *page.chart, motor, *extras);
+    if (page.chart)
+        drawChart(painter, *page.chart, motor);
 }
 
 } // namespace
@@ -61,13 +60,13 @@ QPageLayout reportPageLayout()
 }
 
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const std::optional<ChartExtras>& extras, const QString& subtitle)
+                 bool withChart, const QString& subtitle)
 {
-    const auto pages = workflow::reportLayout(motor, subtitle.toStdString(), extras.has_value());
+    const auto pages = workflow::reportLayout(motor, subtitle.toStdString(), withChart);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        drawPage(painter, pages[i], motor, extras);
+        drawPage(painter, pages[i], motor);
     }
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The report: an A4 portrait page with a calculated motor's ratings, its
-// five parameters, its characteristic table and its whole chart (with the
-// extras chosen), and a second page with its worked solution. The pages are
+// five parameters, its characteristic table and its whole chart as a
+// report's figure (with its curve and its rated and critical points), and a
+// second page with its worked solution. The pages are
 // laid out once, below (workflow/report_layout.h), for this painter and for
 // the browser edition's; here they are only drawn, on any painter, so the
 // PDF file, the print preview and the printed pages are the same drawing;
@@ -36,11 +37,11 @@ QPageLayout reportPageLayout();
 // reportPageLayout and reportResolution), which `painter` is already drawing
 // on, its origin the top left of the printable area: the first page, then,
 // where it has its chart, the worked solution on pages of its own. An answer
-// key's page (no `extras`, no chart) stays a page alone. A subtitle (a
+// key's page (without the chart) stays a page alone. A subtitle (a
 // variant, a student's name) goes under the title. The chart is drawn as
 // vectors: its texts stay texts. Returns false when the device cannot start
 // a new page.
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
+                 bool withChart, const QString& subtitle = QString());
 
 } // namespace output

@@ -63,8 +63,7 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
     for (std::size_t i = 0; drawn && i < pages.size(); ++i) {
         const Results& report = pages[i];
         drawn = (i == 0 || writer.newPage())
-            && paintReport(painter, writer, report.motor,
-                           report.withChart ? std::optional(report.chartView.extras) : std::nullopt, report.subtitle);
+            && paintReport(painter, writer, report.motor, report.withChart, report.subtitle);
     }
     drawn = painter.isActive() && painter.end() && drawn;
     return drawn ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));

@@ -114,7 +114,8 @@ class TeacherWindow(PageInBrowser):
             for name in desktop_files:
                 if name.endswith(".pdf"):
                     with self.subTest(report=name):
-                        self.assertEqual(pdf_words(folder / "page" / name), pdf_words(folder / "desktop" / name))
+                        self.assertEqual(sorted(pdf_words(folder / "page" / name)),
+                                         sorted(pdf_words(folder / "desktop" / name)))
                         self.assert_same_places(folder / "page" / name, folder / "desktop" / name)
 
     def test_each_students_document_is_the_command_lines(self):

@@ -11,6 +11,9 @@
 // 15 mm at 96 units to the inch, to the whole unit, where Qt's PDF writer
 // puts the desktop's text area.
 const REPORT = {margin: 57};
+// What a report's figure shows besides the markers: the curve, and the rated
+// and critical points.
+const FIGURE_EXTRAS = {curve: true, landmarks: true};
 
 // Draws each page of `layout` through a small painter: a new page before
 // every page but the first, each text at its baseline, each cell's border,
@@ -31,7 +34,7 @@ function drawReportLayout(painter, layout, chartModel) {
 }
 
 // The whole characteristic of the calculated motor, whatever the chart
-// window is zoomed to, with the extras chosen there.
+// window is zoomed to, with the extras chosen.
 function wholeMotorChart(motor, extras, chosen, format) {
     const model = {points: motor.chartPoints, extras, chosen, torque: [0, 5], slip: [0, 1], format};
     model.torque = fittedTorqueRange(model, model.torque);

@@ -9,8 +9,6 @@
 const TEACHER = {
     entry: "Варіанти для &групи ...",
     title: "Варіанти для групи",
-    // The chart of a group's report, as the command line draws it: no extras.
-    noExtras: {curve: false, landmarks: false},
 };
 
 const teacherControls = {};
@@ -199,7 +197,7 @@ async function makeReports(file) {
             failures.hidden = false;
             continue;
         }
-        const chartModel = wholeMotorChart(row.motor, null, TEACHER.noExtras, pageFormat);
+        const chartModel = figureOf(row.motor, row.extras);
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
