@@ -131,11 +131,7 @@ std::string windowTextsJson()
     for (const ResultFileKind& kind : resultFileKinds)
         json.open('{').key("filter").string(kind.filter).key("suffix").string(kind.suffix).close('}');
     json.close(']');
-    json.key("report").open('{').key("title").string(reportTitle).key("ratingsHeading").string(reportRatingsHeading);
-    json.key("tableHeading").string(reportTableHeading).key("tableRowNames").open('[');
-    for (const char* name : reportTableRowNames)
-        json.string(name);
-    json.close(']').close('}');
+    json.key("report").open('{').key("title").string(reportTitle).close('}');
     json.key("aboutLines").open('[');
     for (const char* line : aboutLines)
         json.string(line);

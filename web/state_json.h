@@ -32,7 +32,7 @@ std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& 
 
 // The texts the page lays out that are not results:
 // {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
-//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title", "ratingsHeading", "tableHeading", "tableRowNames"}, "aboutLines": [6],
+//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title"}, "aboutLines": [6],
 //  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "tableBlockNames": [2], "slipHeaders": ["0,05", ... "1,00"]}
 std::string windowTextsJson();
 
