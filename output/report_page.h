@@ -1,11 +1,13 @@
 #pragma once
 
 // The report: an A4 portrait page with a calculated motor's ratings, its
-// five parameters, its characteristic table and its whole chart (with the
-// extras chosen), and a second page with its worked solution. One routine
-// draws each page on any painter, and one puts them on a file's or a
-// printer's pages, so the PDF file, the print preview and the printed pages
-// are the same drawing; it needs no window.
+// five parameters, its characteristic table and its whole chart as a
+// report's figure (with its curve and its rated and critical points), and a
+// second page with its worked solution. The pages are
+// laid out once, below (workflow/report_layout.h), for this painter and for
+// the browser edition's; here they are only drawn, on any painter, so the
+// PDF file, the print preview and the printed pages are the same drawing;
+// it needs no window.
 
 #include "output/characteristic_plot.h"
 #include "workflow/state.h"
@@ -31,25 +33,15 @@ inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 // A4 portrait with 15 mm margins.
 QPageLayout reportPageLayout();
 
-// Draws the page on a painter of a PDF writer or printer set to `layout`
-// and reportResolution, whose origin is the top left of the printable area.
-// The chart is drawn as vectors: its texts stay texts.
-// A subtitle (a variant, a student's name) goes under the title; without
-// `extras` the page has no chart (an answer key's page).
-void paintReportPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor,
-                     const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
-
-// Draws the worked solution (workflow::workedSolution) under its heading,
-// a line per step, a step wider than the page wrapped, on a painter set up
-// as for paintReportPage.
-void paintSolutionPage(QCPPainter& painter, const QPageLayout& layout, const workflow::CalculatedMotor& motor);
-
 // The whole report on `device` (a PDF writer or a printer, set to
-// reportResolution), which `painter` is already drawing on: the first page,
-// then, where it has its chart, the worked solution on a page of its own.
-// An answer key's page (no chart) stays a page alone. Returns false when
-// the device cannot start a new page.
+// reportPageLayout and reportResolution), which `painter` is already drawing
+// on, its origin the top left of the printable area: the first page, then,
+// where it has its chart, the worked solution on pages of its own. An answer
+// key's page (without the chart) stays a page alone. A subtitle (a
+// variant, a student's name) goes under the title. The chart is drawn as
+// vectors: its texts stay texts. Returns false when the device cannot start
+// a new page.
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const std::optional<ChartExtras>& extras, const QString& subtitle = QString());
+                 bool withChart, const QString& subtitle = QString());
 
 } // namespace output

@@ -63,8 +63,7 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
     for (std::size_t i = 0; drawn && i < pages.size(); ++i) {
         const Results& report = pages[i];
         drawn = (i == 0 || writer.newPage())
-            && paintReport(painter, writer, report.motor,
-                           report.withChart ? std::optional(report.chartView.extras) : std::nullopt, report.subtitle);
+            && paintReport(painter, writer, report.motor, report.withChart, report.subtitle);
     }
     drawn = painter.isActive() && painter.end() && drawn;
     return drawn ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
@@ -72,12 +71,11 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
 
 // Qt stamps a PDF with the moment it is written; the first page's date,
 // where it gives one, replaces the stamp (the same length, so the file's
-// offsets stay right).
+// offsets stay right). The pages are drawn in memory and written in one
+// go: the PDF writer's own small writes can lose a full disk's error.
 QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
 {
     const QDateTime created = pages.empty() ? QDateTime() : pages.front().created;
-    if (!created.isValid())
-        return paintReportPages(device, pages);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QString failure = paintReportPages(buffer, pages);
@@ -86,7 +84,7 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
     QByteArray pdf = buffer.data();
     const QByteArray stamp = "/CreationDate (D:";
     const qsizetype at = pdf.indexOf(stamp);
-    if (at >= 0)
+    if (at >= 0 && created.isValid())
         pdf.replace(at + stamp.size(), 14, created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
     return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
 }

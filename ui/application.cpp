@@ -252,8 +252,7 @@ void MotorApplication::editReportTitle(QWidget* parent)
 void MotorApplication::printResults(QWidget* parent)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        m_output.print(parent, *motor, chartWindow().view().extras,
-                       [this](const auto& command) { runCommand(command); });
+        m_output.print(parent, *motor, [this](const auto& command) { runCommand(command); });
 }
 
 void MotorApplication::copyTable()

@@ -69,13 +69,13 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, output::Result
 
 } // namespace
 
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras)
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor)
 {
     printer.setResolution(output::reportResolution);
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw output::UserError("Cannot print: the printer is not available");
-    if (!output::paintReport(painter, printer, motor, extras))
+    if (!output::paintReport(painter, printer, motor, true))
         throw output::UserError("Cannot print: the printer is not available");
 }
 
@@ -114,15 +114,14 @@ QString OutputCommands::saveAs(QWidget* parent, const output::Results& results)
     return path;
 }
 
-void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras,
-                           const CommandRunner& runCommand)
+void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& motor, const CommandRunner& runCommand)
 {
     QPrinter printer;
     printer.setPageLayout(output::reportPageLayout());
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QString::fromUtf8(workflow::printTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        runCommand([&] { printReport(*target, motor, extras); });
+        runCommand([&] { printReport(*target, motor); });
     });
     preview.exec();
 }

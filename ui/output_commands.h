@@ -20,7 +20,7 @@ namespace ui {
 
 // Draws the report's pages on a printer, as the preview and printing do; raises
 // output::UserError when the printer cannot be drawn on.
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras);
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor);
 
 class OutputCommands {
 public:
@@ -35,8 +35,7 @@ public:
     // Returns the file written, or nothing when the user cancelled. Raises
     // output::FileError when the chosen file cannot be written.
     QString saveAs(QWidget* parent, const output::Results& results);
-    void print(QWidget* parent, const workflow::CalculatedMotor& motor, const output::ChartExtras& extras,
-               const CommandRunner& runCommand);
+    void print(QWidget* parent, const workflow::CalculatedMotor& motor, const CommandRunner& runCommand);
 
     // The title page's fields of every document saved, kept between runs.
     workflow::ReportTitle reportTitle() const;

@@ -17,6 +17,7 @@
 #include "workflow/export.h"
 #include "workflow/odf_text.h"
 #include "workflow/report_document.h"
+#include "workflow/report_layout.h"
 #include "workflow/workflow.h"
 
 #include <emscripten.h>
@@ -219,6 +220,14 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()
 {
     const auto& motor = flow->calculatedMotor();
     return keep(motor ? workflow::motorFileStem(motor->ratings) : std::string());
+}
+
+// The calculated motor's PDF report as laid out (web::reportLayoutJson),
+// with its chart and worked solution; "null" with no motor.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_report_layout()
+{
+    const auto& motor = flow->calculatedMotor();
+    return keep(motor ? web::reportLayoutJson(workflow::reportLayout(*motor, "", true)) : std::string("null"));
 }
 
 // The calculated motor's report as a document to edit: its parts in the

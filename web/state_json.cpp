@@ -2,6 +2,7 @@
 
 #include "web/json_writer.h"
 #include "workflow/export.h"
+#include "workflow/font_metrics.h"
 #include "workflow/report_title.h"
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
@@ -131,11 +132,7 @@ std::string windowTextsJson()
     for (const ResultFileKind& kind : resultFileKinds)
         json.open('{').key("filter").string(kind.filter).key("suffix").string(kind.suffix).close('}');
     json.close(']');
-    json.key("report").open('{').key("title").string(reportTitle).key("ratingsHeading").string(reportRatingsHeading);
-    json.key("tableHeading").string(reportTableHeading).key("tableRowNames").open('[');
-    for (const char* name : reportTableRowNames)
-        json.string(name);
-    json.close(']').close('}');
+    json.key("report").open('{').key("title").string(reportTitle).close('}');
     json.key("reportTitle").open('{').key("windowTitle").string(reportTitleWindowTitle);
     json.key("entry").string(reportTitleEntry).key("defaultTopic").string(defaultReportTopic).key("fields").open('[');
     for (const ReportTitleField& field : reportTitleFields)
@@ -193,6 +190,36 @@ std::string calculatedMotorJson(const std::optional<CalculatedMotor>& motor)
     json.key("solution");
     writeTexts(json, workedSolution(*motor));
     json.close('}');
+    return json.take();
+}
+
+std::string reportLayoutJson(const std::vector<LaidOutPage>& pages)
+{
+    const auto box = [](JsonWriter& json, const PlacedBox& placed) {
+        json.open('[').number(placed.x).number(placed.y).number(placed.width).number(placed.height).close(']');
+    };
+    JsonWriter json;
+    json.open('{');
+    json.key("ascent").number(double(fonts::ascender) / fonts::unitsPerEm);
+    json.key("descent").number(double(fonts::descender) / fonts::unitsPerEm);
+    json.key("pages").open('[');
+    for (const LaidOutPage& page : pages) {
+        json.open('{').key("texts").open('[');
+        for (const PlacedText& text : page.texts) {
+            json.open('[').number(text.face == Face::Bold ? 1 : 0).number(text.size).number(text.x);
+            json.number(text.baseline).string(text.text).close(']');
+        }
+        json.close(']').key("cells").open('[');
+        for (const PlacedBox& cell : page.cells)
+            box(json, cell);
+        json.close(']').key("chart");
+        if (page.chart)
+            box(json, *page.chart);
+        else
+            json.json("null");
+        json.close('}');
+    }
+    json.close(']').close('}');
     return json.take();
 }
 

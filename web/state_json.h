@@ -6,6 +6,7 @@
 
 #include "workflow/chart_texts.h"
 #include "workflow/odf_text.h"
+#include "workflow/report_layout.h"
 #include "workflow/state.h"
 
 #include <optional>
@@ -31,12 +32,18 @@ std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& 
 
 // The texts the page lays out that are not results:
 // {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
-//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title", "ratingsHeading", "tableHeading", "tableRowNames"}, "aboutLines": [6],
+//  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title"}, "aboutLines": [6],
 //  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "tableBlockNames": [2], "slipHeaders": ["0,05", ... "1,00"]}
 std::string windowTextsJson();
 
 // {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
+
+// The report's pages as laid out (workflow/report_layout.h), for the page's
+// PDF writer to draw: {"ascent": 0.905, "descent": 0.212 (of the em),
+//  "pages": [{"texts": [[bold (0 or 1), size, x, baseline, "text"], ...],
+//             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null}, ...]}
+std::string reportLayoutJson(const std::vector<workflow::LaidOutPage>& pages);
 
 // A document's package for the page to pack: [{"path", "compressed", "text"}, ...]
 // in order, a picture's "text" null (the page draws it).

@@ -20,6 +20,7 @@
 #include "workflow/error_box.h"
 #include "workflow/odf_text.h"
 #include "workflow/report_document.h"
+#include "workflow/report_layout.h"
 
 #include <emscripten.h>
 
@@ -90,7 +91,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_open(const char* fileName, cons
 
 // The batch's row `index`: {"name": "варіант_7_Петренко_І.pdf", "document": "варіант_7_Петренко_І.odt",
 // "subtitle": ..., "motor": {..., "solution": ["W ном. = ...", ...]}, "extras": {...} as
-// motorchar_chart_extras gives them} for its report, or
+// motorchar_chart_extras gives them, "layout": its report's pages and "keyLayout": its page of
+// the answer key, as web::reportLayoutJson gives them} for its report, or
 // {"failure": "рядок 4: ..."}.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
 {
@@ -104,7 +106,9 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
         .key("document").string(row.report->documentName)
         .key("subtitle").string(row.report->subtitle)
         .key("motor").json(web::calculatedMotorJson(row.report->motor))
-        .key("extras").json(web::chartExtrasJson(workflow::motorChartExtras(row.report->motor)));
+        .key("extras").json(web::chartExtrasJson(workflow::motorChartExtras(row.report->motor)))
+        .key("layout").json(web::reportLayoutJson(workflow::reportLayout(row.report->motor, row.report->subtitle, true)))
+        .key("keyLayout").json(web::reportLayoutJson(workflow::reportLayout(row.report->motor, row.report->subtitle, false)));
     return keep(json.close('}').take());
 }
 

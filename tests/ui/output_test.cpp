@@ -190,7 +190,7 @@ private:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageLayout(output::reportPageLayout());
-        ui::printReport(printer, *program->workflow().calculatedMotor(), {});
+        ui::printReport(printer, *program->workflow().calculatedMotor());
     }
 
     // What the program last told screen readers a command did.

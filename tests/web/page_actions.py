@@ -5,7 +5,9 @@ works them.
 
 import json
 import pathlib
+import re
 import subprocess
+from html import unescape
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -37,6 +39,36 @@ def pdf_page_words(path, page):
     """The words of one page of a PDF's text, in order of reading."""
     return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), str(path), "-"], check=True,
                           capture_output=True, text=True).stdout.split()
+
+
+def pdf_page_places(path, page):
+    """Each word of one page of a PDF with its box in points (x0, y0, x1, y1), as pdftotext -bbox gives them."""
+    html = subprocess.run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(path), "-"], check=True,
+                          capture_output=True, text=True).stdout
+    return [(unescape(word), tuple(float(v) for v in box)) for *box, word in
+            re.findall(r'<word xMin="([^"]+)" yMin="([^"]+)" xMax="([^"]+)" yMax="([^"]+)">([^<]*)</word>', html)]
+
+
+def pdf_page_count(path):
+    info = subprocess.run(["pdfinfo", str(path)], check=True, capture_output=True, text=True).stdout
+    return int(re.search(r"Pages:\s+(\d+)", info).group(1))
+
+
+def place_differences(words, other_words, within=1.0):
+    """What tells two pages' placed words apart: a word of one with no same
+    word within `within` points of its place in the other, either way."""
+    def unmatched(these, those):
+        left = list(those)
+        missing = []
+        for word, box in these:
+            near = next((i for i, (other, place) in enumerate(left)
+                         if other == word and all(abs(a - b) <= within for a, b in zip(box, place))), None)
+            if near is None:
+                missing.append((word, tuple(round(v, 1) for v in box)))
+            else:
+                del left[near]
+        return missing
+    return unmatched(words, other_words), unmatched(other_words, words)
 
 
 def chromium(downloads):
@@ -123,3 +155,23 @@ class PageActions:
         self.by_id(f"SaveKind-{suffix}").click()
         self.by_id("SaveButton").click()
         return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+
+    def assert_same_places(self, page, report, chart_words=True):
+        """Every word of the page's PDF where the desktop's has it, within a
+        point, page by page; the chart, below the table's last row (its
+        second "M, Н м"), drawn by each edition's own chart code into the
+        same box, only says the same words (the printed page's chart is a
+        picture, without words)."""
+        pages = [pdf_page_count(path) for path in (page, report)]
+        self.assertEqual(pages[0], pages[1])
+        for number in range(1, pages[1] + 1):
+            places = [pdf_page_places(path, number) for path in (page, report)]
+            rows = sorted(box[3] for word, box in places[1] if word == "M,")
+            chart_top = rows[1] + 1 if len(rows) > 1 else float("inf")
+            in_chart = [sorted(word for word, box in words if box[1] > chart_top) for words in places]
+            laid_out = [[(word, box) for word, box in words if box[1] <= chart_top] for words in places]
+            with self.subTest(page=number):
+                self.assertGreater(len(laid_out[1]), 50)
+                self.assertEqual(place_differences(*laid_out), ([], []))
+                if chart_words:
+                    self.assertEqual(in_chart[0], in_chart[1])

@@ -217,6 +217,19 @@ class BrowserPage(PageInBrowser):
         self.assertRegex(info, r"Pages:\s+2\n")
         self.assertRegex(info, r"Page size:\s+595.28 x 841.89 pts \(A4\)")
 
+    def test_the_pdf_report_places_every_word_where_the_desktop_does(self):
+        # One layout, two painters: on both pages every word of the page's
+        # report stands where the desktop's report has it, within a point;
+        # the chart, drawn by each edition's own chart code into the same
+        # box, says the same words.
+        self.calculate_15kw()
+        with tempfile.TemporaryDirectory() as folder:
+            page = pathlib.Path(folder) / "page.pdf"
+            page.write_bytes(self.save_as("pdf"))
+            report = pathlib.Path(folder) / "desktop.pdf"
+            desktop("report", *RATINGS, "--separator", ",", "-o", str(report))
+            self.assert_same_places(page, report)
+
     def test_the_document_to_edit_is_the_desktops(self):
         self.calculate_15kw()
         page = zipfile.ZipFile(io.BytesIO(self.save_as("odt")))
@@ -265,9 +278,12 @@ class BrowserPage(PageInBrowser):
         self.by_id("N1").click()
         self.by_id("N7").click()
         printed = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
-        with tempfile.NamedTemporaryFile(suffix=".pdf") as file:
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as file, tempfile.NamedTemporaryFile(suffix=".pdf") as report:
             file.write(printed)
             file.flush()
+            # Laid out as the saved report is: every word where the desktop's report has it.
+            desktop("report", *RATINGS, "--separator", ",", "-o", report.name)
+            self.assert_same_places(file.name, report.name, chart_words=False)
             text = subprocess.run(["pdftotext", "-layout", "-l", "1", file.name, "-"], check=True, capture_output=True,
                                   text=True).stdout
             solution_page = pdf_page_words(file.name, 2)

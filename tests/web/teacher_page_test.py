@@ -106,7 +106,7 @@ class TeacherWindow(PageInBrowser):
                 "const p = document.getElementById('Teacher-Progress'); return [p.value, p.max]"), [5, 5])
 
             # The same files under the same names; the key to the byte, and
-            # every report's words.
+            # every report's words, each where the command line's report has it.
             with zipfile.ZipFile(archive) as packed:
                 packed.extractall(folder / "page")
             desktop_files = sorted(p.name for p in (folder / "desktop").iterdir())
@@ -120,7 +120,9 @@ class TeacherWindow(PageInBrowser):
             for name in desktop_files:
                 if name.endswith(".pdf"):
                     with self.subTest(report=name):
-                        self.assertEqual(pdf_words(folder / "page" / name), pdf_words(folder / "desktop" / name))
+                        self.assertEqual(sorted(pdf_words(folder / "page" / name)),
+                                         sorted(pdf_words(folder / "desktop" / name)))
+                        self.assert_same_places(folder / "page" / name, folder / "desktop" / name)
 
     def test_each_students_document_is_the_command_lines(self):
         with tempfile.TemporaryDirectory() as folder:

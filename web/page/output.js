@@ -64,6 +64,11 @@ function calculatedMotor() {
     return JSON.parse(moduleText("motorchar_calculated_motor"));
 }
 
+// The calculated motor's report pages, as the module lays them out.
+function reportLayout() {
+    return JSON.parse(moduleText("motorchar_report_layout"));
+}
+
 // Puts the flavours on the clipboard and says so; where the browser refuses,
 // the error box says what the desktop says when the clipboard cannot be opened.
 async function toClipboard(flavours, announcement) {
@@ -177,6 +182,12 @@ function wholeChartOf(motor) {
     return wholeMotorChart(motor, chart.extras, chart.chosen, pageFormat);
 }
 
+// The motor's whole chart as the report's figure: with its curve and its
+// rated and critical points (the motor's `extras`).
+function figureOf(motor, extras) {
+    return wholeMotorChart(motor, extras, FIGURE_EXTRAS, pageFormat);
+}
+
 // The chart as a picture: the chart window's view when it shows the
 // calculated motor, else the motor's whole chart.
 function chartPictureModel(motor) {
@@ -196,7 +207,7 @@ function chartPng(model, scale = 1) {
 // rated and critical points (the motor's `extras`), drawn three times over
 // so that it is sharp in print, as the desktop draws it.
 function figurePng(motor, extras) {
-    return chartPng(wholeMotorChart(motor, extras, {curve: true, landmarks: true}, pageFormat), 3);
+    return chartPng(figureOf(motor, extras), 3);
 }
 
 // The file of the kind, or null where the writer it needs cannot be had.
@@ -213,7 +224,7 @@ async function resultFile(suffix, motor) {
     }
     if (!await pdfWriter())
         return null;
-    return reportPdf(pageTexts, motor, wholeChartOf(motor), motorcharPdfFonts);
+    return reportPdf(pageTexts, reportLayout(), figureOf(motor, chart.extras), motorcharPdfFonts);
 }
 
 // A document to edit from the module's parts and the chart the page drew,
@@ -264,7 +275,7 @@ function printReport() {
     const motor = calculatedMotor();
     if (!motor)
         return;
-    fillPrintedReport(document.getElementById("report"), pageTexts, motor, wholeChartOf(motor));
+    fillPrintedReport(document.getElementById("report"), reportLayout(), figureOf(motor, chart.extras));
     window.print();
 }
 

@@ -9,8 +9,6 @@
 const TEACHER = {
     entry: "Варіанти для &групи ...",
     title: "Варіанти для групи",
-    // The chart of a group's report, as the command line draws it: no extras.
-    noExtras: {curve: false, landmarks: false},
 };
 
 const teacherControls = {};
@@ -199,15 +197,14 @@ async function makeReports(file) {
             failures.hidden = false;
             continue;
         }
-        const chartModel = wholeMotorChart(row.motor, null, TEACHER.noExtras, pageFormat);
-        files[row.name] = pdfBytes(reportDocument(pageTexts, [{motor: row.motor, chartModel, subtitle: row.subtitle,
-                                                               solution: row.motor.solution}], motorcharPdfFonts, created));
+        const chartModel = figureOf(row.motor, row.extras);
+        files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
             const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
-        keyPages.push({motor: row.motor, chartModel: null, subtitle: row.subtitle});
+        keyPages.push({layout: row.keyLayout, chartModel: null});
     }
     showProgress(opened.rows, opened.rows);
     await nextTurn();
