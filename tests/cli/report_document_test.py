@@ -336,10 +336,7 @@ class BatchNames(unittest.TestCase):
                 with self.subTest(name=name[:40]):
                     for shown in (words, key_words):
                         shown = unspaced(drawn_order_undone(" ".join(word for word, _, _ in shown)))
-                        if len(subtitle) > 400:  # eight lines at most, the last cut short
-                            self.assertRegex(shown, re.escape(subtitle[:300]) + ".*" + re.escape(unspaced("…")))
-                        else:
-                            self.assertIn(subtitle, shown)
+                        self.assertIn(subtitle, shown)
                     width, height = pages[0]
                     self.assertEqual(set(pages), {pages[0]})
                     for word, x_max, y_max in words + key_words:

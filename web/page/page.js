@@ -135,12 +135,22 @@ function topWindowScope() {
 // the regional settings: a decimal separator that is one ASCII sign, else ".".
 let pageFormat = {decimalSeparator: ".", groupSeparator: ","};
 function numberFormat() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(12345.6);
+    const parts = numberParts(12345.6);
     const decimal = (parts.find(p => p.type === "decimal") || {value: "."}).value;
     const group = (parts.find(p => p.type === "group") || {value: ""}).value;
     const usable = decimal.length === 1 && decimal.charCodeAt(0) < 128 && !/[\d\s]/.test(decimal);
     const decimalSeparator = usable ? decimal : ".";
     return {decimalSeparator, groupSeparator: group === decimalSeparator ? "" : group};
+}
+
+// In the browser's language, or the default one where the browser names a
+// language no formatter knows (WebKit started under the C locale says "c").
+function numberParts(value) {
+    try {
+        return new Intl.NumberFormat(navigator.language).formatToParts(value);
+    } catch (error) {
+        return new Intl.NumberFormat().formatToParts(value);
+    }
 }
 
 let pageTexts = null;
