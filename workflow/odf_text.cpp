@@ -1,6 +1,7 @@
 #include "workflow/odf_text.h"
 
 #include "workflow/markup_text.h"
+#include "workflow/utf8_character.h"
 
 #include <algorithm>
 #include <array>
@@ -31,27 +32,6 @@ constexpr const char* namespaces =
     " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
     " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
 
-// The length of the UTF-8 sequence at `text[i]` and its code point; 0 for
-// bytes that are no character (they are dropped).
-std::size_t nextCharacter(std::string_view text, std::size_t i, std::uint32_t& code)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 // XML 1.0 has no place for control characters (other than line ends, which
 // a paragraph does not keep) nor for U+FFFE and U+FFFF.
 bool isDropped(std::uint32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
@@ -62,6 +42,7 @@ std::string keptText(const std::string& text)
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t code = 0;
+        // Bytes that are no character are dropped.
         const std::size_t length = nextCharacter(text, i, code);
         if (length == 0) {
             ++i;

@@ -1,6 +1,7 @@
 #include "workflow/report_layout.h"
 
 #include "workflow/font_metrics.h"
+#include "workflow/utf8_character.h"
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
@@ -25,25 +26,12 @@ constexpr double paragraphGap = 4;
 
 // The next character of UTF-8 text from `at`, which it moves past; a byte
 // that begins no character stands for one of its own.
-char32_t nextCharacter(std::string_view text, std::size_t& at)
+char32_t nextLaidOutCharacter(std::string_view text, std::size_t& at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length <= 1 || at + length > text.size()) {
-        ++at;
-        return length == 1 ? lead : 0xFFFD;
-    }
-    char32_t value = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        value = (value << 6) | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return value;
+    std::uint32_t code = 0;
+    const std::size_t length = nextCharacter(text, at, code);
+    at += length == 0 ? 1 : length;
+    return length == 0 ? 0xFFFD : code;
 }
 
 int advance(char32_t character, Face face)
@@ -62,7 +50,7 @@ std::size_t fittingPrefix(std::string_view text, Face face, double size, double 
     double used = 0;
     while (at < text.size()) {
         std::size_t next = at;
-        used += advance(nextCharacter(text, next), face) * size / fonts::unitsPerEm;
+        used += advance(nextLaidOutCharacter(text, next), face) * size / fonts::unitsPerEm;
         if (used > width && at > 0)
             break;
         at = next;
@@ -225,7 +213,7 @@ double textWidth(std::string_view text, Face face, double size)
 {
     long units = 0;
     for (std::size_t at = 0; at < text.size();)
-        units += advance(nextCharacter(text, at), face);
+        units += advance(nextLaidOutCharacter(text, at), face);
     return double(units) * size / fonts::unitsPerEm;
 }
 
