@@ -164,7 +164,6 @@ std::string tableBlockName(std::size_t firstRow, std::size_t lastRow);
 // names of its table's rows.
 inline constexpr const char* reportTitle = "Механічна характеристика асинхронного двигуна";
 inline constexpr const char* reportRatingsHeading = "Параметри двигуна:";
-inline constexpr const char* reportTableHeading = tableWindowTitle;
 inline constexpr std::array<const char*, 4> reportTableRowNames = {"S", "W, 1/с", "n, об/хв", "M, Н м"};
 // The numbered captions a lab report gives its table (above each of its two
 // blocks) and its figure (below it).
