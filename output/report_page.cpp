@@ -1,7 +1,6 @@
 #include "output/report_page.h"
 
 #include "output/characteristic_plot.h"
-#include "output/look.h"
 #include "workflow/report_layout.h"
 
 #include <QFontMetrics>
@@ -16,10 +15,17 @@
 namespace output {
 namespace {
 
+// Texts are set at one em to the font unit and scaled down to their size:
+// the font engines round a size to whole pixels, and a 14 pt line set at
+// 19 pixels would run past the margin that the layout measured at 18⅔.
+constexpr int fontUnitsPerEm = 2048;
+
 // Set as the layout measured it: the fonts' own advances, no kerning.
 QFont reportFont(const workflow::PlacedText& text)
 {
-    QFont font = sansSerif(qRound(text.size), text.face == workflow::Face::Bold);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(fontUnitsPerEm);
+    font.setBold(text.face == workflow::Face::Bold);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -80,8 +86,11 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
     for (const workflow::PlacedText& text : page.texts) {
         const QFont font = reportFont(text);
         painter.setFont(font);
-        painter.drawText(QPointF(text.x, text.baseline),
-                         drawable(QString::fromStdString(text.text), font, painter.device()));
+        painter.save();
+        painter.translate(text.x, text.baseline);
+        painter.scale(text.size / fontUnitsPerEm, text.size / fontUnitsPerEm);
+        painter.drawText(QPointF(0, 0), drawable(QString::fromStdString(text.text), font, painter.device()));
+        painter.restore();
     }
     if (page.chart)
         drawChart(painter, *page.chart, motor);
@@ -91,14 +100,14 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
 
 QPageLayout reportPageLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 20, 10, 20),
                        QPageLayout::Millimeter);
 }
 
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 bool withChart, const QString& subtitle)
+                 const workflow::ReportDocument& document)
 {
-    const auto pages = workflow::reportLayout(motor, subtitle.toStdString(), withChart);
+    const auto pages = workflow::reportLayout(document);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;

@@ -1,15 +1,16 @@
 #pragma once
 
-// The report: an A4 portrait page with a calculated motor's ratings, its
-// five parameters, its characteristic table and its whole chart as a
-// report's figure (with its curve and its rated and critical points), and a
-// second page with its worked solution. The pages are
-// laid out once, below (workflow/report_layout.h), for this painter and for
-// the browser edition's; here they are only drawn, on any painter, so the
-// PDF file, the print preview and the printed pages are the same drawing;
-// it needs no window.
+// The report on paper: its title page, the motor's data, the calculation
+// worked out, the table, the figure (the whole characteristic with its
+// curve and its rated and critical points) and room for the conclusions;
+// or an answer key's page. The pages are laid out once, below
+// (workflow/report_layout.h), for this painter and for the browser
+// edition's; here they are only drawn, on any painter, so the PDF file,
+// the print preview and the printed pages are the same drawing; it needs
+// no window.
 
 #include "output/characteristic_plot.h"
+#include "workflow/report_document.h"
 #include "workflow/state.h"
 #include "workflow/window_texts.h"
 
@@ -30,18 +31,16 @@ inline constexpr int reportResolution = 96;
 // The page's title, also the PDF file's.
 inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 
-// A4 portrait with 15 mm margins.
+// A4 portrait with the margins a Ukrainian department asks for: 30 mm on
+// the left, 10 mm on the right, 20 mm above and below.
 QPageLayout reportPageLayout();
 
-// The whole report on `device` (a PDF writer or a printer, set to
-// reportPageLayout and reportResolution), which `painter` is already drawing
-// on, its origin the top left of the printable area: the first page, then,
-// where it has its chart, the worked solution on pages of its own. An answer
-// key's page (without the chart) stays a page alone. A subtitle (a
-// variant, a student's name) goes under the title. The chart is drawn as
-// vectors: its texts stay texts. Returns false when the device cannot start
-// a new page.
+// The report `document` of `motor` on `device` (a PDF writer or a
+// printer, set to reportPageLayout and reportResolution), which `painter`
+// is already drawing on, its origin the top left of the printable area.
+// The chart is drawn as vectors: its texts stay texts. Returns false when
+// the device cannot start a new page.
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 bool withChart, const QString& subtitle = QString());
+                 const workflow::ReportDocument& document);
 
 } // namespace output

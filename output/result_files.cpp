@@ -50,6 +50,14 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
+// What a report's pages hold: the report itself, or an answer key's page.
+workflow::ReportDocument documentOf(const Results& results)
+{
+    const std::string subtitle = results.subtitle.toStdString();
+    return results.withChart ? workflow::reportDocument(results.motor, subtitle, results.title)
+                             : workflow::answerKeyDocument(results.motor, subtitle);
+}
+
 // Draws the reports as one PDF, each on its pages.
 QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
 {
@@ -63,7 +71,7 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
     for (std::size_t i = 0; drawn && i < pages.size(); ++i) {
         const Results& report = pages[i];
         drawn = (i == 0 || writer.newPage())
-            && paintReport(painter, writer, report.motor, report.withChart, report.subtitle);
+            && paintReport(painter, writer, report.motor, documentOf(report));
     }
     drawn = painter.isActive() && painter.end() && drawn;
     return drawn ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));

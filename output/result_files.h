@@ -39,11 +39,11 @@ struct Results {
     const workflow::CalculatedMotor& motor;
     ChartView chartView;
     QString subtitle = QString(); // under the report's title: a variant, a student
-    workflow::ReportTitle title = {}; // the document's title page; what is empty is a line to fill in
+    workflow::ReportTitle title = {}; // the report's title page; what is empty is a line to fill in
     // The PDF's creation date; by default the moment it is written. A fixed
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();
-    bool withChart = true; // false: the first page's texts alone, without the solution's page
+    bool withChart = true; // false: an answer key's page, the data and the table alone
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a

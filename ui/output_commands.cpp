@@ -69,13 +69,13 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, output::Result
 
 } // namespace
 
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor)
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const workflow::ReportTitle& title)
 {
     printer.setResolution(output::reportResolution);
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw output::UserError("Cannot print: the printer is not available");
-    if (!output::paintReport(painter, printer, motor, true))
+    if (!output::paintReport(painter, printer, motor, workflow::reportDocument(motor, "", title)))
         throw output::UserError("Cannot print: the printer is not available");
 }
 
@@ -121,7 +121,7 @@ void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& mot
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QString::fromUtf8(workflow::printTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        runCommand([&] { printReport(*target, motor); });
+        runCommand([&] { printReport(*target, motor, reportTitle()); });
     });
     preview.exec();
 }

@@ -18,9 +18,10 @@ class QWidget;
 
 namespace ui {
 
-// Draws the report's pages on a printer, as the preview and printing do; raises
-// output::UserError when the printer cannot be drawn on.
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor);
+// Draws the report's pages, with its title page, on a printer, as the
+// preview and printing do; raises output::UserError when the printer cannot
+// be drawn on.
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const workflow::ReportTitle& title);
 
 class OutputCommands {
 public:

@@ -3,8 +3,8 @@
 
 The single file (--output): the page template gets, in place of its @NAME@
 marks, the styles, the script, the WebAssembly module (already inside its
-loader script), jsPDF with the PDF fonts, fflate (the teacher's ZIP),
-Liberation Sans reduced to the
+loader script), jsPDF with the PDF fonts (Liberation Serif for the report,
+Liberation Sans for its chart), fflate (the teacher's ZIP), Liberation Sans reduced to the
 characters the program writes (regular and bold, WOFF2), and the pictures as
 data URLs. Nothing the file loads comes from elsewhere.
 
@@ -43,6 +43,7 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # √ in the worked solution's formulas).
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 FACES = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
+PDF_FONTS = ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"] + list(FACES.values())
 # Besides its own texts, what the main window's fields take and show: numbers
 # in either separator, with the group separators of the browser's language.
 NUMBER_CHARACTERS = "0123456789.,-+\u2212 \u00a0\u202f"
@@ -125,7 +126,7 @@ def font_options(flavor):
 
 @functools.cache
 def subset_font(file_name, flavor, unicodes=None):
-    """Liberation Sans with the characters the program writes (or those
+    """A Liberation face with the characters the program writes (or those
     given): WOFF2 for the page, TrueType for the PDF writer."""
     options = font_options(flavor)
     font = subset.load_font(str(FONT_DIR / file_name), options)
@@ -212,9 +213,10 @@ class Page:
         return self.minified("\n".join((self.dir / name).read_text() for name in names))
 
     def pdf_fonts_script(self):
-        fonts = {kind: subset_font(f"LiberationSans-{style}.ttf", None) for kind, style in (("regular", "Regular"), ("bold", "Bold"))}
-        encoded = {kind: base64.b64encode(font).decode("ascii") for kind, font in fonts.items()}
-        return (f'const motorcharPdfFonts = {{regular: "{encoded["regular"]}", bold: "{encoded["bold"]}", '
+        """The report's faces, Liberation Serif, and the chart's, Liberation Sans, by file name."""
+        fonts = {name: subset_font(name, None) for name in PDF_FONTS}
+        encoded = {name: base64.b64encode(font).decode("ascii") for name, font in fonts.items()}
+        return (f'const motorcharPdfFonts = {{files: {json.dumps(encoded)}, '
                 f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};')
 
     def inline_fonts(self):

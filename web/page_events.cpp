@@ -223,11 +223,11 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()
 }
 
 // The calculated motor's PDF report as laid out (web::reportLayoutJson),
-// with its chart and worked solution; "null" with no motor.
+// with its title page from the report's data; "null" with no motor.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_report_layout()
 {
     const auto& motor = flow->calculatedMotor();
-    return keep(motor ? web::reportLayoutJson(workflow::reportLayout(*motor, "", true)) : std::string("null"));
+    return keep(motor ? web::reportLayoutJson(workflow::reportLayout(workflow::reportDocument(*motor, "", web::pageReportTitle()))) : std::string("null"));
 }
 
 // The calculated motor's report as a document to edit: its parts in the

@@ -107,8 +107,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
         .key("subtitle").string(row.report->subtitle)
         .key("motor").json(web::calculatedMotorJson(row.report->motor))
         .key("extras").json(web::chartExtrasJson(workflow::motorChartExtras(row.report->motor)))
-        .key("layout").json(web::reportLayoutJson(workflow::reportLayout(row.report->motor, row.report->subtitle, true)))
-        .key("keyLayout").json(web::reportLayoutJson(workflow::reportLayout(row.report->motor, row.report->subtitle, false)));
+        .key("layout").json(web::reportLayoutJson(workflow::reportLayout(workflow::reportDocument(row.report->motor, row.report->subtitle, row.report->title))))
+        .key("keyLayout").json(web::reportLayoutJson(workflow::reportLayout(workflow::answerKeyDocument(row.report->motor, row.report->subtitle))));
     return keep(json.close('}').take());
 }
 

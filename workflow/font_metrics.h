@@ -1,6 +1,7 @@
 #pragma once
 
-// Liberation Sans Regular and Bold, as far as laying out a page needs them:
+// Liberation Serif Regular and Bold, with Times New Roman's widths, as far
+// as laying out a page needs them:
 // each character's advance width, in font units (unitsPerEm to the em), for
 // the characters the report can hold. Both painters of the report draw with
 // these fonts and without kerning, so a text is as wide on either as here.
@@ -19,6 +20,7 @@ struct CodeRun {
 extern const int unitsPerEm;
 extern const int ascender;  // above the baseline
 extern const int descender; // below it, positive
+extern const int lineGap;   // between one line's descent and the next one's ascent
 extern const std::array<CodeRun, 19> codeRuns;
 extern const std::array<std::uint16_t, 350> regularAdvances;
 extern const std::array<std::uint16_t, 350> boldAdvances;

@@ -26,6 +26,33 @@ DocumentTable tableBlock(const CharacteristicCells<std::string>& cells, std::siz
     return table;
 }
 
+// The title with the subtitle under it, the ratings and the parameters.
+void addData(std::vector<DocumentBlock>& blocks, const CalculatedMotor& motor, const std::string& subtitle)
+{
+    using Kind = DocumentBlock::Kind;
+    blocks.push_back({Kind::Title, reportTitle});
+    if (!subtitle.empty())
+        blocks.push_back({Kind::Subtitle, subtitle});
+    blocks.push_back({Kind::Heading, reportRatingsHeading});
+    for (std::size_t i = 0; i < motor.ratings.size(); ++i)
+        blocks.push_back({Kind::Paragraph, valueLine(ratingRows[i], motor.ratings[i])});
+    std::string parameters = parametersCaption;
+    parameters = parameters.substr(parameters.find_first_not_of(' '));
+    blocks.push_back({Kind::Heading, parameters.substr(0, parameters.find_last_not_of(' ') + 1)});
+    for (std::size_t i = 0; i < motor.parameters.size(); ++i)
+        blocks.push_back({Kind::Paragraph, valueLine(parameterRows[i], motor.parameters[i])});
+}
+
+void addTable(std::vector<DocumentBlock>& blocks, const CalculatedMotor& motor)
+{
+    using Kind = DocumentBlock::Kind;
+    constexpr std::size_t half = tableRows / 2;
+    blocks.push_back({Kind::TableCaption, reportTableCaption});
+    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, 1, half)});
+    blocks.push_back({Kind::TableCaption, reportTableContinued});
+    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, half + 1, tableRows)});
+}
+
 } // namespace
 
 ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle, const ReportTitle& title)
@@ -35,33 +62,26 @@ ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& s
     auto& blocks = document.blocks;
     for (TitleLine& line : titlePageLines(title))
         blocks.push_back({Kind::TitlePage, std::move(line.text), {}, line.place});
-    blocks.push_back({Kind::Title, reportTitle});
-    if (!subtitle.empty())
-        blocks.push_back({Kind::Subtitle, subtitle});
-
-    blocks.push_back({Kind::Heading, reportRatingsHeading});
-    for (std::size_t i = 0; i < motor.ratings.size(); ++i)
-        blocks.push_back({Kind::Paragraph, valueLine(ratingRows[i], motor.ratings[i])});
-    std::string parameters = parametersCaption;
-    parameters = parameters.substr(parameters.find_first_not_of(' '));
-    blocks.push_back({Kind::Heading, parameters.substr(0, parameters.find_last_not_of(' ') + 1)});
-    for (std::size_t i = 0; i < motor.parameters.size(); ++i)
-        blocks.push_back({Kind::Paragraph, valueLine(parameterRows[i], motor.parameters[i])});
+    addData(blocks, motor, subtitle);
 
     blocks.push_back({Kind::Heading, solutionWindowTitle});
     for (const std::string& line : workedSolution(motor))
         blocks.push_back({Kind::Paragraph, line});
 
-    constexpr std::size_t half = tableRows / 2;
-    blocks.push_back({Kind::TableCaption, reportTableCaption});
-    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, 1, half)});
-    blocks.push_back({Kind::TableCaption, reportTableContinued});
-    blocks.push_back({Kind::Table, {}, tableBlock(motor.cells, half + 1, tableRows)});
+    addTable(blocks, motor);
     blocks.push_back({Kind::Chart, chartDescription});
     blocks.push_back({Kind::FigureCaption, reportFigureCaption});
 
     blocks.push_back({Kind::Heading, conclusionsHeading});
     blocks.push_back({Kind::Paragraph, ""});
+    return document;
+}
+
+ReportDocument answerKeyDocument(const CalculatedMotor& motor, const std::string& subtitle)
+{
+    ReportDocument document{reportTitle, {}};
+    addData(document.blocks, motor, subtitle);
+    addTable(document.blocks, motor);
     return document;
 }
 

@@ -53,4 +53,8 @@ inline constexpr const char* conclusionsHeading = "Висновки";
 ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle,
                               const ReportTitle& title);
 
+// An answer key's page for the teacher: the title and subtitle, the data and
+// the table, as the report gives them.
+ReportDocument answerKeyDocument(const CalculatedMotor& motor, const std::string& subtitle);
+
 } // namespace workflow

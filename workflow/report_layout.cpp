@@ -2,27 +2,11 @@
 
 #include "workflow/font_metrics.h"
 #include "workflow/utf8_character.h"
-#include "workflow/window_texts.h"
-#include "workflow/worked_solution.h"
 
 #include <algorithm>
 
 namespace workflow {
 namespace {
-
-constexpr double rowHeight = 18;
-constexpr double sectionGap = 14;
-constexpr double titleHeight = 28;
-constexpr double headingGap = 4;
-constexpr double labelIndent = 16;
-constexpr double labelWidth = 330;
-constexpr double valueGap = 8;
-constexpr double tableRowHeight = 19;
-constexpr double headerColumnWidth = 78;
-constexpr double cellPadding = 4;
-constexpr double blockGap = 8;
-constexpr double wrappedLineHeight = 15;
-constexpr double paragraphGap = 4;
 
 // The next character of UTF-8 text from `at`, which it moves past; a byte
 // that begins no character stands for one of its own.
@@ -60,15 +44,45 @@ std::size_t fittingPrefix(std::string_view text, Face face, double size, double 
 
 struct Style {
     Face face;
-    double size;
+    double size; // in page units
 };
 
-constexpr Style titleStyle{Face::Bold, 20};
-constexpr Style headingStyle{Face::Bold, 14};
-constexpr Style labelStyle{Face::Regular, 13};
-constexpr Style valueStyle{Face::Bold, 13};
-constexpr Style cellStyle{Face::Regular, 12};
-constexpr Style cellHeaderStyle{Face::Bold, 12};
+constexpr double point = 96.0 / 72;
+constexpr double cm = 10 * reportUnitsPerMm;
+
+constexpr Style bodyStyle{Face::Regular, 14 * point};
+constexpr Style boldStyle{Face::Bold, 14 * point};
+constexpr Style titleStyle{Face::Bold, 16 * point};
+constexpr Style cellStyle{Face::Regular, 11 * point};
+constexpr Style cellHeaderStyle{Face::Bold, 11 * point};
+
+// A line of the font's own height, and one and a half of them for the text.
+double singleLine(const Style& style)
+{
+    return style.size * (fonts::ascender + fonts::descender + fonts::lineGap) / fonts::unitsPerEm;
+}
+double textLine(const Style& style) { return 1.5 * singleLine(style); }
+
+constexpr double paragraphIndent = 1.25 * cm;
+constexpr double headingAbove = 0.4 * cm;
+constexpr double headingBelow = 0.2 * cm;
+constexpr double titleBelow = 0.3 * cm;
+constexpr double tableCaptionAbove = 0.3 * cm;
+constexpr double tableCaptionBelow = 0.1 * cm;
+constexpr double figureCaptionAbove = 0.1 * cm;
+constexpr double figureCaptionBelow = 0.3 * cm;
+constexpr double headerColumnWidth = 2.2 * cm;
+constexpr double cellPadding = 4;
+// The title page's parts: the work from a third of the way down, who did it
+// and who checks it from 7 cm in, under the work by 4 cm.
+constexpr double titlePageWorkFrom = 0.3 * reportHeight;
+constexpr double titlePageSignaturesIndent = 7 * cm;
+constexpr double titlePageSignaturesGap = 4 * cm;
+// Lines of room under the conclusions' heading, to write them by hand.
+constexpr int conclusionLines = 8;
+// The chart is drawn smaller, down to this, where the page before it would
+// otherwise be left with a third or more of it empty.
+constexpr double smallestChart = 0.7;
 
 // Fills pages from top to bottom; what does not fit goes on to a new page.
 class PageBuilder {
@@ -84,13 +98,142 @@ public:
     // Room for `height` more, on a new page where this one has none.
     void ensure(double height)
     {
-        if (m_y > 0 && m_y + height > reportHeight)
+        if (m_y > 0 && m_y + height > reportHeight + 1e-9)
             newPage();
     }
 
+    // Space above a part, none at the head of a page.
+    void space(double height)
+    {
+        if (m_y > 0)
+            m_y += height;
+    }
+
+    // The title page's lines, each part at its place.
+    void titlePage(const std::vector<const DocumentBlock*>& titleLines)
+    {
+        using Place = TitleLine::Place;
+        std::optional<Place> part;
+        for (const DocumentBlock* line : titleLines) {
+            const bool first = part != line->place;
+            if (first && line->place == Place::Middle)
+                m_y = std::max(m_y + textLine(bodyStyle), titlePageWorkFrom);
+            if (first && line->place == Place::Right)
+                m_y += titlePageSignaturesGap;
+            if (first && line->place == Place::Foot)
+                m_y = std::max(m_y, reportHeight - textLine(bodyStyle) * double(footLines(titleLines)));
+            part = line->place;
+            if (line->place == Place::Right)
+                lines(bodyStyle, titlePageSignaturesIndent, reportWidth - titlePageSignaturesIndent, line->text);
+            else
+                centred(first && line->place == Place::Middle ? titleStyle : bodyStyle, line->text);
+        }
+    }
+
+    void title(const std::string& text)
+    {
+        centred(titleStyle, text);
+        m_y += titleBelow;
+    }
+
+    void subtitle(const std::string& text) { centred(bodyStyle, text); }
+
+    // A heading, kept with the line after it.
+    void heading(const std::string& text)
+    {
+        space(headingAbove);
+        ensure(textLine(boldStyle) * double(wrapped(boldStyle, text, reportWidth).size()) + headingBelow
+               + textLine(bodyStyle));
+        lines(boldStyle, 0, reportWidth, text);
+        m_y += headingBelow;
+    }
+
+    // Running text: its first line indented, the rest from the margin. An
+    // empty paragraph is room to write in by hand.
+    void paragraph(const std::string& text)
+    {
+        if (text.empty()) {
+            ensure(textLine(bodyStyle) * conclusionLines);
+            m_y += textLine(bodyStyle) * conclusionLines;
+            return;
+        }
+        const std::string first = wrapped(bodyStyle, text, reportWidth - paragraphIndent).front();
+        std::string_view rest = std::string_view(text).substr(first.size());
+        if (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
+        ensure(textLine(bodyStyle));
+        place(bodyStyle, paragraphIndent, first);
+        if (!rest.empty())
+            lines(bodyStyle, 0, reportWidth, std::string(rest));
+    }
+
+    // A block of the table under its caption, kept together: the slips
+    // across, W, n and M down.
+    void table(const std::string& caption, const DocumentTable& table)
+    {
+        const double rowHeight = singleLine(cellStyle) + 2 * cellPadding;
+        space(tableCaptionAbove);
+        ensure(textLine(bodyStyle) * double(wrapped(bodyStyle, caption, reportWidth).size()) + tableCaptionBelow
+               + rowHeight * double(table.rows.size()));
+        lines(bodyStyle, 0, reportWidth, caption);
+        m_y += tableCaptionBelow;
+        LaidOutPage& page = m_pages.back();
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const auto& row = table.rows[r];
+            const double columnWidth = (reportWidth - headerColumnWidth) / double(std::max<std::size_t>(row.size() - 1, 1));
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const double left = c == 0 ? 0 : headerColumnWidth + double(c - 1) * columnWidth;
+                const double width = c == 0 ? headerColumnWidth : columnWidth;
+                page.cells.push_back({left, m_y, width, rowHeight});
+                const Style& style = r == 0 || c == 0 ? cellHeaderStyle : cellStyle;
+                const double textLeft =
+                    c == 0 ? left + cellPadding : left + (width - textWidth(row[c], style.face, style.size)) / 2;
+                placeIn(style, textLeft, m_y, rowHeight, row[c]);
+            }
+            m_y += rowHeight;
+        }
+    }
+
+    // The chart as wide as the text, as high as its proportions make it,
+    // with its caption centred under it. Where the page has less room left
+    // the chart is drawn smaller, down to smallestChart; smaller than that
+    // it goes on to the next page.
+    void figure(const std::string& caption)
+    {
+        const double captionHeight =
+            figureCaptionAbove + textLine(bodyStyle) * double(wrapped(bodyStyle, caption, reportWidth).size());
+        const double fullHeight = reportWidth * reportChartHeight / reportChartWidth;
+        space(headingAbove);
+        double scale = std::min((reportHeight - m_y - captionHeight) / fullHeight, 1.0);
+        if (scale < smallestChart) {
+            newPage();
+            scale = 1;
+        }
+        const double width = reportWidth * scale;
+        m_pages.back().chart = PlacedBox{(reportWidth - width) / 2, m_y, width, fullHeight * scale};
+        m_y += fullHeight * scale + figureCaptionAbove;
+        centred(bodyStyle, caption);
+        m_y += figureCaptionBelow;
+    }
+
+private:
+    static std::vector<std::string> wrapped(const Style& style, const std::string& text, double width)
+    {
+        return wrappedLines(text, style.face, style.size, width);
+    }
+
+    static std::size_t footLines(const std::vector<const DocumentBlock*>& titleLines)
+    {
+        std::size_t count = 0;
+        for (const DocumentBlock* line : titleLines)
+            if (line->place == TitleLine::Place::Foot)
+                count += wrapped(bodyStyle, line->text, reportWidth).size();
+        return count;
+    }
+
     // A text in a box `height` high from the top `top`, centred in it
-    // vertically as the painters used to centre it.
-    void place(const Style& style, double x, double top, double height, std::string text)
+    // vertically.
+    void placeIn(const Style& style, double x, double top, double height, std::string text)
     {
         if (text.empty())
             return;
@@ -100,109 +243,31 @@ public:
         m_pages.back().texts.push_back({style.face, style.size, x, baseline, std::move(text)});
     }
 
-    // The text wrapped within `width` from `x`, a line to each box `height`
-    // high; centred across the width where asked.
-    void lines(const Style& style, double x, double width, double height, const std::string& text, bool centred = false)
+    // One line of text at `x`, on a page with room for it.
+    void place(const Style& style, double x, std::string text)
     {
-        for (std::string& line : wrappedLines(text, style.face, style.size, width)) {
-            ensure(height);
-            const double left = centred ? x + (width - textWidth(line, style.face, style.size)) / 2 : x;
-            place(style, left, m_y, height, std::move(line));
-            m_y += height;
+        placeIn(style, x, m_y, textLine(style), std::move(text));
+        m_y += textLine(style);
+    }
+
+    // The text wrapped within `width` from `x`, a line at a time.
+    void lines(const Style& style, double x, double width, const std::string& text)
+    {
+        for (std::string& line : wrapped(style, text, width)) {
+            ensure(textLine(style));
+            place(style, x, std::move(line));
         }
     }
 
-    void title(const std::string& text)
+    void centred(const Style& style, const std::string& text)
     {
-        lines(titleStyle, 0, reportWidth, titleHeight, text, true);
-        m_y += sectionGap;
-    }
-
-    void heading(const std::string& text)
-    {
-        lines(headingStyle, 0, reportWidth, rowHeight, text);
-        m_y += headingGap;
-    }
-
-    // "Label = value unit": the label simplified from the main window's,
-    // the value exactly as shown.
-    void valueRow(const MotorRow& row, const std::string& value)
-    {
-        const double valueX = labelIndent + labelWidth + valueGap;
-        const std::string shown = row.unit ? value + " " + row.unit : value;
-        const auto labelLines = wrappedLines(simplifiedLabel(row), labelStyle.face, labelStyle.size, labelWidth);
-        const auto valueLines = wrappedLines(shown, valueStyle.face, valueStyle.size, reportWidth - valueX);
-        ensure(rowHeight * double(std::max(labelLines.size(), valueLines.size())));
-        for (std::size_t i = 0; i < labelLines.size(); ++i)
-            place(labelStyle, labelIndent, m_y + rowHeight * double(i), rowHeight, labelLines[i]);
-        for (std::size_t i = 0; i < valueLines.size(); ++i)
-            place(valueStyle, valueX, m_y + rowHeight * double(i), rowHeight, valueLines[i]);
-        m_y += rowHeight * double(std::max<std::size_t>({labelLines.size(), valueLines.size(), 1}));
-    }
-
-    void gap() { m_y += sectionGap; }
-
-    // One block of ten slips: the slip headers, then W, n and M, in a grid.
-    void tableBlock(const CharacteristicCells<std::string>& cells, std::size_t firstRow)
-    {
-        constexpr std::size_t columns = 10;
-        const double columnWidth = (reportWidth - headerColumnWidth) / double(columns);
-        ensure(reportTableRowNames.size() * tableRowHeight);
-        LaidOutPage& page = m_pages.back();
-        for (std::size_t r = 0; r < reportTableRowNames.size(); ++r) {
-            const double top = m_y + double(r) * tableRowHeight;
-            page.cells.push_back({0, top, headerColumnWidth, tableRowHeight});
-            place(cellHeaderStyle, cellPadding, top, tableRowHeight, reportTableRowNames[r]);
-            const Style& style = r == 0 ? cellHeaderStyle : cellStyle;
-            for (std::size_t j = 0; j < columns; ++j) {
-                const std::size_t row = firstRow + j;
-                std::string value = r == 0 ? slipHeader(row) : cells.at(row, static_cast<Quantity>(r - 1));
-                const double left = headerColumnWidth + double(j) * columnWidth;
-                page.cells.push_back({left, top, columnWidth, tableRowHeight});
-                const double width = textWidth(value, style.face, style.size);
-                place(style, left + (columnWidth - width) / 2, top, tableRowHeight, std::move(value));
-            }
+        for (std::string& line : wrapped(style, text, reportWidth)) {
+            ensure(textLine(style));
+            const double left = (reportWidth - textWidth(line, style.face, style.size)) / 2;
+            place(style, left, std::move(line));
         }
-        m_y += double(reportTableRowNames.size()) * tableRowHeight + blockGap;
     }
 
-    // The chart as wide as the text, as high as its proportions make it,
-    // with its caption centred under it. Where the page has less room left
-    // the chart is drawn smaller, down to three quarters, so that a long
-    // subtitle leaves the first page whole; smaller than that it goes on
-    // to the next page.
-    void figure(const std::string& caption)
-    {
-        const double captionHeight =
-            rowHeight * double(wrappedLines(caption, headingStyle.face, headingStyle.size, reportWidth).size());
-        const double fullHeight = reportWidth * reportChartHeight / reportChartWidth;
-        double scale = std::min((reportHeight - m_y - headingGap - captionHeight) / fullHeight, 1.0);
-        if (scale < 0.75) {
-            newPage();
-            scale = 1;
-        }
-        const double width = reportWidth * scale;
-        m_pages.back().chart = PlacedBox{(reportWidth - width) / 2, m_y, width, fullHeight * scale};
-        m_y += fullHeight * scale + headingGap;
-        lines(headingStyle, 0, reportWidth, rowHeight, caption, true);
-        m_y += sectionGap;
-    }
-
-    // A line of running text, indented as the rows are, wrapped within the
-    // width; a single line as high as a row.
-    void paragraph(const std::string& text)
-    {
-        const double width = reportWidth - labelIndent;
-        const auto parts = wrappedLines(text, labelStyle.face, labelStyle.size, width);
-        const double height = std::max(double(parts.size()) * wrappedLineHeight, rowHeight);
-        ensure(height);
-        const double partHeight = height / double(std::max<std::size_t>(parts.size(), 1));
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            place(labelStyle, labelIndent, m_y + double(i) * partHeight, partHeight, parts[i]);
-        m_y += height + paragraphGap;
-    }
-
-private:
     std::vector<LaidOutPage> m_pages;
     double m_y = 0;
 };
@@ -248,39 +313,49 @@ std::vector<std::string> wrappedLines(std::string_view text, Face face, double s
     return lines;
 }
 
-std::vector<LaidOutPage> reportLayout(const CalculatedMotor& motor, const std::string& subtitle, bool withChart)
+std::vector<LaidOutPage> reportLayout(const ReportDocument& document)
 {
+    using Kind = DocumentBlock::Kind;
     PageBuilder page;
     page.newPage();
-    page.title(reportTitle);
-    if (!subtitle.empty())
-        page.heading(subtitle);
-
-    page.heading(reportRatingsHeading);
-    for (std::size_t i = 0; i < motor.ratings.size(); ++i)
-        page.valueRow(ratingRows[i], motor.ratings[i]);
-    page.gap();
-
-    std::string parameters = parametersCaption;
-    parameters = parameters.substr(parameters.find_first_not_of(' '));
-    page.heading(parameters.substr(0, parameters.find_last_not_of(' ') + 1));
-    for (std::size_t i = 0; i < motor.parameters.size(); ++i)
-        page.valueRow(parameterRows[i], motor.parameters[i]);
-    page.gap();
-
-    page.heading(reportTableCaption);
-    page.tableBlock(motor.cells, 1);
-    page.heading(reportTableContinued);
-    page.tableBlock(motor.cells, tableRows / 2 + 1);
-    if (!withChart)
-        return page.take();
-    page.gap();
-    page.figure(reportFigureCaption);
-
-    page.newPage();
-    page.heading(solutionWindowTitle);
-    for (const std::string& line : workedSolution(motor))
-        page.paragraph(line);
+    std::vector<const DocumentBlock*> titleLines;
+    for (const DocumentBlock& block : document.blocks)
+        if (block.kind == Kind::TitlePage)
+            titleLines.push_back(&block);
+    if (!titleLines.empty()) {
+        page.titlePage(titleLines);
+        page.newPage();
+    }
+    const std::string* tableCaption = nullptr;
+    for (const DocumentBlock& block : document.blocks) {
+        switch (block.kind) {
+        case Kind::TitlePage:
+        case Kind::Chart:
+            break; // laid out above, and with its caption
+        case Kind::Title:
+            page.title(block.text);
+            break;
+        case Kind::Subtitle:
+            page.subtitle(block.text);
+            break;
+        case Kind::Heading:
+            page.heading(block.text);
+            break;
+        case Kind::Paragraph:
+            page.paragraph(block.text);
+            break;
+        case Kind::TableCaption:
+            tableCaption = &block.text;
+            break;
+        case Kind::Table:
+            page.table(tableCaption ? *tableCaption : std::string(), block.table);
+            tableCaption = nullptr;
+            break;
+        case Kind::FigureCaption:
+            page.figure(block.text);
+            break;
+        }
+    }
     return page.take();
 }
 

@@ -5,11 +5,15 @@
 // desktop (Qt's painter) and the page (jsPDF) only draw these items, so
 // that their reports agree word for word and place for place.
 //
-// Units are the page's at 96 to the inch; the origin is the top left of the
-// text area of an A4 portrait page with 15 mm margins. Widths come from the
-// fonts' own advances (workflow/font_metrics.h), without kerning.
+// The page is the one a Ukrainian department asks for (ДСТУ 3008:2015), as
+// the document to edit sets it: A4 with 30 mm on the left, 10 mm on the
+// right and 20 mm above and below, a serif with Times New Roman's widths at
+// 14 pt and one and a half lines, smaller inside the tables. Units are the
+// page's at 96 to the inch; the origin is the top left of the text area.
+// Widths come from the fonts' own advances (workflow/font_metrics.h),
+// without kerning.
 
-#include "workflow/state.h"
+#include "workflow/report_document.h"
 
 #include <optional>
 #include <string>
@@ -18,9 +22,12 @@
 
 namespace workflow {
 
-inline constexpr double reportWidth = 680;   // 180 mm
-inline constexpr double reportHeight = 1009; // 267 mm
-// The chart is drawn at the chart window's size, scaled to the text width.
+inline constexpr double reportUnitsPerMm = 96 / 25.4;
+inline constexpr double reportMarginLeft = 30 * reportUnitsPerMm;
+inline constexpr double reportMarginTop = 20 * reportUnitsPerMm;
+inline constexpr double reportWidth = 170 * reportUnitsPerMm;  // 210 mm less 30 and 10
+inline constexpr double reportHeight = 257 * reportUnitsPerMm; // 297 mm less 20 and 20
+// The chart is drawn at the chart window's proportions, scaled to the text width.
 inline constexpr double reportChartWidth = 788;
 inline constexpr double reportChartHeight = 496;
 
@@ -52,11 +59,11 @@ double textWidth(std::string_view text, Face face, double size);
 // wider than that alone is broken between characters.
 std::vector<std::string> wrappedLines(std::string_view text, Face face, double size, double width);
 
-// The report of `motor`: its first page (title, the subtitle where not
-// empty, ratings, parameters, the table's two blocks under their captions
-// and, `withChart`, the chart's box with the figure's caption), then with
-// the chart the worked solution on the pages it needs. Without the chart
-// (an answer key's page) the first page alone.
-std::vector<LaidOutPage> reportLayout(const CalculatedMotor& motor, const std::string& subtitle, bool withChart);
+// The document's blocks on pages: the title page alone on the first, then
+// the rest from top to bottom, a heading or a caption kept with what
+// follows it, a table's block whole, the chart with its caption (drawn
+// smaller where that keeps the page before it from standing half empty),
+// and room under the conclusions' heading to write them.
+std::vector<LaidOutPage> reportLayout(const ReportDocument& document);
 
 } // namespace workflow

@@ -301,7 +301,7 @@ class BatchNames(unittest.TestCase):
         ("\u200fأحمد Шевченко", "\u200fأحمد Шевченко"),
         ("\x01\x02", ""),
     ]
-    MARGIN = 15 / 25.4 * 72  # points
+    RIGHT_MARGIN, BOTTOM_MARGIN = 10 / 25.4 * 72, 20 / 25.4 * 72  # points
 
     def test_every_name_is_written_as_read_in_every_output(self):
         with tempfile.TemporaryDirectory() as work:
@@ -340,12 +340,12 @@ class BatchNames(unittest.TestCase):
                     width, height = pages[0]
                     self.assertEqual(set(pages), {pages[0]})
                     for word, x_max, y_max in words + key_words:
-                        self.assertLessEqual(x_max, width - self.MARGIN + 0.5, word)
-                        self.assertLessEqual(y_max, height - self.MARGIN + 0.5, word)
+                        self.assertLessEqual(x_max, width - self.RIGHT_MARGIN + 0.5, word)
+                        self.assertLessEqual(y_max, height - self.BOTTOM_MARGIN + 0.5, word)
             other_font = 1 + next(i for i, name in enumerate(written) if "ქ" in name)
             fonts = subprocess.run(["pdffonts", os.path.join(out, next(f for f in reports[other_font] if f.endswith(".pdf")))],
                                    check=True, capture_output=True, text=True).stdout
-            self.assertIn("DejaVu", fonts, "the letters Liberation Sans lacks in a font that has them")
+            self.assertIn("DejaVu", fonts, "the letters Liberation Serif lacks in a font that has them")
 
             # The documents: valid, the name on its line, and each converted
             # by Writer under its own name.

@@ -14,6 +14,7 @@
 #include "ui/windows/report_title_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
+#include "workflow/report_layout.h"
 #include "workflow/worked_solution.h"
 
 #include <QAccessible>
@@ -190,7 +191,7 @@ private:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageLayout(output::reportPageLayout());
-        ui::printReport(printer, *program->workflow().calculatedMotor());
+        ui::printReport(printer, *program->workflow().calculatedMotor(), {});
     }
 
     // What the program last told screen readers a command did.
@@ -270,7 +271,9 @@ private slots:
             at = found + shown.size();
         }
         const QString info = run(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))), qPrintable(info));
+        const auto laidOut = workflow::reportLayout(
+            workflow::reportDocument(*program->workflow().calculatedMotor(), "", workflow::ReportTitle{}));
+        QCOMPARE(pdfPages(file(QStringLiteral("report.pdf"))), int(laidOut.size()));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         const QStringList fonts = run(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
@@ -364,14 +367,16 @@ private slots:
     // The report's second page is the worked solution, heading and every
     // line, saved and printed alike; the answer key's pages stay one per
     // motor, without it.
-    void reportsSecondPageIsTheWorkedSolution_data()
+    void reportBeginsWithItsTitlePageThenWorksTheSolution_data()
     {
         QTest::addColumn<QStringList>("ratings");
         QTest::newRow("15 kW") << QStringList{"15", "1460", "1500", "220"};
         QTest::newRow("large, texts in E form") << QStringList{"1E4", "735", "750", "4E5"};
     }
 
-    void reportsSecondPageIsTheWorkedSolution()
+    // The title page alone first; the calculation worked out after the
+    // data, on the pages that follow.
+    void reportBeginsWithItsTitlePageThenWorksTheSolution()
     {
         QFETCH(QStringList, ratings);
         calculate(ratings);
@@ -381,11 +386,16 @@ private slots:
         const QString heading = QStringLiteral("Хід розрахунку");
         for (const char* name : {"report.pdf", "printed.pdf"}) {
             const QString path = file(QString::fromLatin1(name));
-            QCOMPARE(pdfPages(path), 2);
-            QVERIFY2(!pdfPageWords(path, 1).contains(heading), name);
-            const QString page = pdfPageWords(path, 2);
-            QVERIFY2(page.startsWith(heading), qPrintable(page));
-            qsizetype at = heading.size();
+            const int pages = pdfPages(path);
+            QVERIFY2(pages >= 3, name);
+            const QString titlePage = pdfPageWords(path, 1);
+            QVERIFY2(titlePage.contains(QStringLiteral("Лабораторна робота №")) && !titlePage.contains(heading),
+                     qPrintable(titlePage));
+            QString page;
+            for (int number = 2; number <= pages; ++number)
+                page += pdfPageWords(path, number) + QLatin1Char(' ');
+            qsizetype at = page.indexOf(heading);
+            QVERIFY2(at > page.indexOf(QStringLiteral("Ковзання критичне")), qPrintable(page));
             for (const std::string& line : workflow::workedSolution(motor)) {
                 const QString words = QString::fromStdString(line).simplified();
                 const qsizetype found = page.indexOf(words, at);

@@ -49,6 +49,11 @@ def pdf_page_places(path, page):
             re.findall(r'<word xMin="([^"]+)" yMin="([^"]+)" xMax="([^"]+)" yMax="([^"]+)">([^<]*)</word>', html)]
 
 
+def pdf_words(path):
+    """Every word of a PDF, page after page."""
+    return subprocess.run(["pdftotext", str(path), "-"], check=True, capture_output=True, text=True).stdout.split()
+
+
 def pdf_page_count(path):
     info = subprocess.run(["pdfinfo", str(path)], check=True, capture_output=True, text=True).stdout
     return int(re.search(r"Pages:\s+(\d+)", info).group(1))
@@ -158,20 +163,20 @@ class PageActions:
 
     def assert_same_places(self, page, report, chart_words=True):
         """Every word of the page's PDF where the desktop's has it, within a
-        point, page by page; the chart, below the table's last row (its
-        second "M, Н м"), drawn by each edition's own chart code into the
-        same box, only says the same words (the printed page's chart is a
-        picture, without words)."""
+        point, page by page; the chart, its words set smaller than any of
+        the report's own (8 pt against 11 and 14, its axis's title turned),
+        drawn by each edition's
+        own chart code into the same box, only says the same words (the
+        printed page's chart is a picture, without words)."""
         pages = [pdf_page_count(path) for path in (page, report)]
         self.assertEqual(pages[0], pages[1])
         for number in range(1, pages[1] + 1):
             places = [pdf_page_places(path, number) for path in (page, report)]
-            rows = sorted(box[3] for word, box in places[1] if word == "M,")
-            chart_top = rows[1] + 1 if len(rows) > 1 else float("inf")
-            in_chart = [sorted(word for word, box in words if box[1] > chart_top) for words in places]
-            laid_out = [[(word, box) for word, box in words if box[1] <= chart_top] for words in places]
+            small = lambda box: min(box[2] - box[0], box[3] - box[1]) < 10  # across the line, upright or turned
+            in_chart = [sorted(word for word, box in words if small(box)) for words in places]
+            laid_out = [[(word, box) for word, box in words if not small(box)] for words in places]
             with self.subTest(page=number):
-                self.assertGreater(len(laid_out[1]), 50)
+                self.assertGreater(len(laid_out[1]), 3)
                 self.assertEqual(place_differences(*laid_out), ([], []))
                 if chart_words:
                     self.assertEqual(in_chart[0], in_chart[1])

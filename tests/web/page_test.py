@@ -24,7 +24,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_actions
-from page_actions import RATINGS, PageActions, chromium, pdf_page_words
+from page_actions import RATINGS, PageActions, chromium, pdf_page_count, pdf_page_words, pdf_words
 
 PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
@@ -201,20 +201,23 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", png[16:24]), (788, 496))
 
-        # The report page's words are the desktop report page's: every title,
-        # label, value, unit and axis label, as text. The worked solution
-        # follows on a page of its own, its lines as the desktop writes them.
+        # The report's words are the desktop report's: every title, label,
+        # value, unit and axis label, as text, the worked solution's lines
+        # among them as the desktop writes them, after the title page.
         with tempfile.TemporaryDirectory() as folder:
             page = pathlib.Path(folder) / "page.pdf"
             page.write_bytes(self.save_as("pdf"))
             report = pathlib.Path(folder) / "desktop.pdf"
             desktop("report", *RATINGS, "--separator", ",", "-o", str(report))
-            first_pages = [sorted(pdf_page_words(path, 1)) for path in (page, report)]
-            solution_page = pdf_page_words(page, 2)
+            words = [pdf_words(path) for path in (page, report)]
+            title_page = pdf_page_words(page, 1)
+            pages = [pdf_page_count(path) for path in (page, report)]
             info = subprocess.run(["pdfinfo", str(page)], check=True, capture_output=True, text=True).stdout
-        self.assertEqual(first_pages[0], first_pages[1])
-        self.assertEqual(solution_page, ["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split())
-        self.assertRegex(info, r"Pages:\s+2\n")
+        self.assertEqual(sorted(words[0]), sorted(words[1]))
+        self.assertIn("Лабораторна", title_page)
+        solution = ["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split()
+        self.assertIn(" ".join(solution), " ".join(words[0]))
+        self.assertEqual(pages[0], pages[1])
         self.assertRegex(info, r"Page size:\s+595.28 x 841.89 pts \(A4\)")
 
     def test_the_pdf_report_places_every_word_where_the_desktop_does(self):
@@ -284,13 +287,12 @@ class BrowserPage(PageInBrowser):
             # Laid out as the saved report is: every word where the desktop's report has it.
             desktop("report", *RATINGS, "--separator", ",", "-o", report.name)
             self.assert_same_places(file.name, report.name, chart_words=False)
-            text = subprocess.run(["pdftotext", "-layout", "-l", "1", file.name, "-"], check=True, capture_output=True,
+            text = subprocess.run(["pdftotext", "-layout", file.name, "-"], check=True, capture_output=True,
                                   text=True).stdout
-            solution_page = pdf_page_words(file.name, 2)
+            words = pdf_words(file.name)
             info = subprocess.run(["pdfinfo", file.name], check=True, capture_output=True, text=True).stdout
-        # The report's page, then the worked solution's, as the saved PDF has them.
-        self.assertRegex(info, r"Pages:\s+2\n")
-        self.assertEqual(solution_page, ["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split())
+        # The title page, the data, then the worked solution, as the saved PDF has them.
+        self.assertIn(" ".join(["Хід", "розрахунку"] + " ".join(solution_lines(RATINGS)).split()), " ".join(words))
         self.assertIn("(A4)", info)
         for line in ("Механічна характеристика асинхронного двигуна", "Номінальна потужність двигуна Рн =", "15 кВт",
                      "98,116 Н м", "162,52", "49,22"):

@@ -2,37 +2,16 @@
 #include "workflow/font_metrics.h"
 #include "workflow/report_layout.h"
 #include "workflow/window_texts.h"
-#include "workflow/worked_solution.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace workflow;
 
 namespace {
-
-std::vector<std::string> wordsOf(const std::string& text)
-{
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-std::vector<std::string> wordsOf(const std::vector<LaidOutPage>& pages, std::size_t first, std::size_t last)
-{
-    std::vector<std::string> words;
-    for (std::size_t i = first; i < last && i < pages.size(); ++i)
-        for (const PlacedText& text : pages[i].texts)
-            for (std::string& word : wordsOf(text.text))
-                words.push_back(std::move(word));
-    return words;
-}
 
 std::string repeated(const std::string& word, int times, const char* between)
 {
@@ -42,97 +21,182 @@ std::string repeated(const std::string& word, int times, const char* between)
     return text;
 }
 
+// The lowest ink of a page: its texts' descents, its cells, its chart.
+double bottomOf(const LaidOutPage& page)
+{
+    double bottom = 0;
+    for (const PlacedText& text : page.texts)
+        bottom = std::max(bottom, text.baseline + text.size * fonts::descender / fonts::unitsPerEm);
+    for (const PlacedBox& cell : page.cells)
+        bottom = std::max(bottom, cell.y + cell.height);
+    if (page.chart)
+        bottom = std::max(bottom, page.chart->y + page.chart->height);
+    return bottom;
+}
+
 struct Report {
     const char* name;
     std::string subtitle;
-    bool withChart;
+    ReportTitle title;
+    bool answerKey = false;
+    bool fullPages = true; // false: a long name's lines move what follows
 };
+
+void PrintTo(const Report& report, std::ostream* out) { *out << report.name; }
 
 class ReportLayout : public testing::TestWithParam<Report> {
 protected:
     const CalculatedMotor motor = calculateMotor({"15", "1460", "1500", "220"}, {','});
+    ReportDocument document() const
+    {
+        return GetParam().answerKey ? answerKeyDocument(motor, GetParam().subtitle)
+                                    : reportDocument(motor, GetParam().subtitle, GetParam().title);
+    }
 };
 
 // A name of 260 letters in words, and one that is a single word.
 const std::string longName = repeated("Шевченко-Квітка-Основ'яненко", 9, " ");
 const std::string oneWordName = repeated("Ґудзь", 60, "");
 
+ReportTitle filledTitle()
+{
+    ReportTitle title;
+    title.institution = "Національний технічний університет «Харківський політехнічний інститут»";
+    title.department = "Кафедра електричних машин";
+    title.discipline = "Електричні машини";
+    title.labNumber = "3";
+    title.student = "Петренко І. В.";
+    title.group = "ЕМ-21";
+    title.teacher = "доц. Коваленко О. М.";
+    title.city = "Харків";
+    title.year = "2026";
+    return title;
+}
+
+ReportTitle longTitle()
+{
+    ReportTitle title = filledTitle();
+    title.institution = repeated("Університет", 20, " ");
+    title.student = longName;
+    title.teacher = oneWordName;
+    return title;
+}
+
 TEST_P(ReportLayout, EveryTextLiesWithinTheTextArea)
 {
-    for (const LaidOutPage& page : reportLayout(motor, GetParam().subtitle, GetParam().withChart)) {
+    for (const LaidOutPage& page : reportLayout(document())) {
         for (const PlacedText& text : page.texts) {
             EXPECT_GE(text.x, 0) << text.text;
             EXPECT_LE(text.x + textWidth(text.text, text.face, text.size), reportWidth + 1e-9) << text.text;
             EXPECT_GE(text.baseline - text.size * fonts::ascender / fonts::unitsPerEm, 0) << text.text;
-            EXPECT_LE(text.baseline, reportHeight) << text.text;
+            EXPECT_LE(text.baseline + text.size * fonts::descender / fonts::unitsPerEm, reportHeight + 1e-9)
+                << text.text;
         }
         for (const PlacedBox& cell : page.cells)
             EXPECT_TRUE(cell.x >= 0 && cell.x + cell.width <= reportWidth + 1e-9 && cell.y >= 0
-                        && cell.y + cell.height <= reportHeight);
+                        && cell.y + cell.height <= reportHeight + 1e-9);
         if (page.chart) {
-            EXPECT_TRUE(page.chart->y >= 0 && page.chart->y + page.chart->height <= reportHeight);
+            EXPECT_TRUE(page.chart->y >= 0 && page.chart->y + page.chart->height <= reportHeight + 1e-9);
         }
     }
 }
 
-// The first page says the subtitle whole, then the ratings; a report's
-// chart ends its first page, and the worked solution follows on pages of
-// its own. An answer key's page has no chart and is alone.
-TEST_P(ReportLayout, FirstPageThenTheWorkedSolution)
+std::string withoutSpaces(std::string text)
 {
-    const auto pages = reportLayout(motor, GetParam().subtitle, GetParam().withChart);
-    const auto withoutSpaces = [](std::string text) {
-        std::erase(text, ' ');
-        return text;
-    };
-    std::string title, subtitle;
-    for (const PlacedText& text : pages[0].texts) {
-        if (text.text == reportRatingsHeading)
-            break;
-        (text.size == 20 ? title : subtitle) += text.text;
-    }
-    EXPECT_EQ(withoutSpaces(title), withoutSpaces(reportTitle));
-    EXPECT_EQ(withoutSpaces(subtitle), withoutSpaces(GetParam().subtitle));
-    EXPECT_EQ(pages[0].chart.has_value(), GetParam().withChart);
-    if (!GetParam().withChart) {
-        EXPECT_EQ(pages.size(), 1u);
-        return;
-    }
-    // The figure's caption under the chart, on the same page.
-    const auto caption = std::find_if(pages[0].texts.begin(), pages[0].texts.end(),
-                                      [](const PlacedText& text) { return text.text == reportFigureCaption; });
-    ASSERT_NE(caption, pages[0].texts.end());
-    EXPECT_GT(caption->baseline - caption->size, pages[0].chart->y + pages[0].chart->height);
-    std::string solution = "Хід розрахунку";
-    for (const std::string& line : workedSolution(motor))
-        solution += " " + line;
-    EXPECT_EQ(wordsOf(pages, 1, pages.size()), wordsOf(solution));
+    std::erase(text, ' ');
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Subtitles, ReportLayout,
-                         testing::Values(Report{"report", "", true}, Report{"key_page", "Варіант 7", false},
-                                         Report{"student", "Варіант 7 — Петренко І.", true},
-                                         Report{"long_name", "Варіант 7 — " + longName, true},
-                                         Report{"long_name_key", "Варіант 7 — " + longName, false},
-                                         Report{"one_word_name", oneWordName, true}),
-                         [](const testing::TestParamInfo<Report>& info) { return std::string(info.param.name); });
+// Every letter of the document, in its order (a word too long for a line
+// is broken across lines): the title page's first, on its page alone, then
+// the rest, the table's cells row by row.
+TEST_P(ReportLayout, SaysTheDocumentInItsOrder)
+{
+    const ReportDocument report = document();
+    const auto pages = reportLayout(report);
+    std::string expected, laidOut;
+    for (const DocumentBlock& block : report.blocks) {
+        if (block.kind != DocumentBlock::Kind::Chart)
+            expected += block.text;
+        for (const auto& row : block.table.rows)
+            for (const std::string& cell : row)
+                expected += cell;
+    }
+    for (const LaidOutPage& page : pages)
+        for (const PlacedText& text : page.texts)
+            laidOut += text.text;
+    EXPECT_EQ(withoutSpaces(laidOut), withoutSpaces(expected));
+    const bool titlePageFirst = std::none_of(pages[0].texts.begin(), pages[0].texts.end(), [](const PlacedText& text) {
+        return text.text == reportTitle;
+    });
+    EXPECT_EQ(titlePageFirst, !GetParam().answerKey);
+    EXPECT_EQ(pages[0].cells.empty(), !GetParam().answerKey);
+}
 
-// A long subtitle takes the lines it needs and moves the rest down by them.
-TEST(ReportLayoutSubtitle, LongOneWrapsAndPushesTheRestDown)
+// A report's pages are full but for the last: none between the title page
+// and the last is left more than a third empty (a long name's pages are
+// let be). The figure's caption is under the chart, on its page; an
+// answer key is one page, without a chart.
+TEST_P(ReportLayout, FillsItsPagesAndCaptionsItsFigure)
+{
+    const auto pages = reportLayout(document());
+    if (GetParam().answerKey) {
+        EXPECT_EQ(pages.size(), 1u);
+        EXPECT_FALSE(pages[0].chart);
+        return;
+    }
+    for (std::size_t i = 1; i + 1 < pages.size() && GetParam().fullPages; ++i)
+        EXPECT_GT(bottomOf(pages[i]), reportHeight * 2 / 3) << "page " << i + 1;
+    const auto withChart = std::find_if(pages.begin(), pages.end(), [](const LaidOutPage& page) { return page.chart; });
+    ASSERT_NE(withChart, pages.end());
+    const auto caption = std::find_if(withChart->texts.begin(), withChart->texts.end(),
+                                      [](const PlacedText& text) { return text.text == reportFigureCaption; });
+    ASSERT_NE(caption, withChart->texts.end());
+    EXPECT_GT(caption->baseline - caption->size, withChart->chart->y + withChart->chart->height);
+    // Drawn no smaller than 70 % of the text width, its proportions kept.
+    EXPECT_GE(withChart->chart->width, 0.7 * reportWidth);
+    EXPECT_NEAR(withChart->chart->height / withChart->chart->width, reportChartHeight / reportChartWidth, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportLayout,
+    testing::Values(Report{"report", "", {}}, Report{"key_page", "Варіант 7", {}, true},
+                    Report{"student", "Варіант 7 — Петренко І. В.", filledTitle()},
+                    Report{"long_name", "Варіант 7 — " + longName, longTitle(), false, false},
+                    Report{"long_name_key", "Варіант 7 — " + longName, {}, true},
+                    Report{"one_word_name", oneWordName, {}, false, false}),
+    [](const testing::TestParamInfo<Report>& info) { return std::string(info.param.name); });
+
+// The title page as a department's: the institution centred at the head,
+// the work from a third of the way down with its first line larger, who
+// did it and who checks it from 7 cm in, the city and year at the foot.
+TEST(ReportTitlePage, PutsEachPartInItsPlace)
 {
     const CalculatedMotor motor = calculateMotor({"15", "1460", "1500", "220"}, {','});
-    const auto baselineOf = [](const LaidOutPage& page, const std::string& text) {
-        for (const PlacedText& placed : page.texts)
-            if (placed.text == text)
-                return placed.baseline;
-        return -1.0;
+    const LaidOutPage page = reportLayout(reportDocument(motor, "", filledTitle()))[0];
+    const auto placed = [&](const std::string& start) {
+        for (const PlacedText& text : page.texts)
+            if (text.text.starts_with(start))
+                return text;
+        ADD_FAILURE() << start << " not on the title page";
+        return PlacedText{};
     };
-    const auto shortOne = reportLayout(motor, "Варіант 7", true)[0];
-    const auto longOne = reportLayout(motor, "Варіант 7 — " + longName, true)[0];
-    const auto lines = wrappedLines("Варіант 7 — " + longName, Face::Bold, 14, reportWidth).size();
-    EXPECT_GE(lines, 3u);
-    EXPECT_DOUBLE_EQ(baselineOf(longOne, reportRatingsHeading) - baselineOf(shortOne, reportRatingsHeading),
-                     18.0 * double(lines - 1));
+    const double centre = reportWidth / 2;
+    const auto centreOf = [](const PlacedText& text) {
+        return text.x + textWidth(text.text, text.face, text.size) / 2;
+    };
+    const PlacedText institution = placed("Національний"), work = placed("Лабораторна робота № 3"),
+                     student = placed("Петренко І. В."), foot = placed("Харків – 2026");
+    EXPECT_NEAR(centreOf(institution), centre, 1e-9);
+    EXPECT_LT(institution.baseline, 60);
+    EXPECT_NEAR(centreOf(work), centre, 1e-9);
+    EXPECT_EQ(work.face, Face::Bold);
+    EXPECT_GT(work.size, placed("з дисципліни").size);
+    EXPECT_GT(work.baseline, reportHeight * 0.3);
+    EXPECT_NEAR(student.x, 70 * reportUnitsPerMm, 1e-9);
+    EXPECT_GT(student.baseline, work.baseline);
+    EXPECT_NEAR(centreOf(foot), centre, 1e-9);
+    EXPECT_GT(foot.baseline, reportHeight - 40);
 }
 
 struct Wrapped {
@@ -153,15 +217,15 @@ TEST_P(WrappedLines, BreakBetweenWordsElseBetweenCharacters)
         EXPECT_LE(textWidth(line, Face::Regular, 13), row.width) << line;
 }
 
-// "0" is 1139 of 2048 units wide, the space 569: at 13 units to the em a
-// digit is 7.23 wide, "00 00" 32.53, "Іван" 24.93 and "Петренко" 57.08.
+// "0" is 1024 of 2048 units wide, the space 512: at 13 units to the em a
+// digit is 6.5 wide, "00 00" 29.25, "Іван" 23.19 and "Петренко" 52.88.
 INSTANTIATE_TEST_SUITE_P(
     Texts, WrappedLines,
-    testing::Values(Wrapped{"fits", "00 00", 32.6, {"00 00"}}, Wrapped{"breaks_at_the_space", "00 00", 32.5, {"00", "00"}},
-                    Wrapped{"long_word_by_characters", "0000000", 22, {"000", "000", "0"}},
-                    Wrapped{"word_then_long_word", "0 00000", 22, {"0", "000", "00"}},
-                    Wrapped{"cyrillic_fits", "Іван Петренко", 57.1, {"Іван", "Петренко"}},
-                    Wrapped{"cyrillic_a_hair_too_wide", "Іван Петренко", 57.0, {"Іван", "Петренк", "о"}},
+    testing::Values(Wrapped{"fits", "00 00", 29.3, {"00 00"}}, Wrapped{"breaks_at_the_space", "00 00", 29.2, {"00", "00"}},
+                    Wrapped{"long_word_by_characters", "0000000", 20, {"000", "000", "0"}},
+                    Wrapped{"word_then_long_word", "0 00000", 20, {"0", "000", "00"}},
+                    Wrapped{"cyrillic_fits", "Іван Петренко", 52.9, {"Іван", "Петренко"}},
+                    Wrapped{"cyrillic_a_hair_too_wide", "Іван Петренко", 52.8, {"Іван", "Петренк", "о"}},
                     Wrapped{"empty", "", 100, {""}}),
     [](const testing::TestParamInfo<Wrapped>& info) { return std::string(info.param.name); });
 

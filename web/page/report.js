@@ -1,16 +1,17 @@
 "use strict";
-// The report's pages: the calculated motor's ratings, its five parameters,
-// its characteristic table and its whole chart on A4, then its worked
-// solution. The module lays them out (motorchar_report_layout: every text
-// at its place, every table cell, the chart's box, at 96 units to the inch
-// from the top left of the text area), as it does for the desktop; here
-// they are only drawn: into a PDF by jsPDF (texts stay texts, in Liberation
-// Sans, with no kerning, as the layout measured them), and into the page's
-// print-only section for the printer.
+// The report's pages: its title page, the calculated motor's data, the
+// calculation worked out, its table and its whole chart on A4, and room for
+// the conclusions. The module lays them out (motorchar_report_layout: every
+// text at its place, every table cell, the chart's box, at 96 units to the
+// inch from the top left of the text area), as it does for the desktop;
+// here they are only drawn: into a PDF by jsPDF (texts stay texts, in
+// Liberation Serif, with no kerning, as the layout measured them; the
+// chart's own in Liberation Sans), and into the page's print-only section
+// for the printer.
 
-// 15 mm at 96 units to the inch, to the whole unit, where Qt's PDF writer
-// puts the desktop's text area.
-const REPORT = {margin: 57};
+// The left and top margins, 30 and 20 mm at 96 units to the inch, to the
+// whole unit, where Qt's PDF writer puts the desktop's text area.
+const REPORT = {left: 113, top: 76};
 // What a report's figure shows besides the markers: the curve, and the rated
 // and critical points.
 const FIGURE_EXTRAS = {curve: true, landmarks: true};
@@ -41,7 +42,7 @@ function wholeMotorChart(motor, extras, chosen, format) {
     return model;
 }
 
-// The PDF's fonts are Liberation Sans cut down to the characters the
+// The PDF's fonts are Liberation Serif and Sans cut down to the characters the
 // program writes (fonts.characters, ranges of code points), and jsPDF
 // draws a character its font lacks as a box or nothing. So in the PDF alone
 // such a character of a name is "?", or nothing where it is one never seen
@@ -62,23 +63,25 @@ function reportPdf(texts, layout, chartModel, fonts) {
 // list's date, as the command line's do).
 function reportDocument(texts, reports, fonts, created) {
     const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
-    doc.addFileToVFS("LiberationSans-Regular.ttf", fonts.regular);
-    doc.addFont("LiberationSans-Regular.ttf", "Liberation Sans", "normal");
-    doc.addFileToVFS("LiberationSans-Bold.ttf", fonts.bold);
-    doc.addFont("LiberationSans-Bold.ttf", "Liberation Sans", "bold");
+    for (const [file, family, style] of [["LiberationSerif-Regular.ttf", "Liberation Serif", "normal"],
+                                         ["LiberationSerif-Bold.ttf", "Liberation Serif", "bold"],
+                                         ["LiberationSans-Regular.ttf", "Liberation Sans", "normal"],
+                                         ["LiberationSans-Bold.ttf", "Liberation Sans", "bold"]]) {
+        doc.addFileToVFS(file, fonts.files[file]);
+        doc.addFont(file, family, style);
+    }
     doc.setProperties({title: texts.report.title, creator: "motorchar"});
     if (created)
         doc.setCreationDate(created);
-    const origin = REPORT.margin;
     const drawable = pdfDrawable(fonts);
     const painter = {
         text(line, x, baseline, {size, bold}) {
-            doc.setFont("Liberation Sans", bold ? "bold" : "normal");
+            doc.setFont("Liberation Serif", bold ? "bold" : "normal");
             doc.setFontSize(size * 0.75); // units of 1/96 inch, in points
-            doc.text(drawable(line), origin + x, origin + baseline);
+            doc.text(drawable(line), REPORT.left + x, REPORT.top + baseline);
         },
         rect(x, y, width, height) {
-            doc.rect(origin + x, origin + y, width, height);
+            doc.rect(REPORT.left + x, REPORT.top + y, width, height);
         },
         nextPage() {
             doc.addPage();
@@ -87,7 +90,7 @@ function reportDocument(texts, reports, fonts, created) {
         chart(model, x, y, scale) {
             const context = doc.context2d;
             context.save();
-            context.translate(origin + x, origin + y);
+            context.translate(REPORT.left + x, REPORT.top + y);
             context.scale(scale, scale);
             drawChart(context, model);
             context.restore();
