@@ -118,26 +118,34 @@ class ReportDocument(unittest.TestCase):
                  "discipline": "Електричні машини", "lab": "3", "topic": "Механічна характеристика",
                  "student": "Петренко\tІван", "group": "ЕМ-21", "teacher": "Коваль О. М.", "city": "Київ",
                  "year": "2026"}
+        options = [argument for option, value in given.items() for argument in (f"--{option}", value)]
         path = os.path.join(self.work.name, "титул.odt")
-        motorchar("report", *MOTORS[0][0], "--separator", ",", "-o", path,
-                  *[argument for option, value in given.items() for argument in (f"--{option}", value)])
+        motorchar("report", *MOTORS[0][0], "--separator", ",", "-o", path, *options)
+        pdf = os.path.join(self.work.name, "титул.pdf")
+        motorchar("report", *MOTORS[0][0], "--separator", ",", "-o", pdf, *options)
         self.writer("--convert-to", "txt:Text", path)
         with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
             lines = converted.read().splitlines()
-        for line in ("Національний технічний університет", "Кафедра електромеханіки", "Лабораторна робота № 3",
-                     "з дисципліни «Електричні машини»", "на тему: «Механічна характеристика»",
-                     "Виконав: студент(ка) групи ЕМ-21", "Петренко Іван", "Перевірив: Коваль О. М.", "Київ – 2026"):
+        fields = ("Національний технічний університет", "Кафедра електромеханіки", "Лабораторна робота № 3",
+                  "з дисципліни «Електричні машини»", "на тему: «Механічна характеристика»",
+                  "Виконав: студент(ка) групи ЕМ-21", "Петренко Іван", "Перевірив: Коваль О. М.", "Київ – 2026")
+        for line in fields:
             self.assertIn(line, lines)
         self.assertLess(lines.index("Київ – 2026"), lines.index("Механічна характеристика асинхронного двигуна"))
+        # The PDF's first page is the same title page, alone.
+        self.assertEqual(pdf_title_page(pdf), list(fields))
 
         blank = self.document(*MOTORS[0], name="порожній.odt")
         self.assertEqual(title_page_student(blank), "_" * 30)
         self.writer("--convert-to", "txt:Text", blank)
         with open(blank[:-4] + ".txt", encoding="utf-8-sig") as converted:
             lines = converted.read().splitlines()
+        blank_pdf = os.path.join(self.work.name, "порожній.pdf")
+        motorchar("report", *MOTORS[0][0], "--separator", ",", "-o", blank_pdf)
         for line in ("Лабораторна робота № ____", "Виконав: студент(ка) групи ____________",
                      "на тему: «Розрахунок механічної характеристики асинхронного двигуна»", "____________ – ____"):
             self.assertIn(line, lines)
+            self.assertIn(line, pdf_title_page(blank_pdf))
 
     def writer(self, *args):
         subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{self.work.name}/profile", *args,
@@ -230,6 +238,29 @@ class ReportDocument(unittest.TestCase):
                     if has_figure or pages[number][1]:
                         continue
                     self.assertGreater(lowest, text_top + (text_bottom - text_top) * 2 / 3, f"page {number}")
+
+
+def pdf_title_page(path):
+    """The lines of a PDF's first page, as pdftotext lays them out, trimmed."""
+    laid_out = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", path, "-"], check=True,
+                              capture_output=True, text=True).stdout
+    return [line.strip() for line in laid_out.splitlines() if line.strip()]
+
+
+class ReportPdf(unittest.TestCase):
+    def test_no_page_between_the_title_page_and_the_last_is_left_a_third_empty(self):
+        # The chart is drawn smaller where that fills the page before it.
+        with tempfile.TemporaryDirectory() as work:
+            for ratings, separator in MOTORS:
+                with self.subTest(ratings=ratings):
+                    pdf = os.path.join(work, "звіт.pdf")
+                    motorchar("report", *ratings, "--separator", separator, "-o", pdf, "--student", "Петренко І.")
+                    pages = pdf_pages(pdf)
+                    self.assertGreater(len(pages), 2)
+                    text_top, text_bottom = 2 / 2.54 * 72, (29.7 - 2) / 2.54 * 72
+                    for number, (lowest, _) in enumerate(pages[1:-1], start=2):
+                        self.assertGreater(lowest, text_top + (text_bottom - text_top) * 2 / 3, f"page {number}")
+                    self.assertTrue(pages[-1][1] or pages[-2][1], "the figure near the end")
 
 
 def title_page_student(path):
@@ -383,9 +414,11 @@ class BatchTitlePages(unittest.TestCase):
                     document = os.path.join(out, "рядок_2_Бойко_О..odt")
                     paragraphs = [teletype.extractText(p)
                                   for p in opendocument.load(document).text.getElementsByType(text.P)]
+                    title_page = pdf_title_page(os.path.join(out, "рядок_2_Бойко_О..pdf"))
                     for line in (f"Виконав: студент(ка) групи {group}", "Бойко О.", "Перевірив: Коваль О. М.",
                                  "Лабораторна робота № 3"):
                         self.assertIn(line, paragraphs)
+                        self.assertIn(line, title_page)
 
 
 if __name__ == "__main__":

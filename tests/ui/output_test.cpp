@@ -298,7 +298,7 @@ private slots:
     }
 
     // "Дані звіту ...": the fields typed there, kept between runs, begin
-    // every document saved; cancelling keeps what was there.
+    // every report saved, document and PDF; cancelling keeps what was there.
     void reportTitleIsKeptAndBeginsTheDocument()
     {
         calculate({"15", "1460", "1500", "220"});
@@ -337,6 +337,9 @@ private slots:
                                                               QStringLiteral("content.xml")});
         QVERIFY(content.contains(QStringLiteral(">Виконав: студент(ка) групи ЕМ-21<")));
         QVERIFY(content.contains(QStringLiteral(">Петренко Іван<")));
+        saveAs(file(QStringLiteral("звіт.pdf")));
+        const QString titlePage = pdfPageWords(file(QStringLiteral("звіт.pdf")), 1);
+        QVERIFY2(titlePage.contains(QStringLiteral("Виконав: студент(ка) групи ЕМ-21 Петренко Іван")), qPrintable(titlePage));
     }
 
     // The document's picture reads back pixel for pixel, each channel in its
@@ -364,9 +367,8 @@ private slots:
         QCOMPARE(pdfText(file(QStringLiteral("printed.pdf"))), pdfText(file(QStringLiteral("report.pdf"))));
     }
 
-    // The report's second page is the worked solution, heading and every
-    // line, saved and printed alike; the answer key's pages stay one per
-    // motor, without it.
+    // The report's worked solution, heading and every line, saved and
+    // printed alike; the answer key's pages stay one per motor, without it.
     void reportBeginsWithItsTitlePageThenWorksTheSolution_data()
     {
         QTest::addColumn<QStringList>("ratings");
