@@ -97,6 +97,29 @@ def type_text(text):
     time.sleep(0.5)
 
 
+def file_menu_entry(orca, letter, what, title):
+    """Alt+Ф, then the entry's `letter`, until Orca announces the window
+    `title`. Qt's accessibility bridge gives Orca a tenth of a second to
+    answer about each key; on a busy machine it at times does not, and the
+    bridge then delivers the key late or loses it: the keys are pressed
+    one at a time, and the menu opened again where a key went astray."""
+    for _ in range(3):
+        orca.take(1.0)
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Cyrillic_ef"], check=True)  # with Alt still down
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        if orca.wait_for("Зберігти", 10):
+            keys(letter, pause=1.0)
+            if orca.wait_for(title, 15):
+                return True
+        keys("Escape", "Escape", pause=1.0)
+    fail(f"{what}: the File menu's entry {letter} never opened {title!r}; Orca said:\n  "
+         + "\n  ".join(orca.take()))
+    return False
+
+
 def tab_until_heard(orca, text, tries=12):
     """Presses Tab until Orca says `text`: the keyboard is then on it."""
     for _ in range(tries):
@@ -270,9 +293,7 @@ def main():
         # would open nothing).
         keys("Escape", pause=1.0)
         orca.heard("back in the main window", "Розрахунок механічної характеристики асинхронного двигуна")
-        keys("alt+Cyrillic_ef", pause=3.0)
-        orca.heard("the File menu", "Зберігти")
-        keys("Cyrillic_ha", pause=3.0)
+        file_menu_entry(orca, "Cyrillic_ha", "the solution", "Хід розрахунку")
         lines = solution_lines()
         orca.heard("the solution window", "Хід розрахунку", spoken_as(lines[0]))
         # A line wider than the window wraps, and Orca reads it a screen
@@ -291,10 +312,8 @@ def main():
         # its label.
         keys("Escape", pause=1.0)
         orca.heard("back in the main window after the solution", "Розрахунок механічної характеристики")
-        keys("alt+Cyrillic_ef", pause=3.0)
-        orca.heard("the File menu again", "Зберігти")
-        keys("Cyrillic_a", pause=3.0)
-        orca.heard("the report data window", "Дані звіту", "Заклад освіти")
+        file_menu_entry(orca, "Cyrillic_a", "the report data", "Дані звіту")
+        orca.heard("the report data window", "Заклад освіти")
         keys("Tab")
         orca.heard("the next field", "Факультет або кафедра")
         keys("Escape")
