@@ -73,11 +73,23 @@ constexpr double figureCaptionAbove = 0.1 * cm;
 constexpr double figureCaptionBelow = 0.3 * cm;
 constexpr double headerColumnWidth = 2.2 * cm;
 constexpr double cellPadding = 4;
-// The title page's parts: the work from a third of the way down, who did it
-// and who checks it from 7 cm in, under the work by 4 cm.
-constexpr double titlePageWorkFrom = 0.3 * reportHeight;
 constexpr double titlePageSignaturesIndent = 7 * cm;
-constexpr double titlePageSignaturesGap = 4 * cm;
+
+// The room above a part of the title page.
+double titlePartGap(TitleLine::Place part)
+{
+    switch (part) {
+    case TitleLine::Place::Middle:
+        return 6 * cm;
+    case TitleLine::Place::Right:
+        return 4 * cm;
+    case TitleLine::Place::Foot:
+        return 5 * cm;
+    case TitleLine::Place::Top:
+        break;
+    }
+    return 0;
+}
 // Lines of room under the conclusions' heading, to write them by hand.
 constexpr int conclusionLines = 8;
 // The chart is drawn smaller, down to this, where the page before it would
@@ -109,24 +121,22 @@ public:
             m_y += height;
     }
 
-    // The title page's lines, each part at its place.
+    // The title page's lines, each part at its place, as the document sets
+    // them: the work set apart from the head by 6 cm and in bold, who did
+    // it and who checks it 4 cm under it and 7 cm in, the city and year
+    // 5 cm under them.
     void titlePage(const std::vector<const DocumentBlock*>& titleLines)
     {
         using Place = TitleLine::Place;
         std::optional<Place> part;
         for (const DocumentBlock* line : titleLines) {
-            const bool first = part != line->place;
-            if (first && line->place == Place::Middle)
-                m_y = std::max(m_y + textLine(bodyStyle), titlePageWorkFrom);
-            if (first && line->place == Place::Right)
-                m_y += titlePageSignaturesGap;
-            if (first && line->place == Place::Foot)
-                m_y = std::max(m_y, reportHeight - textLine(bodyStyle) * double(footLines(titleLines)));
+            if (part && part != line->place)
+                m_y += titlePartGap(line->place);
             part = line->place;
             if (line->place == Place::Right)
                 lines(bodyStyle, titlePageSignaturesIndent, reportWidth - titlePageSignaturesIndent, line->text);
             else
-                centred(first && line->place == Place::Middle ? titleStyle : bodyStyle, line->text);
+                centred(line->place == Place::Middle ? boldStyle : bodyStyle, line->text);
         }
     }
 
@@ -220,15 +230,6 @@ private:
     static std::vector<std::string> wrapped(const Style& style, const std::string& text, double width)
     {
         return wrappedLines(text, style.face, style.size, width);
-    }
-
-    static std::size_t footLines(const std::vector<const DocumentBlock*>& titleLines)
-    {
-        std::size_t count = 0;
-        for (const DocumentBlock* line : titleLines)
-            if (line->place == TitleLine::Place::Foot)
-                count += wrapped(bodyStyle, line->text, reportWidth).size();
-        return count;
     }
 
     // A text in a box `height` high from the top `top`, centred in it

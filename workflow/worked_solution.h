@@ -20,7 +20,7 @@
 // lines are the data and why the steps are missing.
 //
 // Every edition shows these same lines: the desktop window, the page's
-// window, `motorchar solution` and the report's second page.
+// window, `motorchar solution` and the reports, after the data.
 
 #include "workflow/state.h"
 

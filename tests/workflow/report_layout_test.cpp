@@ -167,9 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Report{"one_word_name", oneWordName, {}, false, false}),
     [](const testing::TestParamInfo<Report>& info) { return std::string(info.param.name); });
 
-// The title page as a department's: the institution centred at the head,
-// the work from a third of the way down with its first line larger, who
-// did it and who checks it from 7 cm in, the city and year at the foot.
+// The title page as a department's, and as the document sets it: the
+// institution centred at the head, the work in bold 6 cm under it, who did
+// it and who checks it 4 cm under that and 7 cm in, the city and year 5 cm
+// under them.
 TEST(ReportTitlePage, PutsEachPartInItsPlace)
 {
     const CalculatedMotor motor = calculateMotor({"15", "1460", "1500", "220"}, {','});
@@ -181,22 +182,26 @@ TEST(ReportTitlePage, PutsEachPartInItsPlace)
         ADD_FAILURE() << start << " not on the title page";
         return PlacedText{};
     };
-    const double centre = reportWidth / 2;
     const auto centreOf = [](const PlacedText& text) {
         return text.x + textWidth(text.text, text.face, text.size) / 2;
     };
-    const PlacedText institution = placed("Національний"), work = placed("Лабораторна робота № 3"),
-                     student = placed("Петренко І. В."), foot = placed("Харків – 2026");
-    EXPECT_NEAR(centreOf(institution), centre, 1e-9);
-    EXPECT_LT(institution.baseline, 60);
-    EXPECT_NEAR(centreOf(work), centre, 1e-9);
+    const double cm = 10 * reportUnitsPerMm;
+    const PlacedText institution = placed("Національний"), department = placed("Кафедра"),
+                     work = placed("Лабораторна робота № 3"), topic = placed("на тему:"),
+                     group = placed("Виконав: студент(ка) групи ЕМ-21"), teacher = placed("Перевірив:"),
+                     foot = placed("Харків – 2026");
+    const double line = department.baseline - institution.baseline; // one and a half lines
+    EXPECT_NEAR(centreOf(institution), reportWidth / 2, 1e-9);
+    EXPECT_NEAR(centreOf(work), reportWidth / 2, 1e-9);
+    EXPECT_NEAR(centreOf(foot), reportWidth / 2, 1e-9);
     EXPECT_EQ(work.face, Face::Bold);
-    EXPECT_GT(work.size, placed("з дисципліни").size);
-    EXPECT_GT(work.baseline, reportHeight * 0.3);
-    EXPECT_NEAR(student.x, 70 * reportUnitsPerMm, 1e-9);
-    EXPECT_GT(student.baseline, work.baseline);
-    EXPECT_NEAR(centreOf(foot), centre, 1e-9);
-    EXPECT_GT(foot.baseline, reportHeight - 40);
+    EXPECT_EQ(topic.face, Face::Bold);
+    EXPECT_EQ(work.size, institution.size);
+    EXPECT_NEAR(work.baseline - department.baseline, line + 6 * cm, 1e-9);
+    EXPECT_NEAR(group.baseline - topic.baseline, line + 4 * cm, 1e-9);
+    EXPECT_NEAR(group.x, 7 * cm, 1e-9);
+    EXPECT_NEAR(placed("Петренко І. В.").x, 7 * cm, 1e-9);
+    EXPECT_NEAR(foot.baseline - teacher.baseline, line + 5 * cm, 1e-9);
 }
 
 struct Wrapped {
