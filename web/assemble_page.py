@@ -113,13 +113,18 @@ def xpm_to_png(path):
 def font_options(flavor):
     options = subset.Options()
     options.flavor = flavor
-    options.layout_features = ["kern", "liga"]
+    # Unhinted: the browser draws the page's fonts unhinted anyway, and a
+    # PDF's are scaled to every size its reader shows them at.
+    options.hinting = False
     if flavor:
-        # The page's fonts: the browser draws them unhinted anyway, and
-        # finds them by the @font-face rule, not by their names.
-        options.hinting = False
+        # The page's fonts, which the browser finds by the @font-face rule,
+        # not by their names.
+        options.layout_features = ["kern", "liga"]
         options.name_IDs = [1, 2]
     else:
+        # The PDF's, which jsPDF sets without kerning or ligatures, as the
+        # report's layout measures them.
+        options.layout_features = []
         options.name_IDs = ["*"]
     return options
 

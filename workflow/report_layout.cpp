@@ -4,6 +4,7 @@
 #include "workflow/utf8_character.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace workflow {
 namespace {
@@ -73,7 +74,13 @@ constexpr double figureCaptionAbove = 0.1 * cm;
 constexpr double figureCaptionBelow = 0.3 * cm;
 constexpr double headerColumnWidth = 2.2 * cm;
 constexpr double cellPadding = 4;
-constexpr double titlePageSignaturesIndent = 7 * cm;
+
+// A title page line's style and where its part begins: the work in bold,
+// who did it and who checks it 7 cm in.
+std::pair<Style, double> titleLineStyle(TitleLine::Place part)
+{
+    return {part == TitleLine::Place::Middle ? boldStyle : bodyStyle, part == TitleLine::Place::Right ? 7 * cm : 0};
+}
 
 // The room above a part of the title page.
 double titlePartGap(TitleLine::Place part)
@@ -124,19 +131,29 @@ public:
     // The title page's lines, each part at its place, as the document sets
     // them: the work set apart from the head by 6 cm and in bold, who did
     // it and who checks it 4 cm under it and 7 cm in, the city and year
-    // 5 cm under them.
+    // 5 cm under them. Where long fields leave less room, the parts move
+    // closer, so that the title page stays one page.
     void titlePage(const std::vector<const DocumentBlock*>& titleLines)
     {
         using Place = TitleLine::Place;
-        std::optional<Place> part;
-        for (const DocumentBlock* line : titleLines) {
-            if (part && part != line->place)
-                m_y += titlePartGap(line->place);
-            part = line->place;
-            if (line->place == Place::Right)
-                lines(bodyStyle, titlePageSignaturesIndent, reportWidth - titlePageSignaturesIndent, line->text);
+        double gaps = 0, text = 0;
+        for (std::size_t i = 0; i < titleLines.size(); ++i) {
+            const DocumentBlock& line = *titleLines[i];
+            if (i > 0 && titleLines[i - 1]->place != line.place)
+                gaps += titlePartGap(line.place);
+            const auto [style, left] = titleLineStyle(line.place);
+            text += textLine(style) * double(wrapped(style, line.text, reportWidth - left).size());
+        }
+        const double gapScale = gaps > 0 ? std::clamp((reportHeight - text) / gaps, 0.0, 1.0) : 1.0;
+        for (std::size_t i = 0; i < titleLines.size(); ++i) {
+            const DocumentBlock& line = *titleLines[i];
+            if (i > 0 && titleLines[i - 1]->place != line.place)
+                m_y += titlePartGap(line.place) * gapScale;
+            const auto [style, left] = titleLineStyle(line.place);
+            if (line.place == Place::Right)
+                lines(style, left, reportWidth - left, line.text);
             else
-                centred(line->place == Place::Middle ? boldStyle : bodyStyle, line->text);
+                centred(style, line.text);
         }
     }
 

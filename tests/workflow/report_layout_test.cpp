@@ -108,7 +108,7 @@ std::string withoutSpaces(std::string text)
 }
 
 // Every letter of the document, in its order (a word too long for a line
-// is broken across lines): the title page's first, on its page alone, then
+// is broken across lines): the title page's first, on one page alone, then
 // the rest, the table's cells row by row.
 TEST_P(ReportLayout, SaysTheDocumentInItsOrder)
 {
@@ -131,6 +131,9 @@ TEST_P(ReportLayout, SaysTheDocumentInItsOrder)
     });
     EXPECT_EQ(titlePageFirst, !GetParam().answerKey);
     EXPECT_EQ(pages[0].cells.empty(), !GetParam().answerKey);
+    // The title page one page, however long its fields.
+    if (!GetParam().answerKey)
+        EXPECT_EQ(pages.at(1).texts.at(0).text, reportTitle);
 }
 
 // A report's pages are full but for the last: none between the title page
