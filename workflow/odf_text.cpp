@@ -71,17 +71,17 @@ std::string paragraph(const char* style, const std::string& text)
 
 // The title page's parts, in TitleLine::Place's order: the named style of
 // their lines, and an automatic one for the first line, set apart from the
-// part above by `gap`, so that the parts spread over the page.
+// part above by its gap (titlePartGapsCm), so that the parts spread over
+// the page.
 struct TitlePageStyle {
     const char* next;
     const char* first;
-    const char* gap;
 };
 constexpr std::array<TitlePageStyle, 4> titlePageStyles = {{
-    {"Title_20_page", "TitlePageTop", "0cm"},
-    {"Title_20_page_20_work", "TitlePageWork", "6cm"},
-    {"Title_20_page_20_signatures", "TitlePageSignatures", "4cm"},
-    {"Title_20_page", "TitlePageFoot", "5cm"},
+    {"Title_20_page", "TitlePageTop"},
+    {"Title_20_page_20_work", "TitlePageWork"},
+    {"Title_20_page_20_signatures", "TitlePageSignatures"},
+    {"Title_20_page", "TitlePageFoot"},
 }};
 
 std::string tableXml(const DocumentTable& table, int index)
@@ -140,10 +140,11 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
            "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
            " fo:padding=\"0.05cm\" fo:border=\"0.5pt solid #000000\"/></style:style>"
            "<style:style style:name=\"Picture\" style:family=\"graphic\" style:parent-style-name=\"Graphics\"/>";
-    for (const TitlePageStyle& style : titlePageStyles)
-        xml += std::string("<style:style style:name=\"") + style.first + "\" style:family=\"paragraph\""
-               " style:parent-style-name=\"" + style.next + "\"><style:paragraph-properties fo:margin-top=\"" +
-               style.gap + "\"/></style:style>";
+    for (std::size_t part = 0; part < titlePageStyles.size(); ++part)
+        xml += std::string("<style:style style:name=\"") + titlePageStyles[part].first +
+               "\" style:family=\"paragraph\" style:parent-style-name=\"" + titlePageStyles[part].next +
+               "\"><style:paragraph-properties fo:margin-top=\"" + centimetres(titlePartGapsCm[part]) +
+               "\"/></style:style>";
     xml += "</office:automatic-styles><office:body><office:text>";
     int tables = 0;
     std::optional<TitleLine::Place> titlePlace;

@@ -82,21 +82,8 @@ std::pair<Style, double> titleLineStyle(TitleLine::Place part)
     return {part == TitleLine::Place::Middle ? boldStyle : bodyStyle, part == TitleLine::Place::Right ? 7 * cm : 0};
 }
 
-// The room above a part of the title page.
-double titlePartGap(TitleLine::Place part)
-{
-    switch (part) {
-    case TitleLine::Place::Middle:
-        return 6 * cm;
-    case TitleLine::Place::Right:
-        return 4 * cm;
-    case TitleLine::Place::Foot:
-        return 5 * cm;
-    case TitleLine::Place::Top:
-        break;
-    }
-    return 0;
-}
+double titlePartGap(TitleLine::Place part) { return titlePartGapsCm[static_cast<std::size_t>(part)] * cm; }
+
 // Lines of room under the conclusions' heading, to write them by hand.
 constexpr int conclusionLines = 8;
 // The chart is drawn smaller, down to this, where the page before it would
@@ -129,10 +116,8 @@ public:
     }
 
     // The title page's lines, each part at its place, as the document sets
-    // them: the work set apart from the head by 6 cm and in bold, who did
-    // it and who checks it 4 cm under it and 7 cm in, the city and year
-    // 5 cm under them. Where long fields leave less room, the parts move
-    // closer, so that the title page stays one page.
+    // them (titlePartGapsCm apart). Where long fields leave less room, the
+    // parts move closer, so that the title page stays one page.
     void titlePage(const std::vector<const DocumentBlock*>& titleLines)
     {
         using Place = TitleLine::Place;

@@ -273,6 +273,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TextFamily{"Huge", 12, 30'000, -4950, 4932}),
     RowName());
 
+// Exponents past a long's range, some shifted further by the digits'
+// leading zeros: zero or infinity, with the text's sign.
+TEST(DecimalTextsAgainstMpfr, ExponentsBeyondALong)
+{
+    const Extended zero = Extended::fromParts(false, 0, 0);
+    const Extended infinity = Extended::fromDecimal("1e5000");
+    const std::vector<std::pair<std::string, Extended>> texts = {
+        {"0.04333e-9223372036854775808", zero},
+        {"00000000000.00000000004333e-950000000000000000000000078925583469667942391", zero},
+        {"-0.5e-99999999999999999999999", -zero},
+        {"12e+99999999999999999999999", infinity},
+        {"-0.0001e9223372036854775808", -infinity},
+        {"0e999999999999999999999", zero},
+    };
+    for (const auto& [text, expected] : texts) {
+        const Extended read = Extended::fromDecimal(text);
+        ASSERT_EQ(reference::of(read), reference::of(expected)) << text;
+        ASSERT_EQ(reference::of(read), reference::fromDecimal(text)) << text;
+    }
+}
+
 // The exact decimal expansions of points half-way between neighbouring
 // values, and of points just above and below them.
 TEST(DecimalTextsAgainstMpfr, HalfWayPointsAndTheirNeighbours)

@@ -121,9 +121,34 @@ Value fromDouble(double value)
     return rounded([value](mpfr_ptr result) { return mpfr_set_d(result, value, MPFR_RNDN); });
 }
 
+namespace {
+
+// The text with an exponent of more than nine digits written as ±999999999.
+// MPFR 4.2.0 reads an exponent past a long's range as the long's limit and
+// then shifts it by the digits' leading zeros without checking, so that
+// "0.04333e-9223372036854775808" comes out infinite. Any exponent this far
+// out gives zero or infinity for every text shorter than a hundred million
+// digits, as the clamped one does.
+std::string withExponentInReach(std::string_view text)
+{
+    std::string result(text);
+    const std::size_t e = result.find_first_of("eE");
+    if (e == std::string::npos)
+        return result;
+    std::size_t digits = e + 1;
+    if (digits < result.size() && (result[digits] == '+' || result[digits] == '-'))
+        ++digits;
+    const std::size_t significant = result.find_first_not_of('0', digits);
+    if (significant != std::string::npos && result.size() - significant > 9)
+        result.replace(digits, std::string::npos, "999999999");
+    return result;
+}
+
+} // namespace
+
 Value fromDecimal(std::string_view text)
 {
-    const std::string terminated(text);
+    const std::string terminated = withExponentInReach(text);
     return rounded([&](mpfr_ptr result) {
         char* end = nullptr;
         const int ternary = mpfr_strtofr(result, terminated.c_str(), &end, 10, MPFR_RNDN);
