@@ -1,6 +1,7 @@
 #include "output/report_page.h"
 
 #include "output/characteristic_plot.h"
+#include "workflow/font_metrics.h"
 #include "workflow/report_layout.h"
 
 #include <QFontMetrics>
@@ -15,16 +16,14 @@
 namespace output {
 namespace {
 
-// Texts are set at one em to the font unit and scaled down to their size:
-// the font engines round a size to whole pixels, and a 14 pt line set at
-// 19 pixels would run past the margin that the layout measured at 18⅔.
-constexpr int fontUnitsPerEm = 2048;
-
-// Set as the layout measured it: the fonts' own advances, no kerning.
+// Set as the layout measured it: the fonts' own advances, no kerning, at one
+// pixel to the font unit, to be scaled down to the text's size (the font
+// engines round a size to whole pixels, and a 14 pt line set at 19 pixels
+// would run past the margin that the layout measured at 18⅔).
 QFont reportFont(const workflow::PlacedText& text)
 {
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(fontUnitsPerEm);
+    font.setPixelSize(workflow::fonts::unitsPerEm);
     font.setBold(text.face == workflow::Face::Bold);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -88,7 +87,8 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
         painter.setFont(font);
         painter.save();
         painter.translate(text.x, text.baseline);
-        painter.scale(text.size / fontUnitsPerEm, text.size / fontUnitsPerEm);
+        const double scale = text.size / workflow::fonts::unitsPerEm;
+        painter.scale(scale, scale);
         painter.drawText(QPointF(0, 0), drawable(QString::fromStdString(text.text), font, painter.device()));
         painter.restore();
     }
@@ -100,8 +100,9 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
 
 QPageLayout reportPageLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 20, 10, 20),
-                       QPageLayout::Millimeter);
+    namespace page = workflow::reportPage;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(page::leftMm, page::topMm, page::rightMm, page::bottomMm), QPageLayout::Millimeter);
 }
 
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,

@@ -31,8 +31,7 @@ inline constexpr int reportResolution = 96;
 // The page's title, also the PDF file's.
 inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 
-// A4 portrait with the margins a Ukrainian department asks for: 30 mm on
-// the left, 10 mm on the right, 20 mm above and below.
+// A4 portrait with the report's margins (workflow/report_page_size.h).
 QPageLayout reportPageLayout();
 
 // The report `document` of `motor` on `device` (a PDF writer or a

@@ -43,7 +43,11 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # √ in the worked solution's formulas).
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 FACES = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
-PDF_FONTS = ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"] + list(FACES.values())
+# The PDF's faces: file, family and style, as jsPDF registers them.
+PDF_FACES = [("LiberationSerif-Regular.ttf", "Liberation Serif", "normal"),
+             ("LiberationSerif-Bold.ttf", "Liberation Serif", "bold"),
+             ("LiberationSans-Regular.ttf", "Liberation Sans", "normal"),
+             ("LiberationSans-Bold.ttf", "Liberation Sans", "bold")]
 # Besides its own texts, what the main window's fields take and show: numbers
 # in either separator, with the group separators of the browser's language.
 NUMBER_CHARACTERS = "0123456789.,-+\u2212 \u00a0\u202f"
@@ -218,10 +222,11 @@ class Page:
         return self.minified("\n".join((self.dir / name).read_text() for name in names))
 
     def pdf_fonts_script(self):
-        """The report's faces, Liberation Serif, and the chart's, Liberation Sans, by file name."""
-        fonts = {name: subset_font(name, None) for name in PDF_FONTS}
-        encoded = {name: base64.b64encode(font).decode("ascii") for name, font in fonts.items()}
-        return (f'const motorcharPdfFonts = {{files: {json.dumps(encoded)}, '
+        """The report's faces, Liberation Serif, and the chart's, Liberation Sans, each with its family and style."""
+        fonts = {file: subset_font(file, None) for file, _, _ in PDF_FACES}
+        faces = [{"file": file, "family": family, "style": style, "data": base64.b64encode(fonts[file]).decode("ascii")}
+                 for file, family, style in PDF_FACES]
+        return (f'const motorcharPdfFonts = {{faces: {json.dumps(faces)}, '
                 f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};')
 
     def inline_fonts(self):

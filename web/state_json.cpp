@@ -202,6 +202,8 @@ std::string reportLayoutJson(const std::vector<LaidOutPage>& pages)
     json.open('{');
     json.key("ascent").number(double(fonts::ascender) / fonts::unitsPerEm);
     json.key("descent").number(double(fonts::descender) / fonts::unitsPerEm);
+    json.key("left").number(reportPage::leftMm * reportUnitsPerMm);
+    json.key("top").number(reportPage::topMm * reportUnitsPerMm);
     json.key("pages").open('[');
     for (const LaidOutPage& page : pages) {
         json.open('{').key("texts").open('[');

@@ -40,7 +40,8 @@ std::string windowTextsJson();
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
 
 // The report's pages as laid out (workflow/report_layout.h), for the page's
-// PDF writer to draw: {"ascent": 0.905, "descent": 0.212 (of the em),
+// PDF writer to draw: {"ascent": 0.891, "descent": 0.216 (of the em),
+//  "left": 113.39, "top": 75.59 (the text area's margins, in page units),
 //  "pages": [{"texts": [[bold (0 or 1), size, x, baseline, "text"], ...],
 //             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null}, ...]}
 std::string reportLayoutJson(const std::vector<workflow::LaidOutPage>& pages);

@@ -1,6 +1,7 @@
 #include "workflow/odf_text.h"
 
 #include "workflow/markup_text.h"
+#include "workflow/report_page_size.h"
 #include "workflow/utf8_character.h"
 
 #include <algorithm>
@@ -14,11 +15,10 @@ namespace {
 
 constexpr const char* odfVersion = "1.3";
 constexpr const char* chartPath = "Pictures/chart.png";
-// An A4 page with the margins Ukrainian departments ask of a report
-// (ДСТУ 3008:2015): 3 cm on the left for binding, 1 cm on the right, 2 cm
-// above and below. The tables and the picture take the text area's whole
-// width, relative to it, so that a student's own margins keep them inside.
-constexpr double textWidthCm = 17.0;
+// The report's page (workflow/report_page_size.h). The tables and the
+// picture take the text area's whole width, relative to it, so that a
+// student's own margins keep them inside.
+constexpr double textWidthCm = reportPage::textWidthMm / 10;
 constexpr double headerColumnCm = 2.2;
 constexpr int valueColumns = 10;
 
@@ -247,9 +247,13 @@ std::string stylesXml()
            " style:wrap=\"none\" style:horizontal-pos=\"center\" style:horizontal-rel=\"paragraph\""
            " style:vertical-pos=\"top\" style:vertical-rel=\"paragraph\"/></style:style>";
     xml += "</office:styles><office:automatic-styles><style:page-layout style:name=\"A4\">"
-           "<style:page-layout-properties fo:page-width=\"21cm\" fo:page-height=\"29.7cm\""
-           " style:print-orientation=\"portrait\" fo:margin-top=\"2cm\" fo:margin-bottom=\"2cm\""
-           " fo:margin-left=\"3cm\" fo:margin-right=\"1cm\"/></style:page-layout></office:automatic-styles>"
+           "<style:page-layout-properties fo:page-width=\"" + centimetres(reportPage::widthMm / 10) +
+           "\" fo:page-height=\"" + centimetres(reportPage::heightMm / 10) +
+           "\" style:print-orientation=\"portrait\" fo:margin-top=\"" + centimetres(reportPage::topMm / 10) +
+           "\" fo:margin-bottom=\"" + centimetres(reportPage::bottomMm / 10) +
+           "\" fo:margin-left=\"" + centimetres(reportPage::leftMm / 10) +
+           "\" fo:margin-right=\"" + centimetres(reportPage::rightMm / 10) +
+           "\"/></style:page-layout></office:automatic-styles>"
            "<office:master-styles><style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"/>"
            "</office:master-styles></office:document-styles>";
     return xml;

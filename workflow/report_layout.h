@@ -6,14 +6,15 @@
 // that their reports agree word for word and place for place.
 //
 // The page is the one a Ukrainian department asks for (ДСТУ 3008:2015), as
-// the document to edit sets it: A4 with 30 mm on the left, 10 mm on the
-// right and 20 mm above and below, a serif with Times New Roman's widths at
-// 14 pt and one and a half lines, smaller inside the tables. Units are the
-// page's at 96 to the inch; the origin is the top left of the text area.
+// the document to edit sets it (workflow/report_page_size.h), with a serif
+// of Times New Roman's widths at 14 pt and one and a half lines, smaller
+// inside the tables. Units are the page's at 96 to the inch; the origin is
+// the top left of the text area.
 // Widths come from the fonts' own advances (workflow/font_metrics.h),
 // without kerning.
 
 #include "workflow/report_document.h"
+#include "workflow/report_page_size.h"
 
 #include <optional>
 #include <string>
@@ -23,10 +24,8 @@
 namespace workflow {
 
 inline constexpr double reportUnitsPerMm = 96 / 25.4;
-inline constexpr double reportMarginLeft = 30 * reportUnitsPerMm;
-inline constexpr double reportMarginTop = 20 * reportUnitsPerMm;
-inline constexpr double reportWidth = 170 * reportUnitsPerMm;  // 210 mm less 30 and 10
-inline constexpr double reportHeight = 257 * reportUnitsPerMm; // 297 mm less 20 and 20
+inline constexpr double reportWidth = reportPage::textWidthMm * reportUnitsPerMm;
+inline constexpr double reportHeight = reportPage::textHeightMm * reportUnitsPerMm;
 // The chart is drawn at the chart window's proportions, scaled to the text width.
 inline constexpr double reportChartWidth = 788;
 inline constexpr double reportChartHeight = 496;

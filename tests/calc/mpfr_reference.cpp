@@ -100,29 +100,6 @@ Value binary(const Extended& a, const Extended& b, Operation operation)
     return rounded([&](mpfr_ptr result) { return operation(result, left.number, right.number, MPFR_RNDN); });
 }
 
-} // namespace
-
-Value of(const Extended& value) { return {value.kind(), value.parts()}; }
-
-std::string describe(const Value& value)
-{
-    static const char* const kinds[] = {"zero", "regular", "infinity", "NaN"};
-    char text[96];
-    std::snprintf(text, sizeof text, "%s %s 0x%016llx e%ld", value.parts.negative ? "-" : "+",
-                  kinds[static_cast<int>(value.kind)], static_cast<unsigned long long>(value.parts.significand),
-                  value.parts.exponent);
-    return text;
-}
-
-void PrintTo(const Value& value, std::ostream* out) { *out << describe(value); }
-
-Value fromDouble(double value)
-{
-    return rounded([value](mpfr_ptr result) { return mpfr_set_d(result, value, MPFR_RNDN); });
-}
-
-namespace {
-
 // The text with an exponent of more than nine digits written as ±999999999.
 // MPFR 4.2.0 reads an exponent past a long's range as the long's limit and
 // then shifts it by the digits' leading zeros without checking, so that
@@ -145,6 +122,25 @@ std::string withExponentInReach(std::string_view text)
 }
 
 } // namespace
+
+Value of(const Extended& value) { return {value.kind(), value.parts()}; }
+
+std::string describe(const Value& value)
+{
+    static const char* const kinds[] = {"zero", "regular", "infinity", "NaN"};
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %s 0x%016llx e%ld", value.parts.negative ? "-" : "+",
+                  kinds[static_cast<int>(value.kind)], static_cast<unsigned long long>(value.parts.significand),
+                  value.parts.exponent);
+    return text;
+}
+
+void PrintTo(const Value& value, std::ostream* out) { *out << describe(value); }
+
+Value fromDouble(double value)
+{
+    return rounded([value](mpfr_ptr result) { return mpfr_set_d(result, value, MPFR_RNDN); });
+}
 
 Value fromDecimal(std::string_view text)
 {

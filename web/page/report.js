@@ -9,9 +9,6 @@
 // chart's own in Liberation Sans), and into the page's print-only section
 // for the printer.
 
-// The left and top margins, 30 and 20 mm at 96 units to the inch, to the
-// whole unit, where Qt's PDF writer puts the desktop's text area.
-const REPORT = {left: 113, top: 76};
 // What a report's figure shows besides the markers: the curve, and the rated
 // and critical points.
 const FIGURE_EXTRAS = {curve: true, landmarks: true};
@@ -63,25 +60,25 @@ function reportPdf(texts, layout, chartModel, fonts) {
 // list's date, as the command line's do).
 function reportDocument(texts, reports, fonts, created) {
     const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
-    for (const [file, family, style] of [["LiberationSerif-Regular.ttf", "Liberation Serif", "normal"],
-                                         ["LiberationSerif-Bold.ttf", "Liberation Serif", "bold"],
-                                         ["LiberationSans-Regular.ttf", "Liberation Sans", "normal"],
-                                         ["LiberationSans-Bold.ttf", "Liberation Sans", "bold"]]) {
-        doc.addFileToVFS(file, fonts.files[file]);
+    for (const {file, family, style, data} of fonts.faces) {
+        doc.addFileToVFS(file, data);
         doc.addFont(file, family, style);
     }
     doc.setProperties({title: texts.report.title, creator: "motorchar"});
     if (created)
         doc.setCreationDate(created);
     const drawable = pdfDrawable(fonts);
+    // The text area's top left, where Qt's PDF writer puts the desktop's:
+    // the layout's margins to the whole unit.
+    let origin;
     const painter = {
         text(line, x, baseline, {size, bold}) {
             doc.setFont("Liberation Serif", bold ? "bold" : "normal");
             doc.setFontSize(size * 0.75); // units of 1/96 inch, in points
-            doc.text(drawable(line), REPORT.left + x, REPORT.top + baseline);
+            doc.text(drawable(line), origin.left + x, origin.top + baseline);
         },
         rect(x, y, width, height) {
-            doc.rect(REPORT.left + x, REPORT.top + y, width, height);
+            doc.rect(origin.left + x, origin.top + y, width, height);
         },
         nextPage() {
             doc.addPage();
@@ -90,7 +87,7 @@ function reportDocument(texts, reports, fonts, created) {
         chart(model, x, y, scale) {
             const context = doc.context2d;
             context.save();
-            context.translate(REPORT.left + x, REPORT.top + y);
+            context.translate(origin.left + x, origin.top + y);
             context.scale(scale, scale);
             drawChart(context, model);
             context.restore();
@@ -101,6 +98,7 @@ function reportDocument(texts, reports, fonts, created) {
         if (i > 0)
             painter.nextPage();
         doc.setLineWidth(0.75);
+        origin = {left: Math.round(layout.left), top: Math.round(layout.top)};
         drawReportLayout(painter, layout, chartModel);
     });
     return doc;
