@@ -18,6 +18,8 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.support.ui import WebDriverWait
 
 import page_actions
 from page_actions import RATINGS, PageActions, chromium
@@ -253,8 +255,17 @@ class HostedSite(PageActions, unittest.TestCase):
             worker = folder / WORKER
             worker.write_text(worker.read_text().replace(old_cache, "motorchar-next"))
 
-            self.open_site()
-            self.wait_for(lambda: list(self.kept_files()) == ["motorchar-next"], "the new build's cache alone")
+            # Chromium at times leaves the check for a new worker to a later
+            # visit: up to three visits.
+            for _ in range(3):
+                self.open_site()
+                try:
+                    WebDriverWait(self.driver, 10, poll_frequency=0.05).until(
+                        lambda _: list(self.kept_files()) == ["motorchar-next"])
+                    break
+                except TimeoutException:
+                    pass
+            self.assertEqual(list(self.kept_files()), ["motorchar-next"], "the new build's cache alone")
             self.assertEqual(self.kept_files()["motorchar-next"], self.site_files(folder))
             self.open_site()
             self.assertEqual(self.driver.execute_script("return document.querySelector('meta[name=build]')?.content"),
