@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using calc::Extended;
@@ -106,11 +108,13 @@ struct Signs {
     }
 };
 
-// Sums and differences: the larger operand's exponent; the smaller one's lies
-// every alignment distance below it.
+// Sums and differences: the larger operand's exponent, the smaller one's
+// lying every alignment distance below it; and whether the smaller one takes
+// every shape or a few.
 struct SumPlacement {
     const char* name;
     long largerExponent;
+    bool everyShape;
 };
 
 void PrintTo(const SumPlacement& placement, std::ostream* out) { *out << placement.name; }
@@ -119,20 +123,22 @@ class DirectedSums : public ::testing::TestWithParam<SumPlacement> {};
 
 // What the smaller addend loses in alignment decides ties, and runs of ones
 // carry through the whole significand: at every distance, in either order,
-// with every pair of signs (so both a magnitude's sum and its difference, for
-// each operation). Near one, the smaller addend takes every shape, which puts
-// each bit of it at each place around the rounding; at the ends of the range,
-// where the placement rather than the bits is the point, a few shapes each.
+// the four pairs of signs in turn (each operation then gives a magnitudes'
+// sum or difference, the other operation the other). Near one, the smaller
+// addend takes every shape, which puts each of its bits at each place around
+// the rounding; at the ends of the range, where the placement rather than the
+// bits is the point, a few shapes each.
 TEST_P(DirectedSums, RoundAsMpfrAtEveryAlignmentDistance)
 {
     const long exponent = GetParam().largerExponent;
     const std::vector<std::uint64_t> largerShapes = fewSignificands();
-    const std::vector<std::uint64_t> smallerShapes = exponent == 1 ? significands() : largerShapes;
+    const std::vector<std::uint64_t> smallerShapes = GetParam().everyShape ? significands() : largerShapes;
+    const std::vector<long> alignments = distances();
     Disagreements disagreements;
     Signs signs;
     for (const std::uint64_t larger : largerShapes)
         for (const std::uint64_t smaller : smallerShapes)
-            for (const long distance : distances()) {
+            for (const long distance : alignments) {
                 const auto [largeNegative, smallNegative] = signs.next();
                 const Extended large = regular(largeNegative, larger, exponent);
                 const Extended small = regular(smallNegative, smaller, exponent - distance);
@@ -146,13 +152,13 @@ TEST_P(DirectedSums, RoundAsMpfrAtEveryAlignmentDistance)
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, DirectedSums,
-    ::testing::Values(SumPlacement{"NearOne", 1},
+    ::testing::Values(SumPlacement{"NearOne", 1, true},
                       // Carries into infinity.
-                      SumPlacement{"AtTheOverflowEdge", greatestExponent},
+                      SumPlacement{"AtTheOverflowEdge", greatestExponent, false},
                       // Differences falling below the least normal; the
                       // smaller operands subnormal, cut short, or zero.
-                      SumPlacement{"AboveTheLeastNormal", normalExponent + 1},
-                      SumPlacement{"AmongTheSubnormals", normalExponent - 20}),
+                      SumPlacement{"AboveTheLeastNormal", normalExponent + 1, false},
+                      SumPlacement{"AmongTheSubnormals", normalExponent - 20, false}),
     [](const ::testing::TestParamInfo<SumPlacement>& info) { return std::string(info.param.name); });
 
 // Every pair of shapes, near one: ties and carries in the 128-bit product,
@@ -225,7 +231,8 @@ TEST(DirectedSquareRoots, RoundAsMpfr)
     }
     Disagreements disagreements;
     for (const Extended& value : operands)
-        disagreements.check("square root", [&] { return describe(value); }, reference::of(sqrt(value)), reference::squareRoot(value));
+        disagreements.check("square root", [&] { return describe(value); }, reference::of(sqrt(value)),
+                            reference::squareRoot(value));
     EXPECT_TRUE(disagreements.none());
 }
 
@@ -247,9 +254,9 @@ TEST(DirectedConversions, FromPartsRoundsAsMpfr)
             for (const long exponent : exponents) {
                 negative = !negative;
                 const int scale = static_cast<int>(exponent - (64 - cut));
-                disagreements.check(
-                    "fromParts", [&] { return std::to_string(significand) + " × 2^" + std::to_string(scale); },
-                                    reference::of(Extended::fromParts(negative, significand, scale)),
+                const auto operands = [&] { return std::to_string(significand) + " × 2^" + std::to_string(scale); };
+                const Extended value = Extended::fromParts(negative, significand, scale);
+                disagreements.check("fromParts", operands, reference::of(value),
                                     reference::fromParts(negative, significand, scale));
             }
         }
@@ -278,8 +285,9 @@ TEST(DirectedConversions, DoublesBothWaysAsMpfr)
     EXPECT_TRUE(disagreements.none());
 }
 
-// Equal values, neighbours one unit apart and values a power of two apart,
-// with every pair of signs, zeros among them.
+// A few shapes at the range's ends and near one, each against each with
+// either sign, zeros among them: equal values, neighbours a unit apart (all
+// ones against all ones but the lowest), values a power of two apart.
 TEST(DirectedComparisons, OrderAsMpfr)
 {
     std::vector<Extended> values = {Extended(0), -Extended(0)};
