@@ -5,7 +5,7 @@
 
 namespace classwork {
 
-Batch::Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format, workflow::ReportTitle title)
+Batch::Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format, report::ReportTitle title)
     : m_rows(std::move(rows)), m_format(format), m_title(std::move(title))
 {
 }
@@ -24,7 +24,7 @@ BatchRow Batch::take(std::size_t index)
     std::string fileName = m_names.nameFor(row);
     // Report names are unique with their ".pdf"; so are they with ".odt" in its place.
     std::string documentName = fileName.substr(0, fileName.size() - std::string_view(".pdf").size()) + ".odt";
-    workflow::ReportTitle title = m_title;
+    report::ReportTitle title = m_title;
     title.student = row.variant.student;
     if (!row.variant.group.empty())
         title.group = row.variant.group;

@@ -10,7 +10,7 @@
 #include "classwork/answer_key.h"
 #include "classwork/report_names.h"
 #include "classwork/variant_file.h"
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 
 #include <cstddef>
 #include <optional>
@@ -25,7 +25,7 @@ struct RowReport {
     std::string fileName;              // "варіант_7_Петренко_І.pdf"
     std::string documentName;          // the same with ".odt": the document to edit beside it
     std::string subtitle;              // "Варіант 7 — Петренко І."
-    workflow::ReportTitle title;       // the teacher's, with the row's student and group
+    report::ReportTitle title;       // the teacher's, with the row's student and group
     workflow::CalculatedMotor motor;   // its worked solution goes with it (workflow::workedSolution)
 };
 
@@ -42,7 +42,7 @@ public:
     // `format`; each report's title page is `title` (the teacher's: the
     // institution, the discipline, …) with the row's student, and its group
     // where the row gives one.
-    Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format, workflow::ReportTitle title = {});
+    Batch(std::vector<VariantRow> rows, const calc::NumberFormat& format, report::ReportTitle title = {});
 
     std::size_t size() const { return m_rows.size(); }
 
@@ -63,7 +63,7 @@ public:
 private:
     std::vector<VariantRow> m_rows;
     calc::NumberFormat m_format;
-    workflow::ReportTitle m_title;
+    report::ReportTitle m_title;
     ReportNames m_names;
     std::vector<KeyEntry> m_key;
     std::size_t m_failures = 0;

@@ -1,7 +1,7 @@
 #include "classwork/report_names.h"
 
-#include "classwork/utf8.h"
 #include "classwork/whole_number.h"
+#include "text/utf8.h"
 #include "workflow/export.h"
 
 #include <cstdint>
@@ -18,14 +18,14 @@ std::string stemOf(const VariantRow& row)
                                                   : "варіант_" + workflow::fileNamePart(row.variant.number);
     if (!row.variant.student.empty())
         stem += "_" + workflow::fileNamePart(row.variant.student);
-    return validUtf8(stem);
+    return text::validUtf8(stem);
 }
 
 // The stem, as much of it as leaves room for the tag and the extension.
 std::string fitted(const std::string& stem, const std::string& tag)
 {
     const std::string ending = tag + std::string(extension);
-    return std::string(utf8Prefix(stem, mostFileNameBytes - ending.size(), mostFileNameCharacters - utf8Length(ending)))
+    return std::string(text::utf8Prefix(stem, mostFileNameBytes - ending.size(), mostFileNameCharacters - text::utf8Length(ending)))
         + ending;
 }
 

@@ -1,9 +1,9 @@
 #include "classwork/variant_file.h"
 
-#include "classwork/utf8.h"
 #include "classwork/whole_number.h"
+#include "report/written_name.h"
+#include "text/utf8.h"
 #include "workflow/export.h"
-#include "workflow/written_name.h"
 
 #include <algorithm>
 #include <array>
@@ -67,26 +67,26 @@ std::vector<std::pair<std::size_t, Record>> parseRecords(const std::string& text
 // spreadsheet as "Студент" or "N_NOM" names its column; by code, not by the
 // C library's locale, which would take the bytes of UTF-8 for letters of its
 // own code page.
-std::string lowered(std::string_view text)
+std::string lowered(std::string_view header)
 {
     std::string lower;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            lower += char(byte - 'A' + 'a');
-        } else if (byte >= 0xD0 && byte <= 0xD2 && i + 1 < text.size()) {
-            char32_t letter = char32_t(byte & 0x1F) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3F);
-            if (letter >= U'\u0400' && letter <= U'\u040F') // Ѐ ... Џ, Є and І among them
+    for (std::size_t at = 0; at < header.size();) {
+        const text::Utf8Character character = text::utf8CharacterAt(header, at);
+        if (!character.wellFormed) {
+            lower += header.substr(at, character.length);
+        } else {
+            char32_t letter = character.code;
+            if (letter >= U'A' && letter <= U'Z')
+                letter += 0x20;
+            else if (letter >= U'\u0400' && letter <= U'\u040F') // Ѐ ... Џ, Є and І among them
                 letter += 0x50;
             else if (letter >= U'А' && letter <= U'Я')
                 letter += 0x20;
             else if (letter == U'Ґ')
                 letter = U'ґ';
-            lower += char(0xC0 | letter >> 6);
-            lower += char(0x80 | (letter & 0x3F));
-        } else {
-            lower += char(byte);
+            text::appendUtf8(lower, letter);
         }
+        at += character.length;
     }
     return lower;
 }
@@ -121,7 +121,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 ListEncoding listEncoding(std::string_view bytes)
 {
-    return bytes.starts_with(byteOrderMark) || isValidUtf8(bytes) ? ListEncoding::utf8 : ListEncoding::windows1251;
+    return bytes.starts_with(byteOrderMark) || text::isValidUtf8(bytes) ? ListEncoding::utf8 : ListEncoding::windows1251;
 }
 
 const char* labelOf(ListEncoding encoding)
@@ -133,7 +133,7 @@ std::vector<VariantRow> readVariants(std::string_view file)
 {
     if (file.starts_with(byteOrderMark))
         file.remove_prefix(byteOrderMark.size());
-    const std::string text = validUtf8(file);
+    const std::string text = text::validUtf8(file);
     const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
     if (trimmed(firstLine).empty())
         throw VariantFileError("файл порожній: немає рядка заголовка");
@@ -171,11 +171,11 @@ std::vector<VariantRow> readVariants(std::string_view file)
             for (std::size_t r = 0; r < ratingColumns.size(); ++r)
                 row.variant.ratings[r] = record[ratingColumns[r]];
             if (numberColumn)
-                row.variant.number = workflow::writtenName(record[*numberColumn]);
+                row.variant.number = report::writtenName(record[*numberColumn]);
             if (studentColumn)
-                row.variant.student = workflow::writtenName(record[*studentColumn]);
+                row.variant.student = report::writtenName(record[*studentColumn]);
             if (groupColumn)
-                row.variant.group = workflow::writtenName(record[*groupColumn]);
+                row.variant.group = report::writtenName(record[*groupColumn]);
         }
         rows.push_back(row);
     }

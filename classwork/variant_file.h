@@ -48,7 +48,7 @@ const char* labelOf(ListEncoding encoding);
 // Raises VariantFileError for an empty file, a missing column or a header
 // without a variant under it; a row with the wrong number of fields comes
 // back with its error. What is not well-formed UTF-8 is read as U+FFFD; the
-// variant, the student and the group as workflow::writtenName gives them.
+// variant, the student and the group as report::writtenName gives them.
 std::vector<VariantRow> readVariants(std::string_view text);
 
 // The file `readVariants` reads, written as the table CSV is: UTF-8 with a

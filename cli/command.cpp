@@ -81,25 +81,25 @@ void CommandLine::addOutputOption(const QString& what)
 QStringList titleOptionNames()
 {
     QStringList names;
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
+    for (const report::ReportTitleField& field : report::reportTitleFields)
         names << QString::fromLatin1(field.key);
     return names;
 }
 
 void CommandLine::addTitleOptions(bool withStudent)
 {
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
-        if (withStudent || field.field != &workflow::ReportTitle::student)
+    for (const report::ReportTitleField& field : report::reportTitleFields)
+        if (withStudent || field.field != &report::ReportTitle::student)
             m_parser.addOption({QString::fromLatin1(field.key),
                                 QStringLiteral("Для титульного аркуша: %1.").arg(QString::fromUtf8(field.label).toLower()),
                                 QStringLiteral("текст")});
 }
 
-workflow::ReportTitle CommandLine::reportTitle() const
+report::ReportTitle CommandLine::reportTitle() const
 {
-    workflow::ReportTitle title;
+    report::ReportTitle title;
     const QStringList given = m_parser.optionNames(); // those on the command line
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+    for (const report::ReportTitleField& field : report::reportTitleFields) {
         const QString name = QString::fromLatin1(field.key);
         if (given.contains(name))
             title.*field.field = m_parser.value(name).toStdString();

@@ -6,7 +6,7 @@
 // own (table_command.cpp, …) with one entry in command_line.cpp's list.
 
 #include "calc/number_text.h"
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 #include "workflow/state.h"
 
 #include <QCommandLineParser>
@@ -70,7 +70,7 @@ public:
     void addTitleOptions(bool withStudent);
     // What they give; what is not given is left to fill in (the topic: the
     // default one).
-    workflow::ReportTitle reportTitle() const;
+    report::ReportTitle reportTitle() const;
 
     // What the command reads and writes numbers in: the regional number
     // format, or the one --separator asks for. Known once parsed.

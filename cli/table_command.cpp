@@ -3,8 +3,8 @@
 
 #include "cli/command.h"
 
+#include "text/json_text.h"
 #include "workflow/export.h"
-#include "workflow/json_text.h"
 #include "workflow/window_texts.h"
 
 #include <set>
@@ -51,8 +51,8 @@ std::string tableAsJson(const workflow::CalculatedMotor& motor)
     const auto object = [](const std::vector<std::pair<const char*, std::string>>& members) {
         std::string json = "{";
         for (std::size_t i = 0; i < members.size(); ++i)
-            json += (i ? ", " : "") + workflow::jsonString(members[i].first) + ": "
-                + workflow::jsonString(members[i].second);
+            json += (i ? ", " : "") + text::jsonString(members[i].first) + ": "
+                + text::jsonString(members[i].second);
         return json + "}";
     };
     const auto& p = motor.parameters;

@@ -5,9 +5,9 @@
 
 #include "classwork/answer_key.h"
 #include "classwork/report_names.h"
-#include "classwork/utf8.h"
 #include "classwork/variant_file.h"
-#include "workflow/written_name.h"
+#include "report/written_name.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +27,7 @@ namespace {
 
 void expectUtf8(const std::string& text)
 {
-    if (!classwork::isValidUtf8(text))
+    if (!text::isValidUtf8(text))
         fail("not UTF-8", text);
 }
 
@@ -59,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectUtf8(row.variant.number);
         expectUtf8(row.variant.student);
         for (const std::string* field : {&row.variant.number, &row.variant.student})
-            if (workflow::writtenName(*field) != *field)
+            if (report::writtenName(*field) != *field)
                 fail("a name not as written", *field);
         for (const std::string& rating : row.variant.ratings)
             expectUtf8(rating);
 
         const std::string name = names.nameFor(row);
         expectUtf8(name);
-        if (name.size() > classwork::mostFileNameBytes || classwork::utf8Length(name) > classwork::mostFileNameCharacters)
+        if (name.size() > classwork::mostFileNameBytes || text::utf8Length(name) > classwork::mostFileNameCharacters)
             fail("name too long", name);
         if (!given.insert(name).second)
             fail("name given twice", name);

@@ -1,8 +1,8 @@
 #include "output/report_page.h"
 
 #include "output/characteristic_plot.h"
-#include "workflow/font_metrics.h"
-#include "workflow/report_layout.h"
+#include "report/font_metrics.h"
+#include "report/report_layout.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -20,11 +20,11 @@ namespace {
 // pixel to the font unit, to be scaled down to the text's size (the font
 // engines round a size to whole pixels, and a 14 pt line set at 19 pixels
 // would run past the margin that the layout measured at 18⅔).
-QFont reportFont(const workflow::PlacedText& text)
+QFont reportFont(const report::PlacedText& text)
 {
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(workflow::fonts::unitsPerEm);
-    font.setBold(text.face == workflow::Face::Bold);
+    font.setPixelSize(report::fonts::unitsPerEm);
+    font.setBold(text.face == report::Face::Bold);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -59,7 +59,7 @@ QString drawable(const QString& text, const QFont& font, QPaintDevice* device)
     return shown;
 }
 
-void drawChart(QCPPainter& painter, const workflow::PlacedBox& box, const workflow::CalculatedMotor& motor)
+void drawChart(QCPPainter& painter, const report::PlacedBox& box, const workflow::CalculatedMotor& motor)
 {
     // The whole characteristic, whatever the chart window shows, with what
     // a report's figure shows.
@@ -76,18 +76,18 @@ void drawChart(QCPPainter& painter, const workflow::PlacedBox& box, const workfl
     painter.restore();
 }
 
-void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const workflow::CalculatedMotor& motor)
+void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workflow::CalculatedMotor& motor)
 {
     painter.setPen(QPen(Qt::black, 0.75));
     painter.setBrush(Qt::NoBrush);
-    for (const workflow::PlacedBox& cell : page.cells)
+    for (const report::PlacedBox& cell : page.cells)
         painter.drawRect(QRectF(cell.x, cell.y, cell.width, cell.height));
-    for (const workflow::PlacedText& text : page.texts) {
+    for (const report::PlacedText& text : page.texts) {
         const QFont font = reportFont(text);
         painter.setFont(font);
         painter.save();
         painter.translate(text.x, text.baseline);
-        const double scale = text.size / workflow::fonts::unitsPerEm;
+        const double scale = text.size / report::fonts::unitsPerEm;
         painter.scale(scale, scale);
         painter.drawText(QPointF(0, 0), drawable(QString::fromStdString(text.text), font, painter.device()));
         painter.restore();
@@ -100,15 +100,15 @@ void drawPage(QCPPainter& painter, const workflow::LaidOutPage& page, const work
 
 QPageLayout reportPageLayout()
 {
-    namespace page = workflow::reportPage;
+    namespace page = report::reportPage;
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(page::leftMm, page::topMm, page::rightMm, page::bottomMm), QPageLayout::Millimeter);
 }
 
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const workflow::ReportDocument& document)
+                 const report::ReportDocument& document)
 {
-    const auto pages = workflow::reportLayout(document);
+    const auto pages = report::reportLayout(document);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;

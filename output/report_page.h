@@ -4,13 +4,13 @@
 // worked out, the table, the figure (the whole characteristic with its
 // curve and its rated and critical points) and room for the conclusions;
 // or an answer key's page. The pages are laid out once, below
-// (workflow/report_layout.h), for this painter and for the browser
+// (report/report_layout.h), for this painter and for the browser
 // edition's; here they are only drawn, on any painter, so the PDF file,
 // the print preview and the printed pages are the same drawing; it needs
 // no window.
 
 #include "output/characteristic_plot.h"
-#include "workflow/report_document.h"
+#include "report/report_document.h"
 #include "workflow/state.h"
 #include "workflow/window_texts.h"
 
@@ -31,7 +31,7 @@ inline constexpr int reportResolution = 96;
 // The page's title, also the PDF file's.
 inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 
-// A4 portrait with the report's margins (workflow/report_page_size.h).
+// A4 portrait with the report's margins (report/report_page_size.h).
 QPageLayout reportPageLayout();
 
 // The report `document` of `motor` on `device` (a PDF writer or a
@@ -40,6 +40,6 @@ QPageLayout reportPageLayout();
 // The chart is drawn as vectors: its texts stay texts. Returns false when
 // the device cannot start a new page.
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const workflow::ReportDocument& document);
+                 const report::ReportDocument& document);
 
 } // namespace output

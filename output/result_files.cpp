@@ -3,8 +3,8 @@
 #include "output/png_picture.h"
 #include "output/report_page.h"
 #include "output/zip_package.h"
-#include "workflow/odf_text.h"
-#include "workflow/report_document.h"
+#include "report/odf_text.h"
+#include "report/report_document.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -51,11 +51,11 @@ QString failed(const QIODevice& device, const QString& what)
 }
 
 // What a report's pages hold: the report itself, or an answer key's page.
-workflow::ReportDocument documentOf(const Results& results)
+report::ReportDocument documentOf(const Results& results)
 {
     const std::string subtitle = results.subtitle.toStdString();
-    return results.withChart ? workflow::reportDocument(results.motor, subtitle, results.title)
-                             : workflow::answerKeyDocument(results.motor, subtitle);
+    return results.withChart ? report::reportDocument(results.motor, subtitle, results.title)
+                             : report::answerKeyDocument(results.motor, subtitle);
 }
 
 // Draws the reports as one PDF, each on its pages.
@@ -111,10 +111,10 @@ QString writeReportDocument(QIODevice& device, const Results& results)
     const QByteArray png = quickPng(chart);
     if (png.isEmpty())
         return QStringLiteral("the chart could not be encoded as PNG");
-    const workflow::ReportDocument document =
-        workflow::reportDocument(results.motor, results.subtitle.toStdString(), results.title);
+    const report::ReportDocument document =
+        report::reportDocument(results.motor, results.subtitle.toStdString(), results.title);
     const QByteArray package = zipPackage(
-        workflow::odfTextPackage(document, {png.toStdString(), chart.width(), chart.height()}),
+        report::odfTextPackage(document, {png.toStdString(), chart.width(), chart.height()}),
         results.created.isValid() ? results.created : QDateTime::currentDateTime());
     if (package.isEmpty())
         return QStringLiteral("the document could not be packed");

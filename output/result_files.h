@@ -7,8 +7,8 @@
 
 #include "output/characteristic_plot.h"
 #include "output/user_error.h"
+#include "report/report_title.h"
 #include "workflow/export.h"
-#include "workflow/report_title.h"
 
 #include <QDateTime>
 #include <QString>
@@ -39,7 +39,7 @@ struct Results {
     const workflow::CalculatedMotor& motor;
     ChartView chartView;
     QString subtitle = QString(); // under the report's title: a variant, a student
-    workflow::ReportTitle title = {}; // the report's title page; what is empty is a line to fill in
+    report::ReportTitle title = {}; // the report's title page; what is empty is a line to fill in
     // The PDF's creation date; by default the moment it is written. A fixed
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();

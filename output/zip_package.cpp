@@ -31,7 +31,7 @@ QByteArray readAll(zip_source_t* source)
 
 } // namespace
 
-QByteArray zipPackage(const std::vector<workflow::PackagePart>& parts, const QDateTime& modified)
+QByteArray zipPackage(const std::vector<report::PackagePart>& parts, const QDateTime& modified)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -44,7 +44,7 @@ QByteArray zipPackage(const std::vector<workflow::PackagePart>& parts, const QDa
         return {};
     zip_source_keep(buffer.get());
     const time_t time = static_cast<time_t>(modified.toSecsSinceEpoch());
-    for (const workflow::PackagePart& part : parts) {
+    for (const report::PackagePart& part : parts) {
         zip_source_t* data = zip_source_buffer(archive, part.bytes.data(), part.bytes.size(), 0);
         const zip_int64_t index = data ? zip_file_add(archive, part.path.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {

@@ -5,7 +5,7 @@
 // "mimetype" first and stored, so that a reader knows the file by its
 // first bytes.
 
-#include "workflow/odf_text.h"
+#include "report/odf_text.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,6 +16,6 @@ namespace output {
 
 // The zip file's bytes, every entry dated `modified`; empty where libzip
 // failed (out of memory).
-QByteArray zipPackage(const std::vector<workflow::PackagePart>& parts, const QDateTime& modified);
+QByteArray zipPackage(const std::vector<report::PackagePart>& parts, const QDateTime& modified);
 
 } // namespace output

@@ -69,23 +69,23 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, output::Result
 
 } // namespace
 
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const workflow::ReportTitle& title)
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title)
 {
     printer.setResolution(output::reportResolution);
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw output::UserError("Cannot print: the printer is not available");
-    if (!output::paintReport(painter, printer, motor, workflow::reportDocument(motor, "", title)))
+    if (!output::paintReport(painter, printer, motor, report::reportDocument(motor, "", title)))
         throw output::UserError("Cannot print: the printer is not available");
 }
 
 OutputCommands::OutputCommands() : m_chooseFile(askForFile) {}
 
-workflow::ReportTitle OutputCommands::reportTitle() const
+report::ReportTitle OutputCommands::reportTitle() const
 {
     const QSettings saved(settingsName, settingsName);
-    workflow::ReportTitle title;
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+    report::ReportTitle title;
+    for (const report::ReportTitleField& field : report::reportTitleFields) {
         const QString key = titleGroup + QString::fromLatin1(field.key);
         if (saved.contains(key))
             title.*field.field = saved.value(key).toString().toStdString();
@@ -93,10 +93,10 @@ workflow::ReportTitle OutputCommands::reportTitle() const
     return title;
 }
 
-void OutputCommands::setReportTitle(const workflow::ReportTitle& title)
+void OutputCommands::setReportTitle(const report::ReportTitle& title)
 {
     QSettings saved(settingsName, settingsName);
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields)
+    for (const report::ReportTitleField& field : report::reportTitleFields)
         saved.setValue(titleGroup + QString::fromLatin1(field.key), QString::fromStdString(title.*field.field));
 }
 

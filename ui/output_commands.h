@@ -21,7 +21,7 @@ namespace ui {
 // Draws the report's pages, with its title page, on a printer, as the
 // preview and printing do; raises output::UserError when the printer cannot
 // be drawn on.
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const workflow::ReportTitle& title);
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title);
 
 class OutputCommands {
 public:
@@ -39,8 +39,8 @@ public:
     void print(QWidget* parent, const workflow::CalculatedMotor& motor, const CommandRunner& runCommand);
 
     // The title page's fields of every document saved, kept between runs.
-    workflow::ReportTitle reportTitle() const;
-    void setReportTitle(const workflow::ReportTitle& title);
+    report::ReportTitle reportTitle() const;
+    void setReportTitle(const report::ReportTitle& title);
 
     // Tests answer the dialog themselves.
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }

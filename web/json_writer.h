@@ -2,7 +2,7 @@
 
 // The JSON the module hands the page, written compactly.
 
-#include "workflow/json_text.h"
+#include "text/json_text.h"
 
 #include <array>
 #include <cmath>
@@ -31,12 +31,12 @@ public:
     JsonWriter& key(const char* name)
     {
         separate();
-        m_text += workflow::jsonString(name);
+        m_text += text::jsonString(name);
         m_text += ':';
         m_first = true;
         return *this;
     }
-    JsonWriter& string(const std::string& text) { return raw(workflow::jsonString(text)); }
+    JsonWriter& string(const std::string& text) { return raw(text::jsonString(text)); }
     JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
     JsonWriter& number(double value)
     {

@@ -10,14 +10,14 @@
 // running event's pause takes them.
 
 #include "calc/errors.h"
+#include "report/odf_text.h"
+#include "report/report_document.h"
+#include "report/report_layout.h"
 #include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
 #include "workflow/export.h"
-#include "workflow/odf_text.h"
-#include "workflow/report_document.h"
-#include "workflow/report_layout.h"
 #include "workflow/workflow.h"
 
 #include <emscripten.h>
@@ -137,9 +137,9 @@ const char* keep(std::string text)
 
 namespace web {
 
-workflow::ReportTitle& pageReportTitle()
+report::ReportTitle& pageReportTitle()
 {
-    static workflow::ReportTitle title;
+    static report::ReportTitle title;
     return title;
 }
 
@@ -147,12 +147,12 @@ workflow::ReportTitle& pageReportTitle()
 
 extern "C" {
 
-// The title page's fields, in workflow::reportTitleFields' order, each
+// The title page's fields, in report::reportTitleFields' order, each
 // ended by a unit separator (U+001F, which no field keeps).
 EMSCRIPTEN_KEEPALIVE void motorchar_set_report_title(const char* fields)
 {
     std::string_view rest(fields);
-    for (const workflow::ReportTitleField& field : workflow::reportTitleFields) {
+    for (const report::ReportTitleField& field : report::reportTitleFields) {
         const std::size_t end = std::min(rest.find('\x1F'), rest.size());
         web::pageReportTitle().*field.field = std::string(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -227,7 +227,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()
 EMSCRIPTEN_KEEPALIVE const char* motorchar_report_layout()
 {
     const auto& motor = flow->calculatedMotor();
-    return keep(motor ? web::reportLayoutJson(workflow::reportLayout(workflow::reportDocument(*motor, "", web::pageReportTitle()))) : std::string("null"));
+    return keep(motor ? web::reportLayoutJson(report::reportLayout(report::reportDocument(*motor, "", web::pageReportTitle()))) : std::string("null"));
 }
 
 // The calculated motor's report as a document to edit: its parts in the
@@ -238,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_report_document(int width, int height
     const auto& motor = flow->calculatedMotor();
     if (!motor)
         return keep("null");
-    return keep(web::packageJson(workflow::odfTextPackage(workflow::reportDocument(*motor, "", web::pageReportTitle()), {{}, width, height})));
+    return keep(web::packageJson(report::odfTextPackage(report::reportDocument(*motor, "", web::pageReportTitle()), {{}, width, height})));
 }
 
 } // extern "C"

@@ -4,10 +4,10 @@
 // browser's storage behind it): every document to edit, the user's and a
 // group's, begins with them.
 
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 
 namespace web {
 
-workflow::ReportTitle& pageReportTitle();
+report::ReportTitle& pageReportTitle();
 
 } // namespace web

@@ -1,9 +1,9 @@
 #include "web/state_json.h"
 
+#include "report/font_metrics.h"
+#include "report/report_title.h"
 #include "web/json_writer.h"
 #include "workflow/export.h"
-#include "workflow/font_metrics.h"
-#include "workflow/report_title.h"
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
@@ -12,6 +12,7 @@
 namespace web {
 namespace {
 
+using namespace report;
 using namespace workflow;
 
 const char* shadeName(CellShade shade)
@@ -225,11 +226,11 @@ std::string reportLayoutJson(const std::vector<LaidOutPage>& pages)
     return json.take();
 }
 
-std::string packageJson(const std::vector<workflow::PackagePart>& parts)
+std::string packageJson(const std::vector<report::PackagePart>& parts)
 {
     JsonWriter json;
     json.open('[');
-    for (const workflow::PackagePart& part : parts) {
+    for (const report::PackagePart& part : parts) {
         json.open('{').key("path").string(part.path).key("compressed").boolean(part.compressed).key("text");
         if (part.mediaType.starts_with("image/"))
             json.json("null");

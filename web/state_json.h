@@ -4,9 +4,9 @@
 // the page's script reads what to draw. Texts are the program's own, passed
 // through unchanged.
 
+#include "report/odf_text.h"
+#include "report/report_layout.h"
 #include "workflow/chart_texts.h"
-#include "workflow/odf_text.h"
-#include "workflow/report_layout.h"
 #include "workflow/state.h"
 
 #include <optional>
@@ -39,15 +39,15 @@ std::string windowTextsJson();
 // {"curve": [[x, y], ...], "landmarks": [[x, y], ...], "landmarkTexts": [2], "landmarkCaptions": [2]}
 std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
 
-// The report's pages as laid out (workflow/report_layout.h), for the page's
+// The report's pages as laid out (report/report_layout.h), for the page's
 // PDF writer to draw: {"ascent": 0.891, "descent": 0.216 (of the em),
 //  "left": 113.39, "top": 75.59 (the text area's margins, in page units),
 //  "pages": [{"texts": [[bold (0 or 1), size, x, baseline, "text"], ...],
 //             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null}, ...]}
-std::string reportLayoutJson(const std::vector<workflow::LaidOutPage>& pages);
+std::string reportLayoutJson(const std::vector<report::LaidOutPage>& pages);
 
 // A document's package for the page to pack: [{"path", "compressed", "text"}, ...]
 // in order, a picture's "text" null (the page draws it).
-std::string packageJson(const std::vector<workflow::PackagePart>& parts);
+std::string packageJson(const std::vector<report::PackagePart>& parts);
 
 } // namespace web

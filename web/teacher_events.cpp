@@ -13,14 +13,14 @@
 #include "classwork/variant_file.h"
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
+#include "report/odf_text.h"
+#include "report/report_document.h"
+#include "report/report_layout.h"
 #include "web/json_writer.h"
 #include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "workflow/chart_texts.h"
 #include "workflow/error_box.h"
-#include "workflow/odf_text.h"
-#include "workflow/report_document.h"
-#include "workflow/report_layout.h"
 
 #include <emscripten.h>
 
@@ -107,8 +107,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_row(int index)
         .key("subtitle").string(row.report->subtitle)
         .key("motor").json(web::calculatedMotorJson(row.report->motor))
         .key("extras").json(web::chartExtrasJson(workflow::motorChartExtras(row.report->motor)))
-        .key("layout").json(web::reportLayoutJson(workflow::reportLayout(workflow::reportDocument(row.report->motor, row.report->subtitle, row.report->title))))
-        .key("keyLayout").json(web::reportLayoutJson(workflow::reportLayout(workflow::answerKeyDocument(row.report->motor, row.report->subtitle))));
+        .key("layout").json(web::reportLayoutJson(report::reportLayout(report::reportDocument(row.report->motor, row.report->subtitle, row.report->title))))
+        .key("keyLayout").json(web::reportLayoutJson(report::reportLayout(report::answerKeyDocument(row.report->motor, row.report->subtitle))));
     return keep(json.close('}').take());
 }
 
@@ -119,8 +119,8 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_batch_document(int width, int height)
 {
     if (!lastReport)
         return keep("null");
-    const auto document = workflow::reportDocument(lastReport->motor, lastReport->subtitle, lastReport->title);
-    return keep(web::packageJson(workflow::odfTextPackage(document, {{}, width, height})));
+    const auto document = report::reportDocument(lastReport->motor, lastReport->subtitle, lastReport->title);
+    return keep(web::packageJson(report::odfTextPackage(document, {{}, width, height})));
 }
 
 // key.csv of the rows taken so far, byte-order mark included.

@@ -1,6 +1,6 @@
 #include "workflow/export.h"
 
-#include "workflow/markup_text.h"
+#include "text/markup_text.h"
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -117,7 +117,7 @@ std::string tableHtml(const TableTexts& table)
         const std::string cell = header ? "th" : "td";
         html += "<tr>";
         for (const std::string& field : fields)
-            html += "<" + cell + ">" + markupEscaped(field) + "</" + cell + ">";
+            html += "<" + cell + ">" + text::markupEscaped(field) + "</" + cell + ">";
         html += "</tr>\n";
     });
     return html + "</table>\n";

@@ -58,7 +58,7 @@ TEST(Batch, GivesEachRowItsReportsTextsOrItsFailure)
 // the row's group where the list has a group column.
 TEST(Batch, TitlePageIsTheTeachersWithTheRowsStudentAndGroup)
 {
-    workflow::ReportTitle teachers;
+    report::ReportTitle teachers;
     teachers.discipline = "Електричні машини";
     teachers.teacher = "Коваль О. М.";
     teachers.group = "ЕМ-20";
@@ -66,11 +66,11 @@ TEST(Batch, TitlePageIsTheTeachersWithTheRowsStudentAndGroup)
                              "Петренко І.;ЕМ-21;15;1460;1500;220\n"
                              "Бойко;;4;1430;1500;70\n"),
                 {','}, teachers);
-    workflow::ReportTitle first = teachers;
+    report::ReportTitle first = teachers;
     first.student = "Петренко І.";
     first.group = "ЕМ-21";
     EXPECT_EQ(batch.take(0).report->title, first);
-    workflow::ReportTitle second = teachers;
+    report::ReportTitle second = teachers;
     second.student = "Бойко";
     EXPECT_EQ(batch.take(1).report->title, second);
 }

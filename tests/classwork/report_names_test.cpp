@@ -1,6 +1,6 @@
 #include "classwork/report_names.h"
 
-#include "classwork/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,10 @@ TEST(ReportNames, ALongNameIsShortenedWhereALetterEndsAndStaysApart)
         given.push_back(names.nameFor(row(given.size() + 2, "1", student)));
     for (std::size_t i = 0; i < given.size(); ++i) {
         SCOPED_TRACE(given[i]);
-        EXPECT_TRUE(isValidUtf8(given[i]));
-        EXPECT_LE(utf8Length(given[i]), mostFileNameCharacters);
+        EXPECT_TRUE(text::isValidUtf8(given[i]));
+        EXPECT_LE(text::utf8Length(given[i]), mostFileNameCharacters);
         EXPECT_LE(given[i].size(), mostFileNameBytes);
-        EXPECT_TRUE(utf8Length(given[i]) == mostFileNameCharacters || given[i].size() > mostFileNameBytes - 4);
+        EXPECT_TRUE(text::utf8Length(given[i]) == mostFileNameCharacters || given[i].size() > mostFileNameBytes - 4);
         EXPECT_TRUE(given[i].ends_with(".pdf"));
         EXPECT_TRUE(given[i].starts_with("варіант_1_"));
         for (std::size_t j = 0; j < i; ++j)

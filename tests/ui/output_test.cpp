@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "output/png_picture.h"
 #include "output/report_page.h"
+#include "report/report_layout.h"
 #include "tests/support/typical_course.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
@@ -14,7 +15,6 @@
 #include "ui/windows/report_title_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
-#include "workflow/report_layout.h"
 #include "workflow/worked_solution.h"
 
 #include <QAccessible>
@@ -271,8 +271,8 @@ private slots:
             at = found + shown.size();
         }
         const QString info = run(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
-        const auto laidOut = workflow::reportLayout(
-            workflow::reportDocument(*program->workflow().calculatedMotor(), "", workflow::ReportTitle{}));
+        const auto laidOut = report::reportLayout(
+            report::reportDocument(*program->workflow().calculatedMotor(), "", report::ReportTitle{}));
         QCOMPARE(pdfPages(file(QStringLiteral("report.pdf"))), int(laidOut.size()));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         const QStringList fonts = run(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
@@ -316,7 +316,7 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(student)->text(QAccessible::Name),
                      QStringLiteral("Студент (прізвище та ініціали):"));
             QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("topic"))->text(),
-                     QString::fromUtf8(workflow::defaultReportTopic));
+                     QString::fromUtf8(report::defaultReportTopic));
             student->setText(QStringLiteral("Петренко\tІван"));
             window.findChild<QLineEdit*>(QStringLiteral("group"))->setText(QStringLiteral("ЕМ-21"));
             QTest::keyClick(student, Qt::Key_Return);

@@ -1,10 +1,10 @@
 #include "ui/windows/main_window.h"
 
+#include "report/report_title.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/accessible_text.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
-#include "workflow/report_title.h"
 #include "workflow/window_texts.h"
 
 #include <QAction>
@@ -197,7 +197,7 @@ MainWindow::MainWindow()
     printSeparator = addSeparator(fileMenu, QStringLiteral("N6"));
     printAction = addEntry(fileMenu, QStringLiteral("N7"), QString::fromUtf8(workflow::printEntry));
     reportTitleAction =
-        addEntry(fileMenu, QStringLiteral("ReportTitleEntry"), QString::fromUtf8(workflow::reportTitleEntry));
+        addEntry(fileMenu, QStringLiteral("ReportTitleEntry"), QString::fromUtf8(report::reportTitleEntry));
     exitSeparator = addSeparator(fileMenu, QStringLiteral("N8"));
     exitAction = addEntry(fileMenu, QStringLiteral("N9"), QString::fromUtf8(workflow::exitEntry));
     chartMenu = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));

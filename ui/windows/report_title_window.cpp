@@ -12,12 +12,12 @@
 ReportTitleWindow::ReportTitleWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReportTitleWindow"));
-    setWindowTitle(QString::fromUtf8(workflow::reportTitleWindowTitle));
+    setWindowTitle(QString::fromUtf8(report::reportTitleWindowTitle));
     setWindowIcon(ui::programIcon());
 
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const workflow::ReportTitleField& field = workflow::reportTitleFields[i];
+        const report::ReportTitleField& field = report::reportTitleFields[i];
         fields[i] = new QLineEdit(this);
         fields[i]->setObjectName(QString::fromLatin1(field.key));
         fields[i]->setMinimumWidth(420);
@@ -36,16 +36,16 @@ ReportTitleWindow::ReportTitleWindow(QWidget* parent) : QDialog(parent)
     setFont(ui::sansSerif(13));
 }
 
-void ReportTitleWindow::showTitle(const workflow::ReportTitle& title)
+void ReportTitleWindow::showTitle(const report::ReportTitle& title)
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i]->setText(QString::fromStdString(title.*workflow::reportTitleFields[i].field));
+        fields[i]->setText(QString::fromStdString(title.*report::reportTitleFields[i].field));
 }
 
-workflow::ReportTitle ReportTitleWindow::title() const
+report::ReportTitle ReportTitleWindow::title() const
 {
-    workflow::ReportTitle title;
+    report::ReportTitle title;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        title.*workflow::reportTitleFields[i].field = fields[i]->text().toStdString();
+        title.*report::reportTitleFields[i].field = fields[i]->text().toStdString();
     return title;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 
 #include <QDialog>
 
@@ -19,10 +19,10 @@ class ReportTitleWindow : public QDialog {
 public:
     explicit ReportTitleWindow(QWidget* parent);
 
-    void showTitle(const workflow::ReportTitle& title);
+    void showTitle(const report::ReportTitle& title);
     // The fields as typed.
-    workflow::ReportTitle title() const;
+    report::ReportTitle title() const;
 
-    std::array<QLineEdit*, workflow::reportTitleFields.size()> fields;
+    std::array<QLineEdit*, report::reportTitleFields.size()> fields;
     QDialogButtonBox* buttons;
 };

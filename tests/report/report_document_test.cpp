@@ -1,7 +1,7 @@
+#include "report/odf_text.h"
+#include "report/report_document.h"
+#include "report/report_title.h"
 #include "workflow/course.h"
-#include "workflow/odf_text.h"
-#include "workflow/report_document.h"
-#include "workflow/report_title.h"
 #include "workflow/worked_solution.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+using namespace report;
 using namespace workflow;
 
 namespace {

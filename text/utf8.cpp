@@ -1,21 +1,15 @@
-#include "classwork/utf8.h"
+#include "text/utf8.h"
 
-namespace classwork {
-namespace {
+namespace text {
 
-struct Sequence {
-    std::size_t length; // of the whole sequence, or of the ill-formed part
-    bool wellFormed;
-};
-
-// The sequence that begins at `at`, by the table of well-formed byte
-// sequences: the lead byte decides the length and the range of the second byte.
-Sequence sequenceAt(std::string_view text, std::size_t at)
+// By the table of well-formed byte sequences: the lead byte decides the
+// length and the range of the second byte.
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80)
-        return {1, true};
+        return {1, true, lead};
     std::size_t length = 0;
     unsigned char secondFrom = 0x80, secondTo = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -29,27 +23,40 @@ Sequence sequenceAt(std::string_view text, std::size_t at)
         secondFrom = lead == 0xF0 ? 0x90 : 0x80;
         secondTo = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return {1, false};
+        return {1, false, 0};
     }
+    char32_t code = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if (at + i >= text.size())
-            return {i, false};
+            return {i, false, 0};
         const unsigned char from = i == 1 ? secondFrom : 0x80, to = i == 1 ? secondTo : 0xBF;
         if (byte(at + i) < from || byte(at + i) > to)
-            return {i, false};
+            return {i, false, 0};
+        code = code << 6 | (byte(at + i) & 0x3F);
     }
-    return {length, true};
+    return {length, true, code};
 }
 
-} // namespace
+void appendUtf8(std::string& text, char32_t code)
+{
+    if (code < 0x80) {
+        text += char(code);
+        return;
+    }
+    const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    // The lead byte: as many high ones as the sequence has bytes, then a zero.
+    text += char(((0xFF00 >> (continuations + 1)) & 0xFF) | code >> (6 * continuations));
+    for (int i = continuations - 1; i >= 0; --i)
+        text += char(0x80 | ((code >> (6 * i)) & 0x3F));
+}
 
 bool isValidUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const Sequence sequence = sequenceAt(text, at);
-        if (!sequence.wellFormed)
+        const Utf8Character character = utf8CharacterAt(text, at);
+        if (!character.wellFormed)
             return false;
-        at += sequence.length;
+        at += character.length;
     }
     return true;
 }
@@ -59,27 +66,21 @@ std::string validUtf8(std::string_view text)
     std::string valid;
     valid.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const Sequence sequence = sequenceAt(text, at);
-        if (sequence.wellFormed)
-            valid.append(text.substr(at, sequence.length));
+        const Utf8Character character = utf8CharacterAt(text, at);
+        if (character.wellFormed)
+            valid.append(text.substr(at, character.length));
         else
             valid += "\uFFFD";
-        at += sequence.length;
+        at += character.length;
     }
     return valid;
 }
 
-namespace {
-
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-} // namespace
-
 std::size_t utf8Length(std::string_view text)
 {
     std::size_t characters = 0;
-    for (char byte : text)
-        characters += !isContinuation(byte);
+    for (std::size_t at = 0; at < text.size(); at += utf8CharacterAt(text, at).length)
+        ++characters;
     return characters;
 }
 
@@ -87,9 +88,7 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes, std::size_
 {
     std::size_t end = 0;
     for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
-        std::size_t next = end + 1;
-        while (next < text.size() && isContinuation(text[next]))
-            ++next;
+        const std::size_t next = end + utf8CharacterAt(text, end).length;
         if (next > bytes)
             break;
         end = next;
@@ -97,4 +96,4 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes, std::size_
     return text.substr(0, end);
 }
 
-} // namespace classwork
+} // namespace text

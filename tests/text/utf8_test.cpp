@@ -1,10 +1,10 @@
-#include "classwork/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace classwork;
+using namespace text;
 
 namespace {
 
@@ -52,6 +52,33 @@ TEST(Utf8Prefix, EndsWhereACharacterEnds)
     EXPECT_EQ(utf8Prefix(name, 2), "a");
     EXPECT_EQ(utf8Prefix(name, 0), "");
     EXPECT_EQ(utf8Prefix("\xF0\x9F\x93\x90!", 3), "");
+}
+
+// Each length's first and last character, encoded and read back; the
+// decoder's code is what the browsers' TextDecoder gives.
+TEST(Utf8Characters, ReadBackAsWritten)
+{
+    for (const char32_t code : {U'\0', U'\x7F', U'\x80', U'\x7FF', U'\x800', U'\uD7FF', U'\uE000', U'\uFFFF',
+                                U'\U00010000', U'\U0010FFFF'}) {
+        std::string written;
+        appendUtf8(written, code);
+        const Utf8Character read = utf8CharacterAt(written, 0);
+        EXPECT_TRUE(read.wellFormed) << std::hex << std::uint32_t(code);
+        EXPECT_EQ(std::uint32_t(read.code), std::uint32_t(code));
+        EXPECT_EQ(read.length, written.size());
+        EXPECT_EQ(written.size(), code < 0x80 ? 1u : code < 0x800 ? 2u : code < 0x10000 ? 3u : 4u);
+    }
+    EXPECT_EQ(std::uint32_t(utf8CharacterAt("Ж", 0).code), 0x416u);
+}
+
+TEST(Utf8Characters, AnIllFormedPartIsReadAsUnicodeReadsItsMaximalPart)
+{
+    EXPECT_EQ(utf8CharacterAt("\xE2\x82", 0).length, 2u);
+    EXPECT_EQ(utf8CharacterAt("\xE2\x82x", 0).length, 2u);
+    EXPECT_EQ(utf8CharacterAt("\xC0\xAF", 0).length, 1u);
+    EXPECT_EQ(utf8CharacterAt("\xED\xA0\x80", 0).length, 1u);
+    EXPECT_FALSE(utf8CharacterAt("\xF4\x90\x80\x80", 0).wellFormed);
+    EXPECT_EQ(utf8Length("a\xE2\x82Ж"), 3u);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "workflow/odf_text.h"
+#include "report/odf_text.h"
 
-#include "workflow/markup_text.h"
-#include "workflow/report_page_size.h"
-#include "workflow/utf8_character.h"
+#include "report/report_page_size.h"
+#include "report/report_style.h"
+#include "text/markup_text.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -10,16 +11,15 @@
 #include <optional>
 #include <string_view>
 
-namespace workflow {
+namespace report {
 namespace {
 
 constexpr const char* odfVersion = "1.3";
 constexpr const char* chartPath = "Pictures/chart.png";
-// The report's page (workflow/report_page_size.h). The tables and the
+// The report's page (report/report_page_size.h). The tables and the
 // picture take the text area's whole width, relative to it, so that a
 // student's own margins keep them inside.
 constexpr double textWidthCm = reportPage::textWidthMm / 10;
-constexpr double headerColumnCm = 2.2;
 constexpr int valueColumns = 10;
 
 constexpr const char* namespaces =
@@ -34,35 +34,41 @@ constexpr const char* namespaces =
 
 // XML 1.0 has no place for control characters (other than line ends, which
 // a paragraph does not keep) nor for U+FFFE and U+FFFF.
-bool isDropped(std::uint32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
+bool isDropped(char32_t code) { return code < 0x20 || code == 0x7F || code == 0xFFFE || code == 0xFFFF; }
 
 // The text without what XML cannot hold.
 std::string keptText(const std::string& text)
 {
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
-        std::uint32_t code = 0;
+        const text::Utf8Character character = text::utf8CharacterAt(text, i);
         // Bytes that are no character are dropped.
-        const std::size_t length = nextCharacter(text, i, code);
-        if (length == 0) {
+        if (!character.wellFormed) {
             ++i;
             continue;
         }
-        if (!isDropped(code))
-            kept.append(text, i, length);
-        i += length;
+        if (!isDropped(character.code))
+            kept.append(text, i, character.length);
+        i += character.length;
     }
     return kept;
 }
 
-std::string attribute(const std::string& text) { return markupEscaped(keptText(text)); }
+std::string attribute(const std::string& text) { return text::markupEscaped(keptText(text)); }
 
-std::string centimetres(double value)
+// A length with at most two decimals, as few as it needs: "21cm", "0.4cm", "1.25cm".
+std::string length(double value, const char* unit)
 {
     const long hundredths = static_cast<long>(value * 100 + 0.5);
-    return std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
-           std::to_string(hundredths % 100) + "cm";
+    std::string text = std::to_string(hundredths / 100);
+    if (const long fraction = hundredths % 100; fraction != 0)
+        text += "." + std::string(fraction < 10 ? "0" : "") + std::to_string(fraction % 10 == 0 ? fraction / 10 : fraction);
+    return text + unit;
 }
+
+std::string centimetres(double value) { return length(value, "cm"); }
+std::string points(double value) { return length(value, "pt"); }
+std::string percent(double ratio) { return length(ratio * 100, "%"); }
 
 std::string paragraph(const char* style, const std::string& text)
 {
@@ -71,7 +77,7 @@ std::string paragraph(const char* style, const std::string& text)
 
 // The title page's parts, in TitleLine::Place's order: the named style of
 // their lines, and an automatic one for the first line, set apart from the
-// part above by its gap (titlePartGapsCm), so that the parts spread over
+// part above by its gap (reportStyle::titlePartGapsCm), so that the parts spread over
 // the page.
 struct TitlePageStyle {
     const char* next;
@@ -122,7 +128,7 @@ std::string chartXml(const std::string& description, const DocumentPicture& char
 
 std::string contentXml(const ReportDocument& document, const DocumentPicture& chart)
 {
-    const double valueColumnCm = (textWidthCm - headerColumnCm) / valueColumns;
+    const double valueColumnCm = (textWidthCm - reportStyle::headerColumnCm) / valueColumns;
     // Relative column widths in hundredths of a centimetre of the text area.
     const auto relative = [](double cm) { return std::to_string(static_cast<long>(cm * 100 + 0.5)) + "*"; };
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
@@ -130,20 +136,22 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
     for (int i = 1; i <= 2; ++i)
         xml += "<style:style style:name=\"Characteristic" + std::to_string(i) +
                "\" style:family=\"table\"><style:table-properties style:width=\"" + centimetres(textWidthCm) +
-               "\" style:rel-width=\"100%\" table:align=\"margins\" fo:margin-bottom=\"0.2cm\"/></style:style>";
+               "\" style:rel-width=\"100%\" table:align=\"margins\" fo:margin-bottom=\"" +
+               centimetres(reportStyle::tableBelowCm) + "\"/></style:style>";
     xml += "<style:style style:name=\"HeaderColumn\" style:family=\"table-column\"><style:table-column-properties"
-           " style:column-width=\"" + centimetres(headerColumnCm) + "\" style:rel-column-width=\"" +
-           relative(headerColumnCm) + "\"/></style:style>"
+           " style:column-width=\"" + centimetres(reportStyle::headerColumnCm) + "\" style:rel-column-width=\"" +
+           relative(reportStyle::headerColumnCm) + "\"/></style:style>"
            "<style:style style:name=\"ValueColumn\" style:family=\"table-column\"><style:table-column-properties"
            " style:column-width=\"" + centimetres(valueColumnCm) + "\" style:rel-column-width=\"" +
            relative(valueColumnCm) + "\"/></style:style>"
            "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties"
-           " fo:padding=\"0.05cm\" fo:border=\"0.5pt solid #000000\"/></style:style>"
+           " fo:padding=\"" + centimetres(reportStyle::cellPaddingCm) + "\" fo:border=\"" +
+           points(reportStyle::cellBorderPt) + " solid #000000\"/></style:style>"
            "<style:style style:name=\"Picture\" style:family=\"graphic\" style:parent-style-name=\"Graphics\"/>";
     for (std::size_t part = 0; part < titlePageStyles.size(); ++part)
         xml += std::string("<style:style style:name=\"") + titlePageStyles[part].first +
                "\" style:family=\"paragraph\" style:parent-style-name=\"" + titlePageStyles[part].next +
-               "\"><style:paragraph-properties fo:margin-top=\"" + centimetres(titlePartGapsCm[part]) +
+               "\"><style:paragraph-properties fo:margin-top=\"" + centimetres(reportStyle::titlePartGapsCm[part]) +
                "\"/></style:style>";
     xml += "</office:automatic-styles><office:body><office:text>";
     int tables = 0;
@@ -180,12 +188,27 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
 // translated names.
 std::string stylesXml()
 {
+    using namespace reportStyle;
     const auto style = [](const char* name, const char* displayName, const char* parent, const std::string& inner,
                           const char* extra = "") {
         return std::string("<style:style style:name=\"") + name + "\" style:display-name=\"" + displayName +
                "\" style:family=\"paragraph\"" + (*parent ? std::string(" style:parent-style-name=\"") + parent + "\"" : "") +
                extra + ">" + inner + "</style:style>";
     };
+    const auto attributes = [](std::initializer_list<std::pair<const char*, std::string>> values) {
+        std::string text;
+        for (const auto& [name, value] : values)
+            text += std::string(" ") + name + "=\"" + value + "\"";
+        return text;
+    };
+    const auto paragraphProperties = [&](std::initializer_list<std::pair<const char*, std::string>> values) {
+        return "<style:paragraph-properties" + attributes(values) + "/>";
+    };
+    const auto textProperties = [&](std::initializer_list<std::pair<const char*, std::string>> values) {
+        return "<style:text-properties" + attributes(values) + "/>";
+    };
+    const std::pair<const char*, std::string> bold = {"fo:font-weight", "bold"};
+    const std::pair<const char*, std::string> keptWithNext = {"fo:keep-with-next", "always"};
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles") +
                       namespaces + " office:version=\"" + odfVersion + "\">";
     // Times New Roman, which Word has and Writer draws with a font of the
@@ -193,53 +216,55 @@ std::string stylesXml()
     xml += "<office:font-face-decls><style:font-face style:name=\"Times New Roman\""
            " svg:font-family=\"'Times New Roman'\" style:font-family-generic=\"roman\" style:font-pitch=\"variable\"/>"
            "</office:font-face-decls>";
-    xml += "<office:styles><style:default-style style:family=\"paragraph\"><style:text-properties"
-           " style:font-name=\"Times New Roman\" fo:font-size=\"14pt\" fo:language=\"uk\" fo:country=\"UA\"/>"
+    xml += "<office:styles><style:default-style style:family=\"paragraph\">" +
+           textProperties({{"style:font-name", "Times New Roman"}, {"fo:font-size", points(bodyPt)},
+                           {"fo:language", "uk"}, {"fo:country", "UA"}}) +
            "</style:default-style>";
     xml += style("Standard", "Standard", "", "", " style:class=\"text\"");
-    // The body at one and a half lines, its paragraphs indented 1,25 cm.
+    // The body at one and a half lines, its paragraphs' first lines indented.
     xml += style("Text_20_body", "Text body", "Standard",
-                 "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\" fo:line-height=\"150%\""
-                 " fo:text-indent=\"1.25cm\"/>",
+                 paragraphProperties({{"fo:margin-top", centimetres(0)}, {"fo:margin-bottom", centimetres(0)},
+                                      {"fo:line-height", percent(lineSpacing)},
+                                      {"fo:text-indent", centimetres(paragraphIndentCm)}}),
                  " style:class=\"text\"");
     xml += style("Title_20_page", "Title page", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:line-height=\"150%\"/>");
-    xml += style("Title_20_page_20_work", "Title page work", "Title_20_page",
-                 "<style:text-properties fo:font-weight=\"bold\"/>");
+                 paragraphProperties({{"fo:text-align", "center"}, {"fo:line-height", percent(lineSpacing)}}));
+    xml += style("Title_20_page_20_work", "Title page work", "Title_20_page", textProperties({bold}));
     xml += style("Title_20_page_20_signatures", "Title page signatures", "Title_20_page",
-                 "<style:paragraph-properties fo:text-align=\"start\" fo:margin-left=\"7cm\"/>");
+                 paragraphProperties({{"fo:text-align", "start"}, {"fo:margin-left", centimetres(signaturesIndentCm)}}));
     // The report itself begins on a page of its own, after the title page.
     xml += style("Title", "Title", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-bottom=\"0.3cm\""
-                 " fo:break-before=\"page\"/>"
-                 "<style:text-properties fo:font-size=\"16pt\" fo:font-weight=\"bold\"/>",
+                 paragraphProperties({{"fo:text-align", "center"}, {"fo:margin-bottom", centimetres(titleBelowCm)},
+                                      {"fo:break-before", "page"}}) +
+                     textProperties({{"fo:font-size", points(titlePt)}, bold}),
                  " style:class=\"chapter\"");
     xml += style("Subtitle", "Subtitle", "Title",
-                 "<style:paragraph-properties fo:break-before=\"auto\"/><style:text-properties fo:font-size=\"14pt\"/>",
+                 paragraphProperties({{"fo:break-before", "auto"}}) + textProperties({{"fo:font-size", points(bodyPt)}}),
                  " style:class=\"chapter\"");
     xml += style("Heading", "Heading", "Standard",
-                 "<style:paragraph-properties fo:margin-top=\"0.4cm\" fo:margin-bottom=\"0.2cm\""
-                 " fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"14pt\" fo:font-weight=\"bold\"/>",
+                 paragraphProperties({{"fo:margin-top", centimetres(headingAboveCm)},
+                                      {"fo:margin-bottom", centimetres(headingBelowCm)}, keptWithNext}) +
+                     textProperties({{"fo:font-size", points(bodyPt)}, bold}),
                  " style:class=\"text\"");
     xml += style("Heading_20_1", "Heading 1", "Heading", "", " style:default-outline-level=\"1\" style:class=\"text\"");
     xml += style("Table_20_Contents", "Table Contents", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\"/><style:text-properties fo:font-size=\"11pt\"/>",
+                 paragraphProperties({{"fo:text-align", "center"}}) + textProperties({{"fo:font-size", points(tablePt)}}),
                  " style:class=\"extra\"");
-    xml += style("Table_20_Heading", "Table Heading", "Table_20_Contents",
-                 "<style:text-properties fo:font-weight=\"bold\"/>", " style:class=\"extra\"");
+    xml += style("Table_20_Heading", "Table Heading", "Table_20_Contents", textProperties({bold}),
+                 " style:class=\"extra\"");
     // Captions: a table's above it, from the margin, kept with the table; the
     // figure's centred under it, and the figure kept with its caption.
     xml += style("Caption", "Caption", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-top=\"0.1cm\""
-                 " fo:margin-bottom=\"0.3cm\"/>",
+                 paragraphProperties({{"fo:text-align", "center"}, {"fo:margin-top", centimetres(figureCaptionAboveCm)},
+                                      {"fo:margin-bottom", centimetres(figureCaptionBelowCm)}}),
                  " style:class=\"extra\"");
     xml += style("Table", "Table", "Caption",
-                 "<style:paragraph-properties fo:text-align=\"start\" fo:margin-top=\"0.3cm\" fo:margin-bottom=\"0.1cm\""
-                 " fo:keep-with-next=\"always\"/>",
+                 paragraphProperties({{"fo:text-align", "start"}, {"fo:margin-top", centimetres(tableCaptionAboveCm)},
+                                      {"fo:margin-bottom", centimetres(tableCaptionBelowCm)}, keptWithNext}),
                  " style:class=\"extra\"");
     xml += style("Figure", "Figure", "Standard",
-                 "<style:paragraph-properties fo:text-align=\"center\" fo:margin-top=\"0.3cm\""
-                 " fo:keep-with-next=\"always\"/>",
+                 paragraphProperties({{"fo:text-align", "center"}, {"fo:margin-top", centimetres(figureAboveCm)},
+                                      keptWithNext}),
                  " style:class=\"extra\"");
     // A picture anchored to its paragraph and of Writer's own "Graphics"
     // kind: only so does Writer take its width relative to the text area.
@@ -303,7 +328,7 @@ std::string odfText(const std::string& text)
         else if (spaces > 1)
             xml += "<text:s text:c=\"" + std::to_string(spaces) + "\"/>";
         const std::size_t end = std::min(kept.find(' ', word), kept.size());
-        xml += markupEscaped(std::string_view(kept).substr(word, end - word));
+        xml += text::markupEscaped(std::string_view(kept).substr(word, end - word));
         at = end;
     }
     return xml;
@@ -322,4 +347,4 @@ std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const Do
     return parts;
 }
 
-} // namespace workflow
+} // namespace report

@@ -1,6 +1,6 @@
-#include "workflow/markup_text.h"
+#include "text/markup_text.h"
 
-namespace workflow {
+namespace text {
 
 std::string markupEscaped(std::string_view text)
 {
@@ -17,4 +17,4 @@ std::string markupEscaped(std::string_view text)
     return escaped;
 }
 
-} // namespace workflow
+} // namespace text

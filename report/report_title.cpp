@@ -1,8 +1,8 @@
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 
-#include "workflow/written_name.h"
+#include "report/written_name.h"
 
-namespace workflow {
+namespace report {
 namespace {
 
 // The field on one line; where it is empty, a blank about as long as what
@@ -33,4 +33,4 @@ std::vector<TitleLine> titlePageLines(const ReportTitle& title)
     };
 }
 
-} // namespace workflow
+} // namespace report

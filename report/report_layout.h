@@ -6,22 +6,22 @@
 // that their reports agree word for word and place for place.
 //
 // The page is the one a Ukrainian department asks for (ДСТУ 3008:2015), as
-// the document to edit sets it (workflow/report_page_size.h), with a serif
+// the document to edit sets it (report/report_page_size.h), with a serif
 // of Times New Roman's widths at 14 pt and one and a half lines, smaller
 // inside the tables. Units are the page's at 96 to the inch; the origin is
 // the top left of the text area.
-// Widths come from the fonts' own advances (workflow/font_metrics.h),
+// Widths come from the fonts' own advances (report/font_metrics.h),
 // without kerning.
 
-#include "workflow/report_document.h"
-#include "workflow/report_page_size.h"
+#include "report/report_document.h"
+#include "report/report_page_size.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace workflow {
+namespace report {
 
 inline constexpr double reportUnitsPerMm = 96 / 25.4;
 inline constexpr double reportWidth = reportPage::textWidthMm * reportUnitsPerMm;
@@ -65,4 +65,4 @@ std::vector<std::string> wrappedLines(std::string_view text, Face face, double s
 // and room under the conclusions' heading to write them.
 std::vector<LaidOutPage> reportLayout(const ReportDocument& document);
 
-} // namespace workflow
+} // namespace report

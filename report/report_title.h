@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace workflow {
+namespace report {
 
 inline constexpr const char* defaultReportTopic = "Розрахунок механічної характеристики асинхронного двигуна";
 
@@ -67,12 +67,8 @@ struct TitleLine {
     bool operator==(const TitleLine&) const = default;
 };
 
-// The room above each part of the title page, by TitleLine::Place, in
-// centimetres: the work 6 cm under the head, who did it and who checks it
-// 4 cm under the work, the city and year 5 cm under them.
-inline constexpr std::array<double, 4> titlePartGapsCm = {0, 6, 4, 5};
 
 // The title page's lines, top to bottom.
 std::vector<TitleLine> titlePageLines(const ReportTitle& title);
 
-} // namespace workflow
+} // namespace report

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace workflow {
+namespace text {
 
 // A JSON string literal of UTF-8 text: quotes, backslashes and control
 // characters escaped, everything else as it is.
 // "a\"b\n" -> "\"a\\\"b\\n\""
 std::string jsonString(const std::string& text);
 
-} // namespace workflow
+} // namespace text

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace workflow::fonts {
+namespace report::fonts {
 
 struct CodeRun {
     char32_t first, last;
@@ -25,4 +25,4 @@ extern const std::array<CodeRun, 19> codeRuns;
 extern const std::array<std::uint16_t, 350> regularAdvances;
 extern const std::array<std::uint16_t, 350> boldAdvances;
 
-} // namespace workflow::fonts
+} // namespace report::fonts

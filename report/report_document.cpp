@@ -1,9 +1,12 @@
-#include "workflow/report_document.h"
+#include "report/report_document.h"
 
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
-namespace workflow {
+// The document is written in the windows' own texts and rows.
+using namespace workflow;
+
+namespace report {
 namespace {
 
 std::string valueLine(const MotorRow& row, const std::string& value)
@@ -85,4 +88,4 @@ ReportDocument answerKeyDocument(const CalculatedMotor& motor, const std::string
     return document;
 }
 
-} // namespace workflow
+} // namespace report

@@ -1,9 +1,9 @@
-#include "workflow/json_text.h"
+#include "text/json_text.h"
 
 #include <array>
 #include <cstdio>
 
-namespace workflow {
+namespace text {
 
 std::string jsonString(const std::string& text)
 {
@@ -28,4 +28,4 @@ std::string jsonString(const std::string& text)
     return quoted + '"';
 }
 
-} // namespace workflow
+} // namespace text

@@ -5,13 +5,13 @@
 // that makes a file of it. A writer only renders these blocks; a text or an
 // order is never decided twice.
 
-#include "workflow/report_title.h"
+#include "report/report_title.h"
 #include "workflow/state.h"
 
 #include <string>
 #include <vector>
 
-namespace workflow {
+namespace report {
 
 // A table whose first row and first column are headers: the slips across,
 // the quantities down.
@@ -50,11 +50,11 @@ inline constexpr const char* conclusionsHeading = "Висновки";
 // calculation worked out, the table, the figure, and a heading for the
 // student's conclusions. The table's second block has a caption of its own,
 // so that no reader takes the two blocks for one table.
-ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle,
+ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
                               const ReportTitle& title);
 
 // An answer key's page for the teacher: the title and subtitle, the data and
 // the table, as the report gives them.
-ReportDocument answerKeyDocument(const CalculatedMotor& motor, const std::string& subtitle);
+ReportDocument answerKeyDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle);
 
-} // namespace workflow
+} // namespace report

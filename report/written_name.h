@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace workflow {
+namespace report {
 
 // A name as every output writes it (the reports, the documents, the key,
 // the file names), from a class list, a window or the command line: on one
@@ -13,4 +13,4 @@ namespace workflow {
 // Takes well-formed UTF-8.  "\tПетренко\r\nІван\x01 " -> "Петренко Іван"
 std::string writtenName(std::string_view field);
 
-} // namespace workflow
+} // namespace report

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace workflow {
+namespace text {
 
 // "&", "<", ">" and '"' as entities, fit for content and attribute values.
 // "a<b & \"c\"" -> "a&lt;b &amp; &quot;c&quot;"
 std::string markupEscaped(std::string_view text);
 
-} // namespace workflow
+} // namespace text

@@ -1,22 +1,22 @@
-#include "workflow/report_layout.h"
+#include "report/report_layout.h"
 
-#include "workflow/font_metrics.h"
-#include "workflow/utf8_character.h"
+#include "report/font_metrics.h"
+#include "report/report_style.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace workflow {
+namespace report {
 namespace {
 
 // The next character of UTF-8 text from `at`, which it moves past; a byte
 // that begins no character stands for one of its own.
 char32_t nextLaidOutCharacter(std::string_view text, std::size_t& at)
 {
-    std::uint32_t code = 0;
-    const std::size_t length = nextCharacter(text, at, code);
-    at += length == 0 ? 1 : length;
-    return length == 0 ? 0xFFFD : code;
+    const text::Utf8Character character = text::utf8CharacterAt(text, at);
+    at += character.wellFormed ? character.length : 1;
+    return character.wellFormed ? character.code : 0xFFFD;
 }
 
 int advance(char32_t character, Face face)
@@ -51,38 +51,40 @@ struct Style {
 constexpr double point = 96.0 / 72;
 constexpr double cm = 10 * reportUnitsPerMm;
 
-constexpr Style bodyStyle{Face::Regular, 14 * point};
-constexpr Style boldStyle{Face::Bold, 14 * point};
-constexpr Style titleStyle{Face::Bold, 16 * point};
-constexpr Style cellStyle{Face::Regular, 11 * point};
-constexpr Style cellHeaderStyle{Face::Bold, 11 * point};
+constexpr Style bodyStyle{Face::Regular, reportStyle::bodyPt * point};
+constexpr Style boldStyle{Face::Bold, reportStyle::bodyPt * point};
+constexpr Style titleStyle{Face::Bold, reportStyle::titlePt * point};
+constexpr Style cellStyle{Face::Regular, reportStyle::tablePt * point};
+constexpr Style cellHeaderStyle{Face::Bold, reportStyle::tablePt * point};
 
 // A line of the font's own height, and one and a half of them for the text.
 double singleLine(const Style& style)
 {
     return style.size * (fonts::ascender + fonts::descender + fonts::lineGap) / fonts::unitsPerEm;
 }
-double textLine(const Style& style) { return 1.5 * singleLine(style); }
+double textLine(const Style& style) { return reportStyle::lineSpacing * singleLine(style); }
 
-constexpr double paragraphIndent = 1.25 * cm;
-constexpr double headingAbove = 0.4 * cm;
-constexpr double headingBelow = 0.2 * cm;
-constexpr double titleBelow = 0.3 * cm;
-constexpr double tableCaptionAbove = 0.3 * cm;
-constexpr double tableCaptionBelow = 0.1 * cm;
-constexpr double figureCaptionAbove = 0.1 * cm;
-constexpr double figureCaptionBelow = 0.3 * cm;
-constexpr double headerColumnWidth = 2.2 * cm;
+constexpr double paragraphIndent = reportStyle::paragraphIndentCm * cm;
+constexpr double headingAbove = reportStyle::headingAboveCm * cm;
+constexpr double headingBelow = reportStyle::headingBelowCm * cm;
+constexpr double titleBelow = reportStyle::titleBelowCm * cm;
+constexpr double tableCaptionAbove = reportStyle::tableCaptionAboveCm * cm;
+constexpr double tableCaptionBelow = reportStyle::tableCaptionBelowCm * cm;
+constexpr double figureCaptionAbove = reportStyle::figureCaptionAboveCm * cm;
+constexpr double figureCaptionBelow = reportStyle::figureCaptionBelowCm * cm;
+constexpr double headerColumnWidth = reportStyle::headerColumnCm * cm;
+// The PDF's own: around a cell's text, in page units.
 constexpr double cellPadding = 4;
 
 // A title page line's style and where its part begins: the work in bold,
-// who did it and who checks it 7 cm in.
+// who did it and who checks it indented.
 std::pair<Style, double> titleLineStyle(TitleLine::Place part)
 {
-    return {part == TitleLine::Place::Middle ? boldStyle : bodyStyle, part == TitleLine::Place::Right ? 7 * cm : 0};
+    return {part == TitleLine::Place::Middle ? boldStyle : bodyStyle,
+            part == TitleLine::Place::Right ? reportStyle::signaturesIndentCm * cm : 0};
 }
 
-double titlePartGap(TitleLine::Place part) { return titlePartGapsCm[static_cast<std::size_t>(part)] * cm; }
+double titlePartGap(TitleLine::Place part) { return reportStyle::titlePartGapsCm[static_cast<std::size_t>(part)] * cm; }
 
 // Lines of room under the conclusions' heading, to write them by hand.
 constexpr int conclusionLines = 8;
@@ -362,4 +364,4 @@ std::vector<LaidOutPage> reportLayout(const ReportDocument& document)
     return page.take();
 }
 
-} // namespace workflow
+} // namespace report

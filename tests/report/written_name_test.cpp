@@ -1,10 +1,10 @@
-#include "workflow/written_name.h"
+#include "report/written_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using workflow::writtenName;
+using report::writtenName;
 
 namespace {
 

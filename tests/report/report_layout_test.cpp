@@ -1,6 +1,6 @@
+#include "report/font_metrics.h"
+#include "report/report_layout.h"
 #include "workflow/course.h"
-#include "workflow/font_metrics.h"
-#include "workflow/report_layout.h"
 #include "workflow/window_texts.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+using namespace report;
 using namespace workflow;
 
 namespace {

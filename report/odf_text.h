@@ -7,12 +7,12 @@
 // into the zip file (the "mimetype" part first and uncompressed, as the
 // format asks) with the chart's picture, which it draws itself.
 
-#include "workflow/report_document.h"
+#include "report/report_document.h"
 
 #include <string>
 #include <vector>
 
-namespace workflow {
+namespace report {
 
 // The chart as the edition drew it.
 struct DocumentPicture {
@@ -36,4 +36,4 @@ std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const Do
 // name is shown as it was written and nothing of it is read as markup.
 std::string odfText(const std::string& text);
 
-} // namespace workflow
+} // namespace report

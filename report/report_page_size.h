@@ -4,7 +4,7 @@
 // with the margins Ukrainian departments ask of a report (ДСТУ 3008:2015),
 // 30 mm on the left for binding, 10 mm on the right, 20 mm above and below.
 
-namespace workflow::reportPage {
+namespace report::reportPage {
 
 inline constexpr double widthMm = 210;
 inline constexpr double heightMm = 297;
@@ -15,4 +15,4 @@ inline constexpr double leftMm = 30;
 inline constexpr double textWidthMm = widthMm - leftMm - rightMm;
 inline constexpr double textHeightMm = heightMm - topMm - bottomMm;
 
-} // namespace workflow::reportPage
+} // namespace report::reportPage
