@@ -121,9 +121,12 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     title->setMaximumSize(QWIDGETSIZE_MAX, chart::textHeight);
     plotLayout()->addElement(0, 0, title);
 
-    // The plot area where the layout puts it, for the view drawn.
+    // The plot area where the layout puts it for the view shown, placed anew
+    // as the view or the number format changes (a picture drawn on another
+    // painter is not replotted first).
     axisRect()->setAutoMargins(QCP::msNone);
-    connect(this, &QCustomPlot::beforeReplot, this, [this] { placePlotArea(); });
+    for (QCPAxis* axis : {xAxis, yAxis})
+        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { placePlotArea(); });
 
     styleAxis(xAxis, QString::fromUtf8(workflow::torqueAxisTitle), chart::torqueLabelGap, chart::torqueTitleGap);
     xAxis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::torqueTicks, m_format));
@@ -138,6 +141,7 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
             qOverload<const QCPRange&>(&QCPAxis::setRange));
     yAxis2->setRangeReversed(true);
+    placePlotArea();
 
     // The curve under the markers.
     m_curve = new QCPCurve(xAxis, yAxis);
@@ -170,6 +174,7 @@ bool CharacteristicPlot::useNumberFormat(const calc::NumberFormat& format)
     if (format == m_format)
         return false;
     m_format = format;
+    placePlotArea();
     return true;
 }
 
