@@ -2,7 +2,9 @@
 
 #include "calc/motor.h"
 #include "calc/number_text.h"
-#include "output/look.h"
+#include "chart/axis_ticks.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_style.h"
 #include "workflow/chart_texts.h"
 #include "workflow/window_texts.h"
 
@@ -12,80 +14,63 @@
 
 namespace output {
 
-QString axisLabel(double value, QChar decimalSeparator, const QString& groupSeparator)
-{
-    QString digits = QString::number(std::fabs(value), 'f', 3);
-    while (digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    if (digits.endsWith(QLatin1Char('.')))
-        digits.chop(1);
-    if (digits == QLatin1String("0"))
-        return digits;
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? digits : digits.left(point);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, groupSeparator);
-    QString label = value < 0 ? QStringLiteral("-") : QString();
-    label += whole;
-    if (point >= 0)
-        label += decimalSeparator + digits.mid(point + 1);
-    return label;
-}
-
 namespace {
 
-constexpr QSize pictureSize(788, 496);
-constexpr double extrasMargin = 0.03; // of the torque range
-const QColor extrasColour(0, 0, 128);
+constexpr QSize pictureSize(chart::chartWidth, chart::chartHeight);
 
-QFont arial8()
+QColor colour(const chart::Colour& c) { return QColor(c.red, c.green, c.blue); }
+const QColor extrasColour = colour(chart::extrasColour);
+
+QFont chartFont()
 {
-    QFont font(layoutFontFamily);
-    font.setPointSize(8);
+    QFont font(QString::fromLatin1(chart::fontFamily));
+    font.setPointSize(chart::fontPointSize);
     return font;
 }
 
-// Tick labels in the pattern "#,##0.###" in the plot's number format.
-template <typename Ticker>
-class PatternTicker : public Ticker {
+// An axis's ticks, sub-ticks and labels as the chart's layout has them for
+// the range in view, in the plot's number format.
+class LayoutTicker : public QCPAxisTicker {
 public:
-    explicit PatternTicker(const calc::NumberFormat& format) : m_format(format) {}
+    using Rule = chart::AxisTicks (*)(const chart::Range&);
+    LayoutTicker(Rule rule, const calc::NumberFormat& format) : m_rule(rule), m_format(format) {}
 
-protected:
-    QString getTickLabel(double tick, const QLocale&, QChar, int) override
+    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override
     {
-        return axisLabel(tick, QLatin1Char(m_format.decimalSeparator), QString::fromStdString(m_format.groupSeparator));
+        const chart::AxisTicks laidOut = m_rule({range.lower, range.upper});
+        ticks = QVector<double>(laidOut.ticks.begin(), laidOut.ticks.end());
+        if (subTicks)
+            *subTicks = QVector<double>(laidOut.subTicks.begin(), laidOut.subTicks.end());
+        if (tickLabels) {
+            tickLabels->clear();
+            for (double tick : laidOut.ticks)
+                tickLabels->append(QString::fromStdString(chart::axisLabel(tick, m_format)));
+        }
     }
 
 private:
+    Rule m_rule;
     const calc::NumberFormat& m_format;
 };
 
-class SlipTicker : public PatternTicker<QCPAxisTickerFixed> {
-public:
-    explicit SlipTicker(const calc::NumberFormat& format) : PatternTicker(format)
-    {
-        setTickStep(0.05);
-        setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    }
-
-protected:
-    int getSubTickCount(double) override { return 5; }
-};
-
-void styleAxis(QCPAxis* axis, const QString& title)
+void styleAxis(QCPAxis* axis, const QString& title, int labelGap, int titleGap)
 {
+    const QColor ink = colour(chart::ink);
     axis->setLabel(title);
-    axis->setLabelFont(arial8());
-    axis->setTickLabelFont(arial8());
-    axis->setLabelColor(Qt::black);
-    axis->setTickLabelColor(Qt::black);
-    axis->setBasePen(QPen(Qt::black, 1));
-    axis->setTickPen(QPen(Qt::black, 1));
-    axis->setSubTickPen(QPen(Qt::black, 1));
-    axis->setTickLength(0, 5);
-    axis->setSubTickLength(0, 3);
-    const QPen dotted(QColor(128, 128, 128), 1, Qt::DotLine);
+    axis->setLabelFont(chartFont());
+    axis->setTickLabelFont(chartFont());
+    axis->setLabelColor(ink);
+    axis->setTickLabelColor(ink);
+    axis->setBasePen(QPen(ink, 1));
+    axis->setTickPen(QPen(ink, 1));
+    axis->setSubTickPen(QPen(ink, 1));
+    axis->setTickLength(0, chart::tickLength);
+    axis->setSubTickLength(0, chart::subTickLength);
+    axis->setTickLabelPadding(labelGap);
+    axis->setLabelPadding(titleGap);
+    axis->setPadding(chart::axisPadding);
+    const QPen dotted(colour(chart::gridColour), 1, Qt::DotLine);
     axis->grid()->setPen(dotted);
     axis->grid()->setZeroLinePen(dotted);
     axis->grid()->setSubGridVisible(false);
@@ -95,23 +80,24 @@ void styleAxis(QCPAxis* axis, const QString& title)
 void showAsFrame(QCPAxis* axis)
 {
     axis->setVisible(true);
-    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setBasePen(QPen(colour(chart::ink), 1));
     axis->setTicks(false);
     axis->setTickLabels(false);
     axis->grid()->setVisible(false);
 }
 
-// A landmark's label, set off from its point by `offset` pixels towards the
-// side where the curve leaves room: the corner of the label nearest the point
-// is `corner`.
-QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const QString& text, Qt::Alignment corner, const QMargins& offset)
+// A landmark's label, set off from its point as the layout's caption is:
+// the label's padding on the side of the point makes the offset.
+QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const char* text, const chart::LandmarkCaption& caption)
 {
     auto* label = new QCPItemText(plot);
-    label->setText(text);
-    label->setFont(QFont(layoutFontFamily, 8));
+    label->setText(QString::fromUtf8(text));
+    label->setFont(chartFont());
     label->setColor(extrasColour);
-    label->setPositionAlignment(corner);
-    label->setPadding(offset);
+    label->setPositionAlignment((caption.rightAligned ? Qt::AlignRight : Qt::AlignLeft)
+                                | (caption.bottomAligned ? Qt::AlignBottom : Qt::AlignTop));
+    label->setPadding(QMargins(caption.rightAligned ? 0 : caption.dx, caption.bottomAligned ? 0 : caption.dy,
+                               caption.rightAligned ? -caption.dx : 0, caption.bottomAligned ? -caption.dy : 0));
     label->setVisible(false);
     return label;
 }
@@ -121,19 +107,31 @@ QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const QString& text, Qt::Align
 CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
 {
     resize(pictureSize);
-    setBackground(Qt::white);
-    plotLayout()->setMargins(QMargins(8, 5, 16, 5)); // 1 % left, top and bottom, 2 % right
+    setBackground(colour(chart::background));
+    plotLayout()->setMargins(QMargins(chart::edgeLeft, chart::edgeTop, chart::edgeRight, chart::edgeBottom));
+    plotLayout()->setRowSpacing(chart::titleSpacing);
 
     plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(this, QString::fromUtf8(workflow::chartTitle), arial8());
+    auto* title = new QCPTextElement(this, QString::fromUtf8(workflow::chartTitle), chartFont());
     title->setObjectName(QStringLiteral("Title"));
-    title->setTextColor(Qt::blue);
+    title->setTextColor(colour(chart::titleColour));
+    const int padding = chart::titlePadding;
+    title->setMargins(QMargins(padding, padding, padding, padding));
+    title->setMinimumSize(0, chart::textHeight);
+    title->setMaximumSize(QWIDGETSIZE_MAX, chart::textHeight);
     plotLayout()->addElement(0, 0, title);
 
-    styleAxis(xAxis, QString::fromUtf8(workflow::torqueAxisTitle));
-    xAxis->setTicker(QSharedPointer<PatternTicker<QCPAxisTicker>>::create(m_format));
-    styleAxis(yAxis, QString::fromUtf8(workflow::slipAxisTitle));
-    yAxis->setTicker(QSharedPointer<SlipTicker>::create(m_format));
+    // The plot area where the layout puts it for the view shown, placed anew
+    // as the view or the number format changes (a picture drawn on another
+    // painter is not replotted first).
+    axisRect()->setAutoMargins(QCP::msNone);
+    for (QCPAxis* axis : {xAxis, yAxis})
+        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { placePlotArea(); });
+
+    styleAxis(xAxis, QString::fromUtf8(workflow::torqueAxisTitle), chart::torqueLabelGap, chart::torqueTitleGap);
+    xAxis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::torqueTicks, m_format));
+    styleAxis(yAxis, QString::fromUtf8(workflow::slipAxisTitle), chart::slipLabelGap, chart::slipTitleGap);
+    yAxis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::slipTicks, m_format));
     yAxis->setRange(0, 1);
     yAxis->setRangeReversed(true);
     showAsFrame(xAxis2);
@@ -143,6 +141,7 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
             qOverload<const QCPRange&>(&QCPAxis::setRange));
     yAxis2->setRangeReversed(true);
+    placePlotArea();
 
     // The curve under the markers.
     m_curve = new QCPCurve(xAxis, yAxis);
@@ -154,21 +153,20 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     m_markers = addGraph();
     m_markers->setObjectName(QStringLiteral("Series1"));
     m_markers->setLayer(QStringLiteral("markers"));
-    m_markers->setPen(QPen(silver));
+    m_markers->setPen(QPen(colour(chart::panelBorder)));
     m_markers->setLineStyle(QCPGraph::lsNone);
-    m_markers->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(QColor(255, 128, 128)), 5));
+    m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour(chart::ink), 1),
+                                               QBrush(colour(chart::markerFill)), chart::markerDiameter));
 
     m_landmarks = new QCPGraph(xAxis, yAxis);
     m_landmarks->setObjectName(QStringLiteral("Landmarks"));
     m_landmarks->setLayer(QStringLiteral("markers"));
     m_landmarks->setLineStyle(QCPGraph::lsNone);
-    m_landmarks->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(extrasColour, 1.5), QBrush(QColor(255, 255, 0)), 11));
+    m_landmarks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(extrasColour, chart::landmarkPenWidth),
+                                                 QBrush(colour(chart::landmarkFill)), chart::landmarkSize));
     m_landmarks->setVisible(false);
-    m_ratedLabel = makeLandmarkLabel(this, QString::fromUtf8(workflow::landmarkCaptions[0]), Qt::AlignLeft | Qt::AlignTop, {10, 6, 0, 0});
-    m_criticalLabel =
-        makeLandmarkLabel(this, QString::fromUtf8(workflow::landmarkCaptions[1]), Qt::AlignRight | Qt::AlignBottom, {0, 0, 28, 2});
+    m_ratedLabel = makeLandmarkLabel(this, workflow::landmarkCaptions[0], chart::landmarkCaptions[0]);
+    m_criticalLabel = makeLandmarkLabel(this, workflow::landmarkCaptions[1], chart::landmarkCaptions[1]);
 }
 
 bool CharacteristicPlot::useNumberFormat(const calc::NumberFormat& format)
@@ -176,6 +174,7 @@ bool CharacteristicPlot::useNumberFormat(const calc::NumberFormat& format)
     if (format == m_format)
         return false;
     m_format = format;
+    placePlotArea();
     return true;
 }
 
@@ -245,25 +244,34 @@ void CharacteristicPlot::showChosenExtras()
     m_criticalLabel->setVisible(marked);
 }
 
-// With no extras drawn the torque axis is the markers' alone.
+// The torque axis as the layout fits it over what is drawn.
 void CharacteristicPlot::fitTorqueAxis()
 {
-    const bool markersShown = m_markers->dataCount() > 0;
-    if (markersShown)
-        m_markers->rescaleKeyAxis();
-    bool extended = false;
-    for (QCPAbstractPlottable* extra :
+    const auto spanOf = [](const QCPAbstractPlottable* plottable) -> std::optional<chart::Range> {
+        bool found = false;
+        const QCPRange range = plottable->getKeyRange(found);
+        return found ? std::optional(chart::Range{range.lower, range.upper}) : std::nullopt;
+    };
+    std::optional<chart::Range> extras;
+    for (const QCPAbstractPlottable* extra :
          {static_cast<QCPAbstractPlottable*>(m_curve), static_cast<QCPAbstractPlottable*>(m_landmarks)}) {
-        if (!extra->visible())
-            continue;
-        extra->rescaleKeyAxis(markersShown || extended);
-        extended = true;
+        const std::optional<chart::Range> span = extra->visible() ? spanOf(extra) : std::nullopt;
+        if (span)
+            extras = extras ? chart::Range{std::min(extras->lower, span->lower), std::max(extras->upper, span->upper)} : span;
     }
-    if (extended) {
-        const QCPRange range = xAxis->range();
-        const double margin = range.size() * extrasMargin;
-        xAxis->setRange(range.lower - margin, range.upper + margin);
-    }
+    const chart::Range fitted =
+        chart::fittedTorqueRange(spanOf(m_markers), extras, {xAxis->range().lower, xAxis->range().upper});
+    xAxis->setRange(fitted.lower, fitted.upper);
+}
+
+// QCustomPlot counts a vertical axis's pixels from the row above its area's
+// first one, where the layout's frame has its top line.
+void CharacteristicPlot::placePlotArea()
+{
+    const chart::ChartLayout layout = chart::chartLayout({xAxis->range().lower, xAxis->range().upper},
+                                                         {yAxis->range().lower, yAxis->range().upper}, m_format);
+    axisRect()->setMargins(QMargins(layout.left - chart::plotBoxLeft, layout.top + 1 - chart::plotBoxTop,
+                                    chart::plotBoxRight - layout.right, chart::plotBoxBottom - layout.bottom - 1));
 }
 
 void CharacteristicPlot::showWhole()
@@ -294,13 +302,13 @@ void CharacteristicPlot::paintEvent(QPaintEvent* event)
     QCustomPlot::paintEvent(event);
     QPainter painter(this);
     const QRect edge = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(colour(chart::bevelShadow));
     painter.drawLine(edge.topLeft(), edge.topRight());
     painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    painter.setPen(Qt::white);
+    painter.setPen(colour(chart::bevelLight));
     painter.drawLine(edge.bottomLeft(), edge.bottomRight());
     painter.drawLine(edge.topRight(), edge.bottomRight());
-    painter.setPen(silver);
+    painter.setPen(colour(chart::panelBorder));
     painter.drawRect(edge.adjusted(1, 1, -1, -1));
 }
 

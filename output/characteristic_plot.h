@@ -18,11 +18,6 @@
 
 namespace output {
 
-// An axis label in the pattern "#,##0.###": up to three decimals, trailing
-// zeros dropped, thousands grouped.
-// (0.05, ',', " ") -> "0,05"   (0.1, ...) -> "0,1"   (1, ...) -> "1"   (1234.5, ',', " ") -> "1 234,5"
-QString axisLabel(double value, QChar decimalSeparator, const QString& groupSeparator);
-
 // Which extras the user chose to see.
 struct ChartExtras {
     bool curve = false;
@@ -58,7 +53,7 @@ public:
     void chooseExtras(const ChartExtras& extras);
     ChartExtras chosenExtras() const { return m_chosen; }
     // The torque axis over the markers, and over the extras drawn (with a
-    // margin, so that they stand clear of the frame).
+    // margin, so that they stand clear of the frame: chart::fittedTorqueRange).
     void fitTorqueAxis();
     // The torque axis over the whole characteristic, the slip axis from 0 to 1.
     void showWhole();
@@ -73,6 +68,7 @@ protected:
 
 private:
     void computeExtras(const workflow::CalculatedMotor& motor);
+    void placePlotArea();
     void showChosenExtras();
 
     calc::NumberFormat m_format; // read by the axes' tickers
@@ -85,7 +81,7 @@ private:
     std::string m_extrasFrom; // the texts the extras were computed from
 };
 
-// A picture of a calculated motor's chart, 788 × 496 as the window's: its
+// A picture of a calculated motor's chart, as large as the window's: its
 // points, with the view given.
 QImage characteristicPicture(const workflow::CalculatedMotor& motor, const ChartView& view);
 

@@ -13,6 +13,7 @@
 // Widths come from the fonts' own advances (report/font_metrics.h),
 // without kerning.
 
+#include "chart/chart_style.h"
 #include "report/report_document.h"
 #include "report/report_page_size.h"
 
@@ -26,9 +27,9 @@ namespace report {
 inline constexpr double reportUnitsPerMm = 96 / 25.4;
 inline constexpr double reportWidth = reportPage::textWidthMm * reportUnitsPerMm;
 inline constexpr double reportHeight = reportPage::textHeightMm * reportUnitsPerMm;
-// The chart is drawn at the chart window's proportions, scaled to the text width.
-inline constexpr double reportChartWidth = 788;
-inline constexpr double reportChartHeight = 496;
+// The chart is drawn at its own proportions, scaled to the text width.
+inline constexpr double reportChartWidth = chart::chartWidth;
+inline constexpr double reportChartHeight = chart::chartHeight;
 
 enum class Face { Regular, Bold };
 

@@ -10,9 +10,11 @@
 // running event's pause takes them.
 
 #include "calc/errors.h"
+#include "chart/chart_layout.h"
 #include "report/odf_text.h"
 #include "report/report_document.h"
 #include "report/report_layout.h"
+#include "web/chart_json.h"
 #include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "workflow/chart_texts.h"
@@ -23,6 +25,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -214,6 +218,30 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_chart_extras()
 {
     const auto& motor = flow->calculatedMotor();
     return keep(motor ? web::chartExtrasJson(workflow::motorChartExtras(*motor)) : std::string("null"));
+}
+
+// The chart's look (web::chartStyleJson), and its layout for a view in a
+// number format (web::chartLayoutJson), asked again for each zoom or scroll.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_chart_style() { return keep(web::chartStyleJson()); }
+
+EMSCRIPTEN_KEEPALIVE const char* motorchar_chart_layout(double torqueLower, double torqueUpper, double slipLower,
+                                                         double slipUpper, char decimalSeparator,
+                                                         const char* groupSeparator)
+{
+    return keep(web::chartLayoutJson(chart::chartLayout({torqueLower, torqueUpper}, {slipLower, slipUpper},
+                                                        calc::NumberFormat{decimalSeparator, groupSeparator})));
+}
+
+// The torque axis fitted over the markers' span and the drawn extras' (NaN
+// for none) from the current range, as [lower, upper].
+EMSCRIPTEN_KEEPALIVE const char* motorchar_fitted_torque(double markersLower, double markersUpper, double extrasLower,
+                                                          double extrasUpper, double currentLower, double currentUpper)
+{
+    const auto span = [](double lower, double upper) {
+        return std::isnan(lower) ? std::nullopt : std::optional(chart::Range{lower, upper});
+    };
+    return keep(web::rangeJson(chart::fittedTorqueRange(span(markersLower, markersUpper),
+                                                        span(extrasLower, extrasUpper), {currentLower, currentUpper})));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* motorchar_file_stem()

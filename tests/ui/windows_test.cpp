@@ -317,29 +317,6 @@ private slots:
         QCOMPARE(copied, chart().picture().convertToFormat(copied.format()));
     }
 
-    void axisLabels_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("0") << 0.0 << "0";
-        QTest::newRow("0.05") << 0.05 << "0,05";
-        QTest::newRow("0.1") << 0.1 << "0,1";
-        QTest::newRow("0.15000000000000002") << 0.15000000000000002 << "0,15";
-        QTest::newRow("1") << 1.0 << "1";
-        QTest::newRow("-0.25") << -0.25 << "-0,25";
-        QTest::newRow("0.0004") << 0.0004 << "0";
-        QTest::newRow("0.0005") << 0.0005 << "0,001";
-        QTest::newRow("1234.5") << 1234.5 << "1 234,5";
-        QTest::newRow("1000000") << 1e6 << "1 000 000";
-    }
-
-    void axisLabels()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, label);
-        QCOMPARE(output::axisLabel(value, QLatin1Char(','), QStringLiteral(" ")), label);
-    }
-
     void slipAxisIsFixedReversedAndLabelledEveryTwentieth()
     {
         QCPAxis* slips = chart().plot->yAxis;

@@ -9,6 +9,7 @@ usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 import base64
 import io
 import json
+import os
 import pathlib
 import re
 import struct
@@ -28,6 +29,8 @@ from page_actions import RATINGS, PageActions, chromium, pdf_page_count, pdf_pag
 
 PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
+# The desktop chart's tick labels and their pixels (tools/chart_ticks).
+CHART_TICKS = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
 
 
 def desktop(*arguments):
@@ -40,6 +43,11 @@ def desktop_texts(ratings):
 
 def solution_lines(ratings):
     return page_actions.solution_lines(PROGRAM, ratings)
+
+
+def most_common(values):
+    """The place most of a chart's texts share: its axis labels' row or column."""
+    return max(set(values), key=values.count)
 
 
 class PageInBrowser(PageActions, unittest.TestCase):
@@ -407,6 +415,52 @@ class BrowserPage(PageInBrowser):
         self.assertAlmostEqual(slip[1], 0.6, delta=0.01)
         ActionChains(self.driver).double_click(canvas).perform()
         self.wait_for(lambda: ranges() == whole, "the whole chart again")
+
+    def test_chart_labels_stand_where_the_desktops_do(self):
+        # One layout, two painters: each tick label the canvas writes is the
+        # desktop chart's, within a pixel of its tick there, for the typical
+        # motor's chart, a zoomed view and the whole curve with its points.
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        desktop_ticks = json.loads(subprocess.run([str(CHART_TICKS)], capture_output=True, text=True, check=True,
+                                                  env=environment).stdout)
+        self.calculate_15kw()
+        self.by_id("Form2-Button2").click()
+        self.wait_for(lambda: self.driver.execute_script("return chart.points.length") == 21, "the chart's points")
+        views = {"typical": ({"curve": False, "landmarks": False}, None, [0, 1]),
+                 "zoomed": ({"curve": False, "landmarks": False}, [152.3, 167.9], [-0.02, 0.13]),
+                 "whole": ({"curve": True, "landmarks": True}, None, [0, 1])}
+        for name, (chosen, torque, slip) in views.items():
+            with self.subTest(view=name):
+                written = self.driver.execute_script("""
+                    const [chosen, torque, slip] = arguments;
+                    chart.chosen = chosen;
+                    fitTorqueAxis();
+                    if (torque)
+                        chart.torque = torque;
+                    chart.slip = slip;
+                    const context = chart.canvas.getContext("2d");
+                    const written = [];
+                    context.fillText = function (text, x, y) {
+                        written.push([text, x, y, this.textAlign]);
+                        return CanvasRenderingContext2D.prototype.fillText.call(this, text, x, y);
+                    };
+                    try {
+                        redrawChart();
+                    } finally {
+                        delete context.fillText;
+                    }
+                    return written;""", chosen, torque, slip)
+                # A torque label is centred across on its tick, a slip label
+                # ends before the frame, centred down on its tick.
+                torque_row = most_common([y for _, _, y, align in written if align == "center"])
+                slip_column = most_common([x for _, x, _, align in written if align == "right"])
+                torque_labels = [(x, text) for text, x, y, align in written if align == "center" and y == torque_row]
+                slip_labels = [(y, text) for text, x, y, align in written if align == "right" and x == slip_column]
+                for drawn, desktop_labels in ((torque_labels, desktop_ticks[name]["torque"]),
+                                              (slip_labels, desktop_ticks[name]["slip"])):
+                    self.assertEqual([text for _, text in drawn], [text for _, text in desktop_labels])
+                    for (at, text), (desktop_at, _) in zip(drawn, desktop_labels):
+                        self.assertAlmostEqual(at, desktop_at, delta=1, msg=text)
 
     def test_copy_table_puts_the_desktops_text_on_the_clipboard(self):
         self.calculate_15kw()

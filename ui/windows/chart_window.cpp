@@ -1,5 +1,6 @@
 #include "ui/windows/chart_window.h"
 
+#include "chart/chart_style.h"
 #include "output/clipboard.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/window_icons.h"
@@ -124,12 +125,12 @@ private:
 ChartWindow::ChartWindow()
 {
     setObjectName(QStringLiteral("Form3"));
-    ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {788, 496});
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {chart::chartWidth, chart::chartHeight});
     setWindowIcon(ui::chartIcon());
 
     plot = new output::CharacteristicPlot(this);
     plot->setObjectName(QStringLiteral("Chart1"));
-    plot->setGeometry(0, 0, 788, 496);
+    plot->setGeometry(0, 0, chart::chartWidth, chart::chartHeight);
     markers = plot->markers();
 
     // The keyboard reaches the chart's menu.

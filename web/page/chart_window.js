@@ -213,8 +213,9 @@ function chartKeys(event) {
 }
 
 function buildChartWindow() {
-    const window_ = makeWindow("Form3", captions.chartWindowTitle, [788, 496], {icon: motorcharPictures.chart});
-    const canvas = element("canvas", {id: "Chart1", width: 788, height: 496, tabindex: 0, role: "img",
+    const {width, height} = chartStyle();
+    const window_ = makeWindow("Form3", captions.chartWindowTitle, [width, height], {icon: motorcharPictures.chart});
+    const canvas = element("canvas", {id: "Chart1", width, height, tabindex: 0, role: "img",
                                       "aria-label": captions.chartTitle,
                                       "aria-description": captions.chartDescription});
     chart.tooltip = element("div", {id: "ChartToolTip", class: "chart-tip", role: "tooltip", hidden: true});

@@ -196,7 +196,7 @@ function chartPictureModel(motor) {
 
 // `scale` times the chart's size in pixels, laid out as at its own size.
 function chartPng(model, scale = 1) {
-    const canvas = element("canvas", {width: CHART_SIZE.width * scale, height: CHART_SIZE.height * scale});
+    const canvas = element("canvas", {width: chartStyle().width * scale, height: chartStyle().height * scale});
     const context = canvas.getContext("2d");
     context.scale(scale, scale);
     drawChart(context, model);
@@ -219,7 +219,7 @@ async function resultFile(suffix, motor) {
     if (suffix === "odt") {
         if (!await zipWriter())
             return null;
-        const parts = JSON.parse(moduleCall("motorchar_report_document", CHART_SIZE.width, CHART_SIZE.height));
+        const parts = JSON.parse(moduleCall("motorchar_report_document", chartStyle().width, chartStyle().height));
         return packedDocument(parts, await figurePng(motor, chart.extras), new Date());
     }
     if (!await pdfWriter())

@@ -26,7 +26,7 @@ function drawReportLayout(painter, layout, chartModel) {
             painter.text(line, x, baseline, {size, bold: bold === 1});
         if (page.chart && chartModel) {
             const [x, y, width] = page.chart;
-            painter.chart(chartModel, x, y, width / CHART_SIZE.width);
+            painter.chart(chartModel, x, y, width / chartStyle().width);
         }
     });
 }
@@ -128,9 +128,9 @@ function fillPrintedReport(section, layout, chartModel) {
         nextPage,
         chart(model, x, y, scale) {
             const resolution = 3;
-            const canvas = element("canvas", {class: "report-chart", width: CHART_SIZE.width * resolution,
-                                              height: CHART_SIZE.height * resolution, style: {
-                left: `${x}px`, top: `${y}px`, width: `${CHART_SIZE.width * scale}px`, height: `${CHART_SIZE.height * scale}px`}});
+            const canvas = element("canvas", {class: "report-chart", width: chartStyle().width * resolution,
+                                              height: chartStyle().height * resolution, style: {
+                left: `${x}px`, top: `${y}px`, width: `${chartStyle().width * scale}px`, height: `${chartStyle().height * scale}px`}});
             const context = canvas.getContext("2d");
             context.scale(resolution, resolution);
             drawChart(context, model);

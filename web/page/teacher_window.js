@@ -200,7 +200,7 @@ async function makeReports(file) {
         const chartModel = figureOf(row.motor, row.extras);
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
-            const parts = JSON.parse(moduleCall("motorchar_batch_document", CHART_SIZE.width, CHART_SIZE.height));
+            const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height));
             const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
