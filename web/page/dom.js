@@ -49,6 +49,11 @@ function placedAs(node, form, name) {
     return node;
 }
 
+// A window's client area, [width, height], as its form gives it.
+function designedSize(form) {
+    return motorcharForms[form].window.box.slice(2);
+}
+
 // The nodes, given by their controls' names, in the form's keyboard order.
 function inTabOrder(form, named) {
     const order = motorcharForms[form].tabOrder;
