@@ -35,6 +35,8 @@ import zlib
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+import ui_forms
+
 # The subsetter names each table it leaves out; only errors matter here.
 logging.getLogger("fontTools").setLevel(logging.ERROR)
 
@@ -198,15 +200,16 @@ def fill(template, marks):
 class Page:
     """The page's sources, and what both forms of it share."""
 
-    def __init__(self, page_dir, images, jspdf, fflate, minifier):
+    def __init__(self, page_dir, forms, images, jspdf, fflate, minifier):
         self.dir = page_dir
+        self.forms = forms
         self.minifier = minifier
         self.template = (page_dir / "motorchar.html").read_text()
         self.jspdf = jspdf.read_text()
         self.fflate = fflate.read_text()
         self.emblem = (images / "emblem.png").read_bytes()
         self.shared_marks = {
-            "@STYLE@": (page_dir / "page.css").read_text(),
+            "@STYLE@": ui_forms.style(forms) + (page_dir / "page.css").read_text(),
             "@IMAGE_EMBLEM@": data_url("image/png", self.emblem),
         }
         for name in ("motor", "table", "chart", "help"):
@@ -219,7 +222,8 @@ class Page:
                               check=True).stdout
 
     def scripts(self, names):
-        return self.minified("\n".join((self.dir / name).read_text() for name in names))
+        """The scripts, after the windows' layouts they place their controls by."""
+        return self.minified("\n".join([ui_forms.script(self.forms)] + [(self.dir / name).read_text() for name in names]))
 
     def pdf_fonts_script(self):
         """The report's faces, Liberation Serif, and the chart's, Liberation Sans, each with its family and style."""
@@ -424,6 +428,7 @@ def write_site(page, module, icons_dir, main_window, folder):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--page-dir", type=pathlib.Path, required=True)
+    parser.add_argument("--forms", type=pathlib.Path, required=True, help="the windows' Designer forms (ui/forms)")
     parser.add_argument("--images", type=pathlib.Path, required=True)
     parser.add_argument("--jspdf", type=pathlib.Path, required=True)
     parser.add_argument("--fflate", type=pathlib.Path, required=True)
@@ -436,7 +441,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
     args = parser.parse_args()
 
-    page = Page(args.page_dir, args.images, args.jspdf, args.fflate, args.minifier)
+    page = Page(args.page_dir, args.forms, args.images, args.jspdf, args.fflate, args.minifier)
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:

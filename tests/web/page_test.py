@@ -3,7 +3,7 @@
 through chromedriver, opening motorchar.html from disk with the network off.
 Its texts are compared with the desktop program's, run from its command line.
 
-usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
+usage: page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM CHART_TICKS_TOOL WINDOW_LAYOUTS_TOOL
 """
 
 import base64
@@ -31,6 +31,8 @@ PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PROGRAM = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
 # The desktop chart's tick labels and their pixels (tools/chart_ticks).
 CHART_TICKS = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
+# Each window's controls as the desktop lays them out (tools/window_layouts).
+LAYOUTS = pathlib.Path(sys.argv[4]).resolve() if len(sys.argv) > 4 else None
 
 
 def desktop(*arguments):
@@ -577,6 +579,54 @@ class BrowserPage(PageInBrowser):
         self.assertEqual(self.focused(), "N5")
         self.press(Keys.ESCAPE)
         self.assertEqual(self.focused(), "N1")
+
+    def test_every_designed_control_stands_where_the_desktop_draws_it(self):
+        """Every control of the windows' Designer forms, as the page laid it
+        out, against the desktop's windows built from the same forms: its box
+        in its parent, its font, and the keyboard's order. (The page places a
+        control inside its parent's border, the desktop from the parent's
+        outer edge: both take the form's numbers as they stand.)"""
+        run = subprocess.run([str(LAYOUTS)], env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, check=True,
+                             capture_output=True, text=True)
+        desktop_layouts = json.loads(run.stdout)
+        page_layouts = self.driver.execute_script("""
+            const layouts = {};
+            for (const [form, {controls}] of Object.entries(motorcharForms)) {
+                const root = document.getElementById(form);
+                if (windows[form])
+                    showWindow(windows[form]);
+                const client = form === "Form1" ? document.getElementById("client") : root.querySelector(".window-body");
+                const byName = name => name === "client" ? client
+                    : root.querySelector(`#${CSS.escape(form + "-" + name)}`) || root.querySelector(`#${CSS.escape(name)}`);
+                const laidOut = {};
+                for (const name of Object.keys(controls)) {
+                    const node = byName(name);
+                    if (!node)
+                        continue;
+                    const box = node.getBoundingClientRect(), style = getComputedStyle(node);
+                    const at = node === client ? [0, 0] : [node.offsetLeft, node.offsetTop];
+                    laidOut[name] = {box: [...at, box.width, box.height].map(Math.round),
+                                     font: {family: style.fontFamily.split(",")[0].replace(/"/g, ""),
+                                            pixelSize: parseFloat(style.fontSize), bold: Number(style.fontWeight) >= 600}};
+                }
+                const names = new Map([...client.querySelectorAll("[id]")].map(node => [node, node.id.replace(`${form}-`, "")]));
+                const tabOrder = [...client.querySelectorAll("*")].filter(node => node.tabIndex >= 0 && controls[names.get(node)])
+                                                               .map(node => names.get(node));
+                layouts[form] = {controls: laidOut, tabOrder};
+            }
+            return layouts;""")
+        self.assertIn("Form1", page_layouts)
+        for form, page in page_layouts.items():
+            desktop = desktop_layouts[form]
+            designed = self.driver.execute_script("return Object.keys(motorcharForms[arguments[0]].controls)", form)
+            with self.subTest(form=form):
+                self.assertEqual(sorted(page["controls"]), sorted(designed), "every designed control is on the page")
+                self.assertEqual(page["tabOrder"], [name for name in desktop["tabOrder"] if name in designed])
+            for name, control in page["controls"].items():
+                with self.subTest(form=form, control=name):
+                    self.assertEqual(control["box"], desktop["controls"][name]["box"])
+                    if "font" in desktop["controls"][name]:
+                        self.assertEqual(control["font"], desktop["controls"][name]["font"])
 
     def test_exit_ends_the_work_and_says_the_tab_can_be_closed(self):
         self.by_id("Button3").click()

@@ -1,5 +1,7 @@
 #include "ui/windows/controls.h"
 
+#include "ui/windows/forms.h"
+
 #include "workflow/window_texts.h"
 
 #include <QAction>
@@ -19,13 +21,6 @@ QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, B
     panel->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
     panel->setLineWidth(bevel == Bevel::DoubleLowered ? 2 : 1);
     return panel;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
@@ -54,37 +49,13 @@ QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text,
     return panel;
 }
 
-namespace {
-
-// Return (or Enter on the keypad) presses the focused button, as on every
-// desktop; outside a dialog a push button takes only Space. Owned by its button.
-class ReturnPresses : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        static_cast<QPushButton*>(watched)->animateClick();
-        return true;
-    }
-};
-
-} // namespace
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    button->setCursor(Qt::PointingHandCursor);
     button->setFont(sansSerif(13));
-    button->installEventFilter(new ReturnPresses(button));
+    makeClickable(button);
     return button;
 }
 

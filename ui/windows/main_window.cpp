@@ -5,6 +5,8 @@
 #include "ui/accessibility/accessible_text.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/forms.h"
+#include "ui_main_window.h"
 #include "workflow/window_texts.h"
 
 #include <QAction>
@@ -24,69 +26,19 @@ using workflow::MainWindowState;
 
 namespace {
 
-QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& title, const QRect& geometry)
+// The group boxes' white captions on the panel's shade.
+void paintGroupBox(QGroupBox* box)
 {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setFont(ui::sansSerif(16));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(palette);
+    ui::setTextColour(box, Qt::white);
     ui::setBackground(box, ui::activeBorder);
-    return box;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int y)
+void paintEdit(QLineEdit* edit)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(384, y, 113, 28);
-    edit->setFont(ui::sansSerif(16, true));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, ui::navy);
     edit->setPalette(palette);
     edit->setText(QStringLiteral("0")); // laid out once, in its own font
-    return edit;
-}
-
-QLabel* makeParameterField(QWidget* parent, const QString& name, int y)
-{
-    auto* field = new QLabel(parent);
-    field->setObjectName(name);
-    field->setGeometry(376, y, 113, 24);
-    field->setFrameShape(QFrame::Panel);
-    field->setFrameShadow(QFrame::Sunken);
-    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    field->setFont(ui::sansSerif(16, true));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::WindowText, ui::purple);
-    field->setPalette(palette);
-    return field;
-}
-
-constexpr std::array<int, 5> rowY = {25, 60, 95, 130, 165};
-constexpr std::array<int, 4> editY = {22, 56, 90, 125};
-constexpr std::array<int, 5> fieldY = {24, 59, 94, 129, 164};
-
-// Designer names of the labels: one run of numbers over both group boxes.
-// Returns the row's label.
-QLabel* addRowLabels(QWidget* box, const workflow::MotorRow& row, int y, int& labelNumber)
-{
-    const QFont font = ui::sansSerif(16);
-    QLabel* label = ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.label),
-                                  {40, y, 336, 20}, font, ui::navy);
-    if (row.unit)
-        ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromUtf8(row.unit),
-                      {512, y, 52, 20}, font, ui::navy);
-    return label;
-}
-
-// A row's field: named by its row, its label its buddy.
-void nameByRow(QWidget* field, QLabel* label, const workflow::MotorRow& row)
-{
-    field->setAccessibleName(ui::rowAccessibleName(row));
-    label->setBuddy(field);
 }
 
 QAction* addEntry(QMenu* menu, const QString& name, const QString& caption)
@@ -128,66 +80,82 @@ void showShaded(QLabel* field, const workflow::ShadedText& value)
 
 MainWindow::MainWindow()
 {
-    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(workflow::mainWindowTitle));
     setWindowIcon(ui::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFont(ui::sansSerif(11));
+    Ui::MainWindowForm form;
+    form.setupUi(this);
+    ui::applyPixelSizes(this);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(601, 459);
-    setCentralWidget(client);
+    ratingsPanel = form.Panel1;
+    ratingsBox = form.GroupBox1;
+    parametersBox = form.GroupBox2;
+    ratedPowerField = form.Edit1;
+    ratedSpeedField = form.Edit2;
+    synchronousSpeedField = form.Edit3;
+    maximumTorqueField = form.Edit4;
+    omegaRatedField = form.StaticText1;
+    omegaSynchronousField = form.StaticText2;
+    ratedTorqueField = form.StaticText3;
+    ratedSlipField = form.StaticText4;
+    criticalSlipField = form.StaticText5;
+    commandsPanel = form.Panel2;
+    enterButton = form.Button1;
+    showTableButton = form.Button2;
+    exitButton = form.Button3;
 
-    ratingsPanel = ui::makePanel(client, QStringLiteral("Panel1"), {0, 0, 601, 401}, ui::Bevel::DoubleLowered);
-    ratingsBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox1"), QString::fromUtf8(workflow::ratingsCaption),
-                              {16, 8, 569, 161});
-    parametersBox = makeGroupBox(ratingsPanel, QStringLiteral("GroupBox2"),
-                                 QString::fromUtf8(workflow::parametersCaption), {16, 180, 569, 205});
+    ratingsBox->setTitle(QString::fromUtf8(workflow::ratingsCaption));
+    parametersBox->setTitle(QString::fromUtf8(workflow::parametersCaption));
+    for (QGroupBox* box : {ratingsBox, parametersBox})
+        paintGroupBox(box);
+    // Designer names of the labels: one run of numbers over both group boxes,
+    // each row's label, then its unit where it has one.
     int labelNumber = 1;
-    std::array<QLabel*, 4> ratingLabels{};
-    std::array<QLabel*, 5> parameterLabels{};
-    for (std::size_t i = 0; i < workflow::ratingRows.size(); ++i)
-        ratingLabels[i] = addRowLabels(ratingsBox, workflow::ratingRows[i], rowY[i], labelNumber);
-    for (std::size_t i = 0; i < workflow::parameterRows.size(); ++i)
-        parameterLabels[i] = addRowLabels(parametersBox, workflow::parameterRows[i], rowY[i], labelNumber);
+    const auto showRowLabels = [this, &labelNumber](const workflow::MotorRow& row) {
+        for (const char* text : {row.label, row.unit}) {
+            if (!text)
+                continue;
+            auto* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(labelNumber++));
+            label->setText(QString::fromUtf8(text));
+            ui::setTextColour(label, ui::navy);
+        }
+    };
+    for (const workflow::MotorRow& row : workflow::ratingRows)
+        showRowLabels(row);
+    for (const workflow::MotorRow& row : workflow::parameterRows)
+        showRowLabels(row);
 
-    ratedPowerField = makeEdit(ratingsBox, QStringLiteral("Edit1"), editY[0]);
-    ratedSpeedField = makeEdit(ratingsBox, QStringLiteral("Edit2"), editY[1]);
-    synchronousSpeedField = makeEdit(ratingsBox, QStringLiteral("Edit3"), editY[2]);
-    maximumTorqueField = makeEdit(ratingsBox, QStringLiteral("Edit4"), editY[3]);
-    omegaRatedField = makeParameterField(parametersBox, QStringLiteral("StaticText1"), fieldY[0]);
-    omegaSynchronousField = makeParameterField(parametersBox, QStringLiteral("StaticText2"), fieldY[1]);
-    ratedTorqueField = makeParameterField(parametersBox, QStringLiteral("StaticText3"), fieldY[2]);
-    ratedSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText4"), fieldY[3]);
-    criticalSlipField = makeParameterField(parametersBox, QStringLiteral("StaticText5"), fieldY[4]);
     const std::array<QLineEdit*, 4> edits = {ratedPowerField, ratedSpeedField, synchronousSpeedField,
                                              maximumTorqueField};
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        nameByRow(edits[i], ratingLabels[i], workflow::ratingRows[i]);
+        paintEdit(edits[i]);
+        edits[i]->setAccessibleName(ui::rowAccessibleName(workflow::ratingRows[i]));
         // A screen reader speaks the row from the label, then the value, then this.
         edits[i]->setAccessibleDescription(QString::fromUtf8(workflow::ratingRows[i].unit));
     }
     const std::array<QLabel*, 5> fields = {omegaRatedField, omegaSynchronousField, ratedTorqueField, ratedSlipField,
                                            criticalSlipField};
     for (std::size_t i = 0; i < fields.size(); ++i) {
+        ui::setTextColour(fields[i], ui::purple);
         // A keyboard stop that a screen reader reads as a read-only text (marked
         // before anything asks for its accessible interface).
         const char* unit = workflow::parameterRows[i].unit;
         ui::makeReadOnlyValue(fields[i], unit ? QString::fromUtf8(unit) : QString());
-        nameByRow(fields[i], parameterLabels[i], workflow::parameterRows[i]);
+        fields[i]->setAccessibleName(ui::rowAccessibleName(workflow::parameterRows[i]));
         ui::makeSelectable(fields[i]);
     }
 
     ratingsPanel->setAccessibleName(QString::fromUtf8(workflow::ratingsPanelName));
-    commandsPanel = ui::makePanel(client, QStringLiteral("Panel2"), {0, 403, 601, 56}, ui::Bevel::Lowered);
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
-    enterButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"), QString::fromUtf8(workflow::enterCommand),
-                                 {8, 10, 201, 35});
-    showTableButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"),
-                                     QString::fromUtf8(workflow::showTableCommand), {224, 10, 185, 35});
-    exitButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::exitCommand),
-                                {464, 10, 129, 35});
+    const std::array<std::pair<QPushButton*, const char*>, 3> commands = {
+        {{enterButton, workflow::enterCommand},
+         {showTableButton, workflow::showTableCommand},
+         {exitButton, workflow::exitCommand}}};
+    for (const auto& [button, caption] : commands) {
+        button->setText(QString::fromUtf8(caption));
+        ui::makeClickable(button);
+    }
 
     // Mnemonics are unique among the menu titles and the buttons, and within each menu.
     fileMenu = addMenu(menuBar(), QStringLiteral("N1"), QString::fromUtf8(workflow::fileMenu));
@@ -216,18 +184,6 @@ MainWindow::MainWindow()
     addShortcut(this, printAction, QKeySequence::Print);
     addShortcut(this, exitAction, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-
-    setTabOrder(ratedPowerField, ratedSpeedField);
-    setTabOrder(ratedSpeedField, synchronousSpeedField);
-    setTabOrder(synchronousSpeedField, maximumTorqueField);
-    setTabOrder(maximumTorqueField, omegaRatedField);
-    setTabOrder(omegaRatedField, omegaSynchronousField);
-    setTabOrder(omegaSynchronousField, ratedTorqueField);
-    setTabOrder(ratedTorqueField, ratedSlipField);
-    setTabOrder(ratedSlipField, criticalSlipField);
-    setTabOrder(criticalSlipField, enterButton);
-    setTabOrder(enterButton, showTableButton);
-    setTabOrder(showTableButton, exitButton);
 
     const std::array<std::pair<QLineEdit*, workflow::Input>, 4> inputs = {
         {{ratedPowerField, workflow::Input::RatedPower},

@@ -25,10 +25,8 @@ constexpr int headersPerBlock = static_cast<int>(rowHeaders.size()) + columnsPer
 // One block: four row headers and ten slip headers, numbered just before
 // the block's cells, then thirty cells column by column, from `firstCell`
 // in the cells' order.
-QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t firstCell,
-                  const TableBlockStyle& style, QLabel** cells)
+void fillBlock(QFrame* block, std::size_t firstCell, const TableBlockStyle& style, QLabel** cells)
 {
-    QFrame* block = makePanel(parent, name, {0, y, style.blockWidth, style.blockHeight}, Bevel::Lowered);
     markAsTableBlock(block);
     const std::size_t firstRow = firstCell / 3 + 1;
     block->setAccessibleName(QString::fromStdString(workflow::tableBlockName(firstRow, firstRow + columnsPerBlock - 1)));
@@ -68,7 +66,6 @@ QFrame* makeBlock(QWidget* parent, const QString& name, int y, std::size_t first
             *cells++ = entry;
         }
     }
-    return block;
 }
 
 // The sixty cells as one keyboard stop: Tab reaches the cell last visited,
@@ -127,14 +124,14 @@ private:
 
 } // namespace
 
-TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style)
+std::array<QLabel*, workflow::cellCount> fillTableBlocks(QFrame* firstBlock, QFrame* secondBlock,
+                                                         const TableBlockStyle& style)
 {
-    TableBlocks blocks{};
-    blocks.firstBlock = makeBlock(parent, panelName(1), firstBlockY, 0, style, blocks.cells.data());
-    blocks.secondBlock =
-        makeBlock(parent, panelName(3), secondBlockY, cellsPerBlock, style, blocks.cells.data() + cellsPerBlock);
-    new CellKeys(blocks.firstBlock, blocks.cells);
-    return blocks;
+    std::array<QLabel*, workflow::cellCount> cells{};
+    fillBlock(firstBlock, 0, style, cells.data());
+    fillBlock(secondBlock, cellsPerBlock, style, cells.data() + cellsPerBlock);
+    new CellKeys(firstBlock, cells);
+    return cells;
 }
 
 void showCellText(QLabel* cell, std::size_t index, const std::string& text)

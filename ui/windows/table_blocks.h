@@ -3,7 +3,8 @@
 // The characteristic table as the table window and the summary sheet both
 // draw it: two blocks of ten slips, one above the other, each with row
 // headers S, W, n, M and a column per slip. The two windows differ only in
-// sizes and colours.
+// sizes and colours. Each window's form places the two blocks (Panel1 above
+// Panel3); the blocks' headers and cells are made here.
 
 #include "workflow/state.h"
 
@@ -21,8 +22,6 @@ class QWidget;
 namespace ui {
 
 struct TableBlockStyle {
-    int blockWidth;
-    int blockHeight;
     std::array<int, 4> rowY; // S, W, n, M
     int headerRowY;          // the slip headers
     int rowHeight;
@@ -34,14 +33,10 @@ struct TableBlockStyle {
     std::optional<QColor> background; // none: the window's own
 };
 
-struct TableBlocks {
-    QFrame* firstBlock; // slips 0.05 ... 0.50
-    QFrame* secondBlock; // slips 0.55 ... 1.00
-    std::array<QLabel*, workflow::cellCount> cells; // the cells in order
-};
-
-// The cells are one keyboard stop, moved through with the arrow keys.
-TableBlocks makeTableBlocks(QWidget* parent, int firstBlockY, int secondBlockY, const TableBlockStyle& style);
+// Fills the blocks, slips 0.05 ... 0.50 and 0.55 ... 1.00, and returns the
+// cells in order. The cells are one keyboard stop, moved through with the arrow keys.
+std::array<QLabel*, workflow::cellCount> fillTableBlocks(QFrame* firstBlock, QFrame* secondBlock,
+                                                         const TableBlockStyle& style);
 
 // Shows a cell's text; its accessible name follows (quantity, slip, value).
 void showCellText(QLabel* cell, std::size_t index, const std::string& text);

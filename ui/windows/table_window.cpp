@@ -17,12 +17,11 @@ TableWindow::TableWindow()
                         {793, 486});
     setWindowIcon(ui::tableIcon());
 
-    const ui::TableBlockStyle style{793, 217, {16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
+    const ui::TableBlockStyle style{{16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
                                     ui::red, ui::blue, std::nullopt};
-    const ui::TableBlocks blocks = ui::makeTableBlocks(this, 0, 217, style);
-    firstBlock = blocks.firstBlock;
-    secondBlock = blocks.secondBlock;
-    cells = blocks.cells;
+    firstBlock = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 793, 217}, ui::Bevel::Lowered);
+    secondBlock = ui::makePanel(this, QStringLiteral("Panel3"), {0, 217, 793, 217}, ui::Bevel::Lowered);
+    cells = ui::fillTableBlocks(firstBlock, secondBlock, style);
 
     commandsPanel = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));

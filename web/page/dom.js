@@ -24,6 +24,42 @@ function placed(node, [x, y, width, height]) {
     return node;
 }
 
+// ---------------------------------------------------------------- the windows' forms
+
+// A control of a window as its Designer form lays it out (motorcharForms,
+// which the assembler reads from the desktop's ui/forms): its box, its font
+// as the form states it, and its label's buddy.
+function designed(form, name) {
+    const control = motorcharForms[form].controls[name];
+    if (!control)
+        throw new Error(`${form} has no control ${name}`);
+    return control;
+}
+
+// The node where the form puts the control `name`, in its font.
+function placedAs(node, form, name) {
+    const {box, font} = designed(form, name);
+    placed(node, box);
+    if (font?.family)
+        node.style.fontFamily = `"${font.family}", sans-serif`;
+    if (font?.pixelSize)
+        node.style.fontSize = `${font.pixelSize}px`;
+    if (font?.bold !== undefined)
+        node.style.fontWeight = font.bold ? "bold" : "normal";
+    return node;
+}
+
+// A window's client area, [width, height], as its form gives it.
+function designedSize(form) {
+    return motorcharForms[form].window.box.slice(2);
+}
+
+// The nodes, given by their controls' names, in the form's keyboard order.
+function inTabOrder(form, named) {
+    const order = motorcharForms[form].tabOrder;
+    return Object.entries(named).sort(([a], [b]) => order.indexOf(a) - order.indexOf(b)).map(([, node]) => node);
+}
+
 // A caption with its mnemonic: "&Файл" shows "Файл" with Ф underlined (Alt+Ф
 // reaches it: see globalKeys).
 function caption(text) {
@@ -32,8 +68,13 @@ function caption(text) {
     return at < 0 ? [plain] : [plain.slice(0, at), element("u", {text: plain[at]}), plain.slice(at + 1)];
 }
 
+// A push button at `geometry`, or where a form puts it: [form, name].
 function button(name, text, geometry, onClick) {
-    const node = placed(element("button", {id: name, type: "button", class: "push-button"}), geometry);
+    const node = element("button", {id: name, type: "button", class: "push-button"});
+    if (typeof geometry[0] === "string")
+        placedAs(node, ...geometry);
+    else
+        placed(node, geometry);
     node.append(...caption(text));
     node.addEventListener("click", onClick);
     return node;

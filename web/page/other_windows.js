@@ -5,12 +5,12 @@
 
 const tableWindowControls = {};
 
-function buildTableBlocks(parent, texts, firstBlockY, secondBlockY, style, cellsOut) {
-    for (const [blockIndex, y] of [[0, firstBlockY], [1, secondBlockY]]) {
+// The two blocks, Panel1 above Panel3, placed by `placeBlock(node, name)`.
+function buildTableBlocks(parent, texts, placeBlock, style, cellsOut) {
+    for (const [blockIndex, name] of [[0, "Panel1"], [1, "Panel3"]]) {
         const firstRow = blockIndex * 10;
-        const block = placed(element("div", {id: blockIndex === 0 ? "Panel1" : "Panel3", class: "panel lowered table-block",
-                                             role: "table", "aria-label": texts.tableBlockNames[blockIndex]}),
-                             [0, y, style.blockWidth, style.blockHeight]);
+        const block = placeBlock(element("div", {id: name, class: "panel lowered table-block",
+                                                 role: "table", "aria-label": texts.tableBlockNames[blockIndex]}), name);
         const rows = texts.tableRowHeaders.map((header, r) => {
             const row = element("div", {role: "row", class: "table-row"});
             row.append(placed(element("div", {role: "rowheader", class: "text-panel row-header", title: header.toolTip,
@@ -65,8 +65,8 @@ function moveThroughCells(cells) {
 function buildTableWindow(texts) {
     const window_ = makeWindow("Form2", captions.tableWindowTitle, [793, 486], {icon: motorcharPictures.table});
     const cells = [];
-    buildTableBlocks(window_.body, texts, 0, 217,
-                     {blockWidth: 793, blockHeight: 217, rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41,
+    buildTableBlocks(window_.body, texts, (node, name) => placed(node, [0, name === "Panel1" ? 0 : 217, 793, 217]),
+                     {rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41,
                       firstColumnX: 72, columnStep: 72}, cells);
     const panel2 = placed(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), [0, 437, 793, 49]);
     const calculate = button("Form2-Button1", captions.calculateCommand, [8, 7, 361, 35],
@@ -93,35 +93,30 @@ function buildTableWindow(texts) {
 const sheetControls = {};
 
 function buildSummarySheet(texts) {
-    const window_ = makeWindow("Form6", captions.tableWindowTitle, [736, 415], {icon: motorcharPictures.motor, position: [41, 66]});
+    const window_ = makeWindow("Form6", captions.tableWindowTitle, designedSize("Form6"), {icon: motorcharPictures.motor, position: [41, 66]});
     window_.frame.setAttribute("aria-description", captions.summarySheetDescription);
     window_.body.classList.add("sheet");
-    const box = placed(element("div", {id: "Form6-GroupBox1", class: "sheet-box", role: "group", "aria-labelledby": "Form6-Caption"},
-                               element("span", {id: "Form6-Caption", class: "sheet-caption", text: texts.sheetCaption})),
-                       [0, 0, 735, 179]);
-    const fieldPositions = [[96, 24], [96, 52], [96, 80], [96, 108], [384, 24], [384, 52], [384, 80], [384, 108], [384, 136]];
+    const box = placedAs(element("div", {id: "Form6-GroupBox1", class: "sheet-box", role: "group", "aria-labelledby": "Form6-Caption"},
+                                 element("span", {id: "Form6-Caption", class: "sheet-caption", text: texts.sheetCaption})),
+                         "Form6", "GroupBox1");
     const rows = [...texts.ratingRows, ...texts.parameterRows];
-    sheetControls.values = fieldPositions.map(([x, y], i) => {
-        const field = element("output", {id: `Form6-StaticText${i + 1}`, class: "sheet-value value", role: "textbox",
-                                         "aria-readonly": "true", tabindex: 0, "aria-label": rows[i].name,
+    // A value is as large as its text: only its corner is the form's.
+    sheetControls.values = rows.map((row, i) => {
+        const name = `StaticText${i + 1}`;
+        const [x, y] = designed("Form6", name).box;
+        const field = element("output", {id: `Form6-${name}`, class: "sheet-value value", role: "textbox",
+                                         "aria-readonly": "true", tabindex: 0, "aria-label": row.name,
                                          style: {left: `${x}px`, top: `${y}px`}});
         box.append(field);
         return field;
     });
-    // Each label has the room up to the next field or unit.
-    const labelPlaces = [[16, 25, 78], [200, 26, 90], [16, 53, 78], [200, 53, 90], [16, 81, 78], [200, 82, 90],
-                         [16, 109, 78], [200, 110, 90], [296, 25, 86], [496, 25, 90], [296, 53, 86], [496, 53, 90],
-                         [296, 82, 86], [496, 82, 90], [296, 109, 86], [296, 137, 86]];
-    texts.sheetLabels.forEach((text, i) => {
-        const [x, y, width] = labelPlaces[i];
-        box.append(placed(element("span", {id: `Form6-Label${i + 1}`, class: "sheet-label", "aria-hidden": "true", text}),
-                          [x, y, width, 20]));
-    });
+    texts.sheetLabels.forEach((text, i) =>
+        box.append(placedAs(element("span", {id: `Form6-Label${i + 1}`, class: "sheet-label", "aria-hidden": "true", text}),
+                            "Form6", `Label${i + 1}`)));
     window_.body.append(box);
     const cells = [];
-    buildTableBlocks(window_.body, texts, 178, 296,
-                     {blockWidth: 735, blockHeight: 118, rowY: [9, 34, 59, 84], headerRowY: 9, rowHeight: 25,
-                      firstColumnX: 66, columnStep: 66}, cells);
+    buildTableBlocks(window_.body, texts, (node, name) => placedAs(node, "Form6", name),
+                     {rowY: [9, 34, 59, 84], headerRowY: 9, rowHeight: 25, firstColumnX: 66, columnStep: 66}, cells);
     sheetControls.cells = cells;
     window_.body.addEventListener("keydown", copyTableKeys);
     window_.body.addEventListener("contextmenu", copyTableMenu);
