@@ -46,6 +46,16 @@ std::vector<long> distances()
     return result;
 }
 
+std::vector<long> exponentsAtTheEnds(long highest)
+{
+    std::vector<long> exponents;
+    for (long e = highest; e >= leastExponent - 2; --e)
+        exponents.push_back(e);
+    for (long e = greatestExponent - 1; e <= greatestExponent + 1; ++e)
+        exponents.push_back(e);
+    return exponents;
+}
+
 calc::Extended regular(bool negative, std::uint64_t significand, long exponent)
 {
     const long bits = std::min(64L, exponent - leastExponent + 1);

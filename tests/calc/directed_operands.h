@@ -33,6 +33,11 @@ std::vector<std::uint64_t> fewSignificands();
 // and 128), and a few far beyond.
 std::vector<long> distances();
 
+// Exponents at the range's ends: from `highest` (a little above the least
+// normal) down past the least subnormal, where a result rounds bit by bit
+// to zero, then around the largest, where it rounds to infinity.
+std::vector<long> exponentsAtTheEnds(long highest);
+
 // ±0.significand × 2^exponent, with only the bits a subnormal of that
 // exponent holds (the lower ones dropped): zero below the range.
 calc::Extended regular(bool negative, std::uint64_t significand, long exponent);

@@ -184,11 +184,7 @@ TEST(DirectedProductsAndQuotients, RoundAsMpfrForEveryPairOfShapes)
 // until everything rounds to zero, and at the overflow edge.
 TEST(DirectedProductsAndQuotients, RoundAsMpfrIntoTheSubnormalsAndAtOverflow)
 {
-    std::vector<long> exponents;
-    for (long e = normalExponent + 2; e >= leastExponent - 2; --e)
-        exponents.push_back(e);
-    for (long e = greatestExponent - 1; e <= greatestExponent + 1; ++e)
-        exponents.push_back(e);
+    const std::vector<long> exponents = exponentsAtTheEnds(normalExponent + 2);
     const std::vector<std::uint64_t> shapes = significands();
     const std::vector<std::uint64_t> fewShapes = fewSignificands();
     Disagreements disagreements;
@@ -241,11 +237,7 @@ TEST(DirectedSquareRoots, RoundAsMpfr)
 // around the least normal and around the largest.
 TEST(DirectedConversions, FromPartsRoundsAsMpfr)
 {
-    std::vector<long> exponents;
-    for (long e = normalExponent + 1; e >= leastExponent - 2; --e)
-        exponents.push_back(e);
-    for (long e = greatestExponent - 1; e <= greatestExponent + 1; ++e)
-        exponents.push_back(e);
+    const std::vector<long> exponents = exponentsAtTheEnds(normalExponent + 1);
     Disagreements disagreements;
     bool negative = false;
     for (const std::uint64_t shape : significands())
