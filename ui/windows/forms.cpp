@@ -65,4 +65,16 @@ void makeClickable(QPushButton* button)
     button->installEventFilter(new ReturnPresses(button));
 }
 
+void moveToEndOfTabOrder(QWidget* part)
+{
+    // A widget given a parent joins the end of its window's chain, with its
+    // children in their order; so does one given its own parent again. On its
+    // way it was a window, which left it the program's font instead of its own.
+    QWidget* parent = part->parentWidget();
+    const QFont font = part->font();
+    part->setParent(nullptr);
+    part->setParent(parent);
+    part->setFont(font);
+}
+
 } // namespace ui

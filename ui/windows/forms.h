@@ -25,4 +25,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 // A push button shows the hand cursor, and Return presses it when it has the keyboard.
 void makeClickable(QPushButton* button);
 
+// Controls made in code after setupUi() come last in the keyboard's order;
+// this moves a part of the form (the last of its parent's children, which it
+// stays) with its controls, in the form's order, behind them.
+void moveToEndOfTabOrder(QWidget* part);
+
 } // namespace ui

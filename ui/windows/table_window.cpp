@@ -3,41 +3,50 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/table_blocks.h"
+#include "ui_table_window.h"
 #include "workflow/window_texts.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+#include <utility>
+
 TableWindow::TableWindow()
 {
-    setObjectName(QStringLiteral("Form2"));
-    ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle),
-                        {793, 486});
+    Ui::TableWindowForm form;
+    form.setupUi(this);
+    ui::applyPixelSizes(this);
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::tableWindowTitle), size());
     setWindowIcon(ui::tableIcon());
 
-    const ui::TableBlockStyle style{{16, 65, 113, 161}, 17, 41, 72, 72, ui::sansSerif(16, true),
+    firstBlock = form.Panel1;
+    secondBlock = form.Panel3;
+    const ui::TableBlockStyle style{{16, 65, 113, 161}, 17, 41, 72, 72, firstBlock->font(),
                                     ui::red, ui::blue, std::nullopt};
-    firstBlock = ui::makePanel(this, QStringLiteral("Panel1"), {0, 0, 793, 217}, ui::Bevel::Lowered);
-    secondBlock = ui::makePanel(this, QStringLiteral("Panel3"), {0, 217, 793, 217}, ui::Bevel::Lowered);
     cells = ui::fillTableBlocks(firstBlock, secondBlock, style);
 
-    commandsPanel = ui::makePanel(this, QStringLiteral("Panel2"), {0, 437, 793, 49}, ui::Bevel::Lowered);
+    commandsPanel = form.Panel2;
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
-    calculateButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"),
-                                     QString::fromUtf8(workflow::calculateCommand), {8, 7, 361, 35});
-    showChartButton = ui::makeButton(commandsPanel, QStringLiteral("Button2"),
-                                     QString::fromUtf8(workflow::showChartCommand), {384, 7, 137, 35});
-    resetButton = ui::makeButton(commandsPanel, QStringLiteral("Button4"), QString::fromUtf8(workflow::resetCommand),
-                                 {536, 7, 145, 35});
-    closeButton = ui::makeButton(commandsPanel, QStringLiteral("Button3"), QString::fromUtf8(workflow::closeCommand),
-                                 {696, 7, 89, 35});
+    calculateButton = form.Button1;
+    showChartButton = form.Button2;
+    resetButton = form.Button4;
+    closeButton = form.Button3;
+    const std::array<std::pair<QPushButton*, const char*>, 4> commands = {
+        {{calculateButton, workflow::calculateCommand},
+         {showChartButton, workflow::showChartCommand},
+         {resetButton, workflow::resetCommand},
+         {closeButton, workflow::closeCommand}}};
+    for (const auto& [button, caption] : commands) {
+        button->setText(QString::fromUtf8(caption));
+        ui::makeClickable(button);
+    }
     showChartButton->setEnabled(false);
-    // The keyboard order is the designer's: Close comes before Reset.
-    setTabOrder(calculateButton, showChartButton);
-    setTabOrder(showChartButton, closeButton);
-    setTabOrder(closeButton, resetButton);
+    // The cells, above the commands, are reached first.
+    ui::moveToEndOfTabOrder(commandsPanel);
 
     ui::hideOnEscape(this);
     copyTableAction = ui::addCopyTableCommand(this);

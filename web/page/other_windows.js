@@ -5,7 +5,8 @@
 
 const tableWindowControls = {};
 
-// The two blocks, Panel1 above Panel3, placed by `placeBlock(node, name)`.
+// The two blocks, Panel1 above Panel3, each placed where its window's form puts
+// it by `placeBlock(node, name)`; the headers and cells in them are made here.
 function buildTableBlocks(parent, texts, placeBlock, style, cellsOut) {
     for (const [blockIndex, name] of [[0, "Panel1"], [1, "Panel3"]]) {
         const firstRow = blockIndex * 10;
@@ -63,19 +64,17 @@ function moveThroughCells(cells) {
 }
 
 function buildTableWindow(texts) {
-    const window_ = makeWindow("Form2", captions.tableWindowTitle, [793, 486], {icon: motorcharPictures.table});
+    const window_ = makeWindow("Form2", captions.tableWindowTitle, designedSize("Form2"), {icon: motorcharPictures.table});
     const cells = [];
-    buildTableBlocks(window_.body, texts, (node, name) => placed(node, [0, name === "Panel1" ? 0 : 217, 793, 217]),
-                     {rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41,
-                      firstColumnX: 72, columnStep: 72}, cells);
-    const panel2 = placed(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), [0, 437, 793, 49]);
-    const calculate = button("Form2-Button1", captions.calculateCommand, [8, 7, 361, 35],
+    buildTableBlocks(window_.body, texts, (node, name) => placedAs(node, "Form2", name),
+                     {rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41, firstColumnX: 72, columnStep: 72}, cells);
+    const panel2 = placedAs(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), "Form2", "Panel2");
+    const calculate = button("Form2-Button1", captions.calculateCommand, ["Form2", "Button1"],
                              () => raise(EVENT.Calculate, {after: () => announce(captions.tableCalculated)}));
-    const showChart = button("Form2-Button2", captions.showChartCommand, [384, 7, 137, 35], () => showWindow(windows.Form3));
-    const reset = button("Form2-Button4", captions.resetCommand, [536, 7, 145, 35], () => raise(EVENT.Reset));
-    const close = button("Form2-Button3", captions.closeCommand, [696, 7, 89, 35], () => hideWindow(window_));
-    // The keyboard order is the designer's: Close comes before Reset.
-    panel2.append(calculate, showChart, close, reset);
+    const showChart = button("Form2-Button2", captions.showChartCommand, ["Form2", "Button2"], () => showWindow(windows.Form3));
+    const reset = button("Form2-Button4", captions.resetCommand, ["Form2", "Button4"], () => raise(EVENT.Reset));
+    const close = button("Form2-Button3", captions.closeCommand, ["Form2", "Button3"], () => hideWindow(window_));
+    panel2.append(...inTabOrder("Form2", {Button1: calculate, Button2: showChart, Button3: close, Button4: reset}));
     window_.body.append(panel2);
     window_.body.addEventListener("keydown", copyTableKeys);
     window_.body.addEventListener("contextmenu", copyTableMenu);
