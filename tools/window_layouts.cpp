@@ -8,6 +8,8 @@
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/report_title_window.h"
+#include "ui/windows/solution_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -28,23 +30,23 @@ QWidget* clientArea(QWidget* window)
     return window;
 }
 
+QJsonObject described(const QRect& box, const QFont& font)
+{
+    return {{QStringLiteral("box"), QJsonArray{box.x(), box.y(), box.width(), box.height()}},
+            {QStringLiteral("font"), QJsonObject{{QStringLiteral("family"), font.family()},
+                                                 {QStringLiteral("pixelSize"), font.pixelSize()},
+                                                 {QStringLiteral("bold"), font.bold()}}}};
+}
+
 QJsonObject layout(QWidget* window)
 {
     QWidget* client = clientArea(window);
     QJsonObject controls;
     for (QWidget* control : client->findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || controls.contains(control->objectName()))
-            continue;
-        const QRect box = control->geometry();
-        const QFont font = control->font();
-        controls.insert(control->objectName(),
-                        QJsonObject{{QStringLiteral("box"), QJsonArray{box.x(), box.y(), box.width(), box.height()}},
-                                    {QStringLiteral("font"), QJsonObject{{QStringLiteral("family"), font.family()},
-                                                                         {QStringLiteral("pixelSize"), font.pixelSize()},
-                                                                         {QStringLiteral("bold"), font.bold()}}}});
+        if (!control->objectName().isEmpty() && !controls.contains(control->objectName()))
+            controls.insert(control->objectName(), described(control->geometry(), control->font()));
     }
-    controls.insert(QStringLiteral("client"), QJsonObject{{QStringLiteral("box"),
-                                                           QJsonArray{0, 0, client->width(), client->height()}}});
+    controls.insert(QStringLiteral("client"), described({0, 0, client->width(), client->height()}, client->font()));
     // The keyboard's stops in the order Tab reaches them, whether or not available now.
     QJsonArray tabOrder;
     for (QWidget* next = client->nextInFocusChain(); next != client; next = next->nextInFocusChain())
@@ -59,10 +61,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     ui::MotorApplication program;
+    ReportTitleWindow reportTitle(&program.mainWindow());
     QJsonObject windows;
-    for (QWidget* window : std::initializer_list<QWidget*>{&program.mainWindow(), &program.tableWindow(),
-                                                           &program.chartWindow(), &program.aboutWindow(),
-                                                           &program.helpWindow(), &program.summarySheet()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             &program.mainWindow(), &program.tableWindow(), &program.chartWindow(), &program.aboutWindow(),
+             &program.helpWindow(), &program.summarySheet(), &program.solutionWindow(), &reportTitle}) {
         window->ensurePolished();
         windows.insert(window->objectName(), layout(window));
     }

@@ -1,28 +1,34 @@
 """The windows' Designer forms (ui/forms/*.ui), from which the desktop builds
 its windows, as the page's data: for each window (by its objectName), each
-control's box relative to its parent, its font as the form states it, its
-label's buddy, and the window's tab order. The page places its controls by
-these; no window's rectangle is written in the page's scripts."""
+control's box relative to its parent, its font (the form's own or the one it
+inherits), its label's buddy, the form's dynamic properties (a table's grid,
+where a window opens), and the window's tab order. The page places its
+controls by these; no window's rectangle is written in the page's scripts.
+
+A control marked "desktopOnly" (the worked solution's Close button: the
+page's windows close by their title bar) is left out with its children."""
 
 import json
 import pathlib
 import xml.etree.ElementTree as ElementTree
 
 
-def rectangle(widget):
-    """[x, y, width, height]; a central widget, which has no geometry, is its fixed size at the origin."""
+def rectangle(widget, parent):
+    """[x, y, width, height]; a main window's central widget, which has no geometry, is its fixed
+    size at the origin; a control in one of Qt's layouts has none."""
     rect = widget.find("./property[@name='geometry']/rect")
     if rect is not None:
         return [int(rect.findtext(part)) for part in ("x", "y", "width", "height")]
     size = widget.find("./property[@name='maximumSize']/size")
-    if size is not None:
+    if size is not None and parent is not None and parent.get("class") == "QMainWindow":
         return [0, 0, int(size.findtext("width")), int(size.findtext("height"))]
     return None
 
 
-def font(widget):
-    """What the form states: the family and weight from the font, the size from "pixelSize"."""
-    stated = {}
+def font(widget, inherited):
+    """What the form states, over what the control inherits: the family and weight from
+    the font, the size from "pixelSize"."""
+    stated = dict(inherited or {})
     family = widget.findtext("./property[@name='font']/font/family")
     if family:
         stated["family"] = family
@@ -35,20 +41,64 @@ def font(widget):
     return stated or None
 
 
-def control(widget):
+def value(element):
+    """A dynamic property's value: a number, a flag, a list of texts, a point or a size as [x, y] or [width, height]."""
+    kind = element.tag
+    if kind == "number":
+        return int(element.text)
+    if kind == "bool":
+        return element.text == "true"
+    if kind == "stringlist":
+        return [text.text for text in element.iterfind("string")]
+    if kind == "point":
+        return [int(element.findtext("x")), int(element.findtext("y"))]
+    if kind == "size":
+        return [int(element.findtext("width")), int(element.findtext("height"))]
+    raise ValueError(f"a dynamic property of a kind the page does not read: {kind}")
+
+
+def dynamic_properties(widget):
+    return {stated.get("name"): value(stated[0]) for stated in widget.iterfind("./property[@stdset='0']")
+            if stated.get("name") not in ("pixelSize", "desktopOnly")}
+
+
+def desktop_only(widget):
+    return widget.findtext("./property[@name='desktopOnly']/bool") == "true"
+
+
+def control(widget, parent, inherited_font):
     described = {"class": widget.get("class")}
-    for key, value in (("box", rectangle(widget)), ("font", font(widget)),
-                       ("buddy", widget.findtext("./property[@name='buddy']/cstring"))):
-        if value is not None:
-            described[key] = value
+    for key, found in (("box", rectangle(widget, parent)), ("font", font(widget, inherited_font)),
+                       ("buddy", widget.findtext("./property[@name='buddy']/cstring")),
+                       ("properties", dynamic_properties(widget) or None)):
+        if found is not None:
+            described[key] = found
     return described
+
+
+def children(widget):
+    """The controls directly in `widget`, whether placed by geometry or in its layouts."""
+    for child in widget:
+        if child.tag == "widget":
+            yield child
+        elif child.tag in ("layout", "item"):
+            yield from children(child)
+
+
+def controls(widget, inherited_font):
+    for child in children(widget):
+        if desktop_only(child):
+            continue
+        described = control(child, widget, inherited_font)
+        yield child.get("name"), described
+        yield from controls(child, described.get("font"))
 
 
 def form(path):
     root = ElementTree.parse(path).getroot()
     window = root.find("widget")
-    controls = {widget.get("name"): control(widget) for widget in window.iter("widget") if widget is not window}
-    return window.get("name"), {"window": control(window), "controls": controls,
+    described = control(window, None, None)
+    return window.get("name"), {"window": described, "controls": dict(controls(window, described.get("font"))),
                                 "tabOrder": [stop.text for stop in root.iterfind("./tabstops/tabstop")]}
 
 

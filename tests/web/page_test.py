@@ -583,14 +583,17 @@ class BrowserPage(PageInBrowser):
     def test_every_designed_control_stands_where_the_desktop_draws_it(self):
         """Every control of the windows' Designer forms, as the page laid it
         out, against the desktop's windows built from the same forms: its box
-        in its parent, its font, and the keyboard's order. (The page places a
-        control inside its parent's border, the desktop from the parent's
-        outer edge: both take the form's numbers as they stand.)"""
+        in its parent (where the form places it: a control in one of Qt's
+        layouts, the page lays out in its own way), its font, each window's
+        size, and the keyboard's order. (The page places a control inside its
+        parent's border, the desktop from the parent's outer edge: both take
+        the form's numbers as they stand.)"""
         run = subprocess.run([str(LAYOUTS)], env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, check=True,
                              capture_output=True, text=True)
         desktop_layouts = json.loads(run.stdout)
         page_layouts = self.driver.execute_script("""
             const layouts = {};
+            openReportTitleWindow(); // made when first opened
             for (const [form, {controls}] of Object.entries(motorcharForms)) {
                 const root = document.getElementById(form);
                 if (windows[form])
@@ -612,20 +615,25 @@ class BrowserPage(PageInBrowser):
                 const names = new Map([...client.querySelectorAll("[id]")].map(node => [node, node.id.replace(`${form}-`, "")]));
                 const tabOrder = [...client.querySelectorAll("*")].filter(node => node.tabIndex >= 0 && controls[names.get(node)])
                                                                .map(node => names.get(node));
-                layouts[form] = {controls: laidOut, tabOrder};
+                const {width, height} = client.getBoundingClientRect();
+                layouts[form] = {controls: laidOut, tabOrder, size: [width, height]};
             }
             return layouts;""")
-        self.assertIn("Form1", page_layouts)
+        forms = self.driver.execute_script("return motorcharForms")
+        self.assertEqual(sorted(page_layouts), sorted(desktop_layouts), "every window is described by a form")
         for form, page in page_layouts.items():
-            desktop = desktop_layouts[form]
-            designed = self.driver.execute_script("return Object.keys(motorcharForms[arguments[0]].controls)", form)
+            desktop, designed = desktop_layouts[form], forms[form]["controls"]
             with self.subTest(form=form):
                 self.assertEqual(sorted(page["controls"]), sorted(designed), "every designed control is on the page")
                 self.assertEqual(page["tabOrder"], [name for name in desktop["tabOrder"] if name in designed])
+                # A window laid out by Qt's layouts opens on the page at the size its form states for it.
+                page_size = forms[form]["window"].get("properties", {}).get("pageSize")
+                self.assertEqual(page["size"], page_size or desktop["controls"]["client"]["box"][2:])
             for name, control in page["controls"].items():
                 with self.subTest(form=form, control=name):
-                    self.assertEqual(control["box"], desktop["controls"][name]["box"])
-                    if "font" in desktop["controls"][name]:
+                    if "box" in designed[name]:
+                        self.assertEqual(control["box"], desktop["controls"][name]["box"])
+                    if "font" in designed[name]:
                         self.assertEqual(control["font"], desktop["controls"][name]["font"])
 
     def test_exit_ends_the_work_and_says_the_tab_can_be_closed(self):

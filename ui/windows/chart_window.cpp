@@ -6,6 +6,7 @@
 #include "ui/window_icons.h"
 #include "ui/windows/chart_explainer.h"
 #include "ui/windows/controls.h"
+#include "ui_chart_window.h"
 #include "workflow/window_texts.h"
 
 #include <QApplication>
@@ -124,17 +125,16 @@ private:
 
 ChartWindow::ChartWindow()
 {
-    setObjectName(QStringLiteral("Form3"));
+    Ui::ChartWindowForm form;
+    form.setupUi(this);
+    // The chart's size is its layout's (chart/chart_style.h), which the report's figure follows too.
     ui::makeFixedWindow(this, QString::fromUtf8(workflow::chartWindowTitle), {chart::chartWidth, chart::chartHeight});
     setWindowIcon(ui::chartIcon());
 
-    plot = new output::CharacteristicPlot(this);
-    plot->setObjectName(QStringLiteral("Chart1"));
+    plot = form.Chart1; // a keyboard stop, for the chart's menu
     plot->setGeometry(0, 0, chart::chartWidth, chart::chartHeight);
     markers = plot->markers();
 
-    // The keyboard reaches the chart's menu.
-    plot->setFocusPolicy(Qt::StrongFocus);
     plot->setAccessibleName(QString::fromUtf8(workflow::chartTitle));
     plot->setAccessibleDescription(QString::fromUtf8(workflow::chartDescription));
     ui::hideOnEscape(this);

@@ -8,32 +8,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace ui {
-
-QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, Bevel bevel)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
-    panel->setLineWidth(bevel == Bevel::DoubleLowered ? 2 : 1);
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                  const QFont& font, const QColor& colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    setTextColour(label, colour);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    return label;
-}
 
 QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                       std::optional<QColor> textColour)
@@ -47,16 +23,6 @@ QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text,
     if (textColour)
         setTextColour(panel, *textColour);
     return panel;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(sansSerif(13));
-    makeClickable(button);
-    return button;
 }
 
 void setBackground(QWidget* widget, const QColor& colour)

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the six windows share: builders for the kinds of control they are
-// drawn with, each placed at its designer position and named with its
-// designer name, and the program's colours and font.
+// What the windows share beyond their forms: the table's text panels, named
+// with their designer names, shades, selectable values, the copy command,
+// and the program's colours and font.
 
 #include "output/look.h"
 #include "workflow/state.h"
@@ -17,7 +17,6 @@
 
 class QAction;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -33,23 +32,10 @@ using output::red;
 using output::sansSerif;
 using output::silver;
 
-enum class Bevel { Lowered, Raised, DoubleLowered };
-
-// A plain panel with a bevel.
-QFrame* makePanel(QWidget* parent, const QString& name, const QRect& geometry, Bevel bevel);
-
-// A label at its designer position, given room for its text rather than
-// measured: measuring every label of the hidden windows slows the start.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                  const QFont& font, const QColor& colour);
-
 // A raised panel showing centred text: the table entries. It takes its font
 // and background from its parent; `textColour` overrides the parent's.
 QLabel* makeTextPanel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                       std::optional<QColor> textColour = std::nullopt);
-
-// A push button with the hand cursor and the windows' 13-pixel text.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
 
 // Paints a control's background; a no-op when it already has that colour.
 void setBackground(QWidget* widget, const QColor& colour);

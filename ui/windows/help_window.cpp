@@ -3,6 +3,8 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/forms.h"
+#include "ui_help_window.h"
 #include "workflow/window_texts.h"
 
 #include <QApplication>
@@ -12,20 +14,14 @@
 
 HelpWindow::HelpWindow()
 {
-    setObjectName(QStringLiteral("Form5"));
-    ui::makeFixedWindow(this, QString::fromUtf8(workflow::helpWindowTitle), {536, 348});
+    Ui::HelpWindowForm form;
+    form.setupUi(this);
+    ui::applyPixelSizes(this);
+    ui::makeFixedWindow(this, QString::fromUtf8(workflow::helpWindowTitle), size());
     setWindowIcon(ui::helpIcon());
 
-    text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("Memo1"));
-    text->setGeometry(0, 0, 536, 348);
-    text->setReadOnly(true);
-    // The keyboard moves through the text and selects; the mouse does not.
-    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setFont(ui::sansSerif(13));
+    // Read-only: the keyboard moves through the text and selects, the mouse does not.
+    text = form.Memo1;
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     palette.setColor(QPalette::Text, ui::green);

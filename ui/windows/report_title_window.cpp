@@ -1,7 +1,8 @@
 #include "ui/windows/report_title_window.h"
 
 #include "ui/window_icons.h"
-#include "ui/windows/controls.h"
+#include "ui/windows/forms.h"
+#include "ui_report_title_window.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,11 +12,13 @@
 
 ReportTitleWindow::ReportTitleWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ReportTitleWindow"));
+    // The form lays out the window; the rows, one a field, are made here.
+    Ui::ReportTitleWindowForm form;
+    form.setupUi(this);
+    ui::applyPixelSizes(this);
     setWindowTitle(QString::fromUtf8(report::reportTitleWindowTitle));
     setWindowIcon(ui::programIcon());
 
-    auto* form = new QFormLayout;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const report::ReportTitleField& field = report::reportTitleFields[i];
         fields[i] = new QLineEdit(this);
@@ -24,16 +27,12 @@ ReportTitleWindow::ReportTitleWindow(QWidget* parent) : QDialog(parent)
         // The label names its field, for the eye and for a screen reader.
         auto* label = new QLabel(QString::fromUtf8(field.label) + QLatin1Char(':'), this);
         label->setBuddy(fields[i]);
-        form->addRow(label, fields[i]);
+        form.fields->addRow(label, fields[i]);
     }
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    setFont(ui::sansSerif(13));
+    form.layout->addWidget(buttons);
 }
 
 void ReportTitleWindow::showTitle(const report::ReportTitle& title)

@@ -3,48 +3,36 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/window_icons.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/forms.h"
+#include "ui_solution_window.h"
 #include "workflow/window_texts.h"
 
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-namespace {
-
-// Room for about fifteen steps of some ninety characters: the usual
-// solution fits without wrapping before its lines are known.
-constexpr QSize startingSize{780, 430};
-constexpr int commandsHeight = 49;
-
-} // namespace
-
 SolutionWindow::SolutionWindow()
 {
-    setObjectName(QStringLiteral("SolutionWindow"));
+    // The form's size has room for about fifteen steps of some ninety
+    // characters: the usual solution fits without wrapping before its lines are known.
+    Ui::SolutionWindowForm form;
+    form.setupUi(this);
+    ui::applyPixelSizes(this);
     setWindowTitle(QString::fromUtf8(workflow::solutionWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ui::programIcon());
-    resize(startingSize);
 
-    text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("SolutionText"));
-    text->setReadOnly(true);
     // A caret the arrows move, line by line, for a screen reader to follow;
-    // the mouse selects as in any document.
-    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text->setTabChangesFocus(true);
-    // A step wraps only where the window is too narrow for it.
-    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setFont(ui::sansSerif(16));
+    // the mouse selects as in any document. A step wraps only where the
+    // window is too narrow for it.
+    text = form.SolutionText;
     text->document()->setDocumentMargin(8);
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -52,22 +40,11 @@ SolutionWindow::SolutionWindow()
     text->setPalette(palette);
     text->setAccessibleName(QString::fromUtf8(workflow::solutionWindowTitle));
 
-    QFrame* commandsPanel = ui::makePanel(this, QStringLiteral("Panel2"), {}, ui::Bevel::Lowered);
-    commandsPanel->setFixedHeight(commandsHeight);
+    commandsPanel = form.Panel2;
     commandsPanel->setAccessibleName(QString::fromUtf8(workflow::commandsPanelName));
-    closeButton = ui::makeButton(commandsPanel, QStringLiteral("Button1"), QString::fromUtf8(workflow::closeCommand),
-                                 {});
-    closeButton->setFixedSize(89, 35);
-    auto* commands = new QHBoxLayout(commandsPanel);
-    commands->setContentsMargins(8, 7, 8, 7);
-    commands->addStretch();
-    commands->addWidget(closeButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(text);
-    layout->addWidget(commandsPanel);
+    closeButton = form.Button1;
+    closeButton->setText(QString::fromUtf8(workflow::closeCommand));
+    ui::makeClickable(closeButton);
 
     setFocusProxy(text);
     ui::hideOnEscape(this);
@@ -99,7 +76,7 @@ void SolutionWindow::fitLines()
     const int lines = text->document()->blockCount();
     QSize wanted(widest + margins,
                  lines * metrics.lineSpacing() + 2 * int(text->document()->documentMargin()) + 2 * text->frameWidth()
-                     + commandsHeight + 2 + metrics.lineSpacing());
+                     + commandsPanel->minimumHeight() + layout()->spacing() + metrics.lineSpacing());
     if (const QScreen* screen = this->screen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     const QSize grown = size().expandedTo(wanted);

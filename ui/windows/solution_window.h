@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -24,5 +25,7 @@ public:
     QPushButton* closeButton;
 
 private:
+    QFrame* commandsPanel;
+
     void fitLines();
 };

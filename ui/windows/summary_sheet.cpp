@@ -52,7 +52,7 @@ SummarySheet::SummarySheet()
     setWindowIcon(ui::programIcon());
     // Its caption is the table window's: the description tells them apart.
     setAccessibleDescription(QString::fromUtf8(workflow::summarySheetDescription));
-    move(41, 66);
+    move(property("screenPosition").toPoint());
     ui::setBackground(this, Qt::white);
 
     sheetBox = form.GroupBox1;
@@ -79,7 +79,7 @@ SummarySheet::SummarySheet()
 
     firstBlock = form.Panel1;
     secondBlock = form.Panel3;
-    const ui::TableBlockStyle style{{9, 34, 59, 84}, 9, 25, 66, 66, font(), Qt::black, Qt::black, QColor(Qt::white)};
+    const ui::TableBlockStyle style{ui::designedTableGrid(this), font(), Qt::black, Qt::black, QColor(Qt::white)};
     cells = ui::fillTableBlocks(firstBlock, secondBlock, style);
 
     // The values can be selected with the mouse and copied; a right click

@@ -6,13 +6,15 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace ui {
 namespace {
 
-constexpr int headerX = 8, headerWidth = 57, cellWidth = 65, columnsPerBlock = 10;
+constexpr int columnsPerBlock = 10;
 constexpr int toolTipMs = 2500;
 
 constexpr const auto& rowHeaders = workflow::tableRowHeaders;
@@ -27,6 +29,7 @@ constexpr int headersPerBlock = static_cast<int>(rowHeaders.size()) + columnsPer
 // in the cells' order.
 void fillBlock(QFrame* block, std::size_t firstCell, const TableBlockStyle& style, QLabel** cells)
 {
+    const TableGrid& grid = style.grid;
     markAsTableBlock(block);
     const std::size_t firstRow = firstCell / 3 + 1;
     block->setAccessibleName(QString::fromStdString(workflow::tableBlockName(firstRow, firstRow + columnsPerBlock - 1)));
@@ -38,7 +41,7 @@ void fillBlock(QFrame* block, std::size_t firstCell, const TableBlockStyle& styl
         // Placed in the table before its text is set: setting it already asks
         // for the accessible interface when a screen reader listens.
         QLabel* header = makeTextPanel(block, panelName(number++), QString(),
-                                       {headerX, style.rowY[r], headerWidth, style.rowHeight}, style.rowHeaderText);
+                                       {grid.rowHeaderX, grid.rowY[r], grid.rowHeaderWidth, grid.rowHeight}, style.rowHeaderText);
         placeInTableBlock(header, static_cast<int>(r), 0);
         header->setText(QString::fromUtf8(rowHeaders[r].text));
         header->setToolTip(QString::fromUtf8(rowHeaders[r].toolTip));
@@ -49,7 +52,7 @@ void fillBlock(QFrame* block, std::size_t firstCell, const TableBlockStyle& styl
     for (int j = 0; j < columnsPerBlock; ++j) {
         const QString slip = QString::fromStdString(workflow::slipHeader(firstRow + static_cast<std::size_t>(j)));
         QLabel* header = makeTextPanel(block, panelName(number++), QString(),
-                      {style.firstColumnX + style.columnStep * j, style.headerRowY, cellWidth, style.rowHeight},
+                      {grid.firstColumnX + grid.columnStep * j, grid.headerRowY, grid.cellWidth, grid.rowHeight},
                       style.slipHeaderText);
         placeInTableBlock(header, 0, j + 1);
         header->setText(slip);
@@ -59,8 +62,8 @@ void fillBlock(QFrame* block, std::size_t firstCell, const TableBlockStyle& styl
     for (int j = 0; j < columnsPerBlock; ++j) {
         for (int q = 0; q < 3; ++q) {
             QLabel* entry = makeTextPanel(block, QString::fromStdString(workflow::cellName(cell)), QString(),
-                                          {style.firstColumnX + style.columnStep * j, style.rowY[1 + q], cellWidth,
-                                           style.rowHeight});
+                                          {grid.firstColumnX + grid.columnStep * j, grid.rowY[1 + q], grid.cellWidth,
+                                           grid.rowHeight});
             placeInTableBlock(entry, q + 1, j + 1);
             entry->setAccessibleName(cellAccessibleName(cell++, {}));
             *cells++ = entry;
@@ -123,6 +126,16 @@ private:
 };
 
 } // namespace
+
+TableGrid designedTableGrid(const QWidget* form)
+{
+    const auto number = [form](const char* name) { return form->property(name).toInt(); };
+    const QStringList rows = form->property("rowY").toStringList();
+    Q_ASSERT(rows.size() == 4);
+    return {{rows[0].toInt(), rows[1].toInt(), rows[2].toInt(), rows[3].toInt()},
+            number("headerRowY"), number("rowHeight"), number("firstColumnX"), number("columnStep"),
+            number("rowHeaderX"), number("rowHeaderWidth"), number("cellWidth")};
+}
 
 std::array<QLabel*, workflow::cellCount> fillTableBlocks(QFrame* firstBlock, QFrame* secondBlock,
                                                          const TableBlockStyle& style)

@@ -21,12 +21,26 @@ class QWidget;
 
 namespace ui {
 
-struct TableBlockStyle {
+// Where a block's headers and cells stand in it, the same in both blocks.
+// Each window's form states its grid as dynamic properties of its own
+// (rowY, headerRowY, rowHeight, firstColumnX, columnStep, rowHeaderX,
+// rowHeaderWidth, cellWidth), which the page reads too.
+struct TableGrid {
     std::array<int, 4> rowY; // S, W, n, M
     int headerRowY;          // the slip headers
     int rowHeight;
     int firstColumnX;
     int columnStep;
+    int rowHeaderX;
+    int rowHeaderWidth;
+    int cellWidth;
+};
+
+// The grid that `form`, a window built from its Designer form, states.
+TableGrid designedTableGrid(const QWidget* form);
+
+struct TableBlockStyle {
+    TableGrid grid;
     QFont font;
     QColor rowHeaderText;
     QColor slipHeaderText;

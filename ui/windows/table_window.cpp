@@ -25,8 +25,7 @@ TableWindow::TableWindow()
 
     firstBlock = form.Panel1;
     secondBlock = form.Panel3;
-    const ui::TableBlockStyle style{{16, 65, 113, 161}, 17, 41, 72, 72, firstBlock->font(),
-                                    ui::red, ui::blue, std::nullopt};
+    const ui::TableBlockStyle style{ui::designedTableGrid(this), firstBlock->font(), ui::red, ui::blue, std::nullopt};
     cells = ui::fillTableBlocks(firstBlock, secondBlock, style);
 
     commandsPanel = form.Panel2;

@@ -36,10 +36,8 @@ function designed(form, name) {
     return control;
 }
 
-// The node where the form puts the control `name`, in its font.
-function placedAs(node, form, name) {
-    const {box, font} = designed(form, name);
-    placed(node, box);
+// The node in a font as a form states it: family, size in pixels, weight.
+function inFont(node, font) {
     if (font?.family)
         node.style.fontFamily = `"${font.family}", sans-serif`;
     if (font?.pixelSize)
@@ -49,9 +47,30 @@ function placedAs(node, form, name) {
     return node;
 }
 
-// A window's client area, [width, height], as its form gives it.
+// The node where the form puts the control `name`, in its font; a control
+// that one of Qt's layouts places takes only its font from the form.
+function placedAs(node, form, name) {
+    const {box, font} = designed(form, name);
+    if (box)
+        placed(node, box);
+    return inFont(node, font);
+}
+
+// A window's client area, [width, height], as its form gives it. A window
+// that Qt's layouts lay out states its size on the page as "pageSize": the
+// page's windows do not grow with their layouts.
 function designedSize(form) {
-    return motorcharForms[form].window.box.slice(2);
+    const {box, properties} = motorcharForms[form].window;
+    return properties?.pageSize ?? box.slice(2);
+}
+
+// A value that a window's form states as a dynamic property: where the
+// window opens, its table's grid.
+function designedProperty(form, name) {
+    const value = motorcharForms[form].window.properties?.[name];
+    if (value === undefined)
+        throw new Error(`${form} states no ${name}`);
+    return value;
 }
 
 // The nodes, given by their controls' names, in the form's keyboard order.
@@ -68,13 +87,9 @@ function caption(text) {
     return at < 0 ? [plain] : [plain.slice(0, at), element("u", {text: plain[at]}), plain.slice(at + 1)];
 }
 
-// A push button at `geometry`, or where a form puts it: [form, name].
-function button(name, text, geometry, onClick) {
-    const node = element("button", {id: name, type: "button", class: "push-button"});
-    if (typeof geometry[0] === "string")
-        placedAs(node, ...geometry);
-    else
-        placed(node, geometry);
+// A push button where a form puts it: [form, name].
+function button(name, text, [form, designedName], onClick) {
+    const node = placedAs(element("button", {id: name, type: "button", class: "push-button"}), form, designedName);
     node.append(...caption(text));
     node.addEventListener("click", onClick);
     return node;

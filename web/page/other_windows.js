@@ -5,29 +5,38 @@
 
 const tableWindowControls = {};
 
-// The two blocks, Panel1 above Panel3, each placed where its window's form puts
-// it by `placeBlock(node, name)`; the headers and cells in them are made here.
-function buildTableBlocks(parent, texts, placeBlock, style, cellsOut) {
+// The table's grid as the window's form states it (see ui/windows/table_blocks.h).
+function designedTableGrid(form) {
+    const grid = {rowY: designedProperty(form, "rowY").map(Number)};
+    for (const name of ["headerRowY", "rowHeight", "firstColumnX", "columnStep", "rowHeaderX", "rowHeaderWidth", "cellWidth"])
+        grid[name] = designedProperty(form, name);
+    return grid;
+}
+
+// The two blocks, Panel1 above Panel3, each placed where the window's form
+// puts it; the headers and cells in them are made here, on the form's grid.
+function buildTableBlocks(parent, texts, form, cellsOut) {
+    const grid = designedTableGrid(form);
     for (const [blockIndex, name] of [[0, "Panel1"], [1, "Panel3"]]) {
         const firstRow = blockIndex * 10;
-        const block = placeBlock(element("div", {id: name, class: "panel lowered table-block",
-                                                 role: "table", "aria-label": texts.tableBlockNames[blockIndex]}), name);
+        const block = placedAs(element("div", {id: name, class: "panel lowered table-block",
+                                               role: "table", "aria-label": texts.tableBlockNames[blockIndex]}), form, name);
         const rows = texts.tableRowHeaders.map((header, r) => {
             const row = element("div", {role: "row", class: "table-row"});
             row.append(placed(element("div", {role: "rowheader", class: "text-panel row-header", title: header.toolTip,
                                               "aria-label": `${header.text}: ${header.toolTip}`, text: header.text}),
-                              [8, style.rowY[r], 57, style.rowHeight]));
+                              [grid.rowHeaderX, grid.rowY[r], grid.rowHeaderWidth, grid.rowHeight]));
             return row;
         });
         for (let j = 0; j < 10; ++j) {
-            const x = style.firstColumnX + style.columnStep * j;
+            const x = grid.firstColumnX + grid.columnStep * j;
             const slip = texts.slipHeaders[firstRow + j];
             rows[0].append(placed(element("div", {role: "columnheader", class: "text-panel slip-header", "aria-label": `S = ${slip}`, text: slip}),
-                                  [x, style.headerRowY, 65, style.rowHeight]));
+                                  [x, grid.headerRowY, grid.cellWidth, grid.rowHeight]));
             for (let q = 0; q < 3; ++q) {
                 const index = 3 * (firstRow + j) + q;
                 const cell = placed(element("div", {role: "cell", class: "text-panel cell", "data-cell": index}),
-                                    [x, style.rowY[1 + q], 65, style.rowHeight]);
+                                    [x, grid.rowY[1 + q], grid.cellWidth, grid.rowHeight]);
                 rows[1 + q].append(cell);
                 cellsOut[index] = cell;
             }
@@ -66,8 +75,7 @@ function moveThroughCells(cells) {
 function buildTableWindow(texts) {
     const window_ = makeWindow("Form2", captions.tableWindowTitle, designedSize("Form2"), {icon: motorcharPictures.table});
     const cells = [];
-    buildTableBlocks(window_.body, texts, (node, name) => placedAs(node, "Form2", name),
-                     {rowY: [16, 65, 113, 161], headerRowY: 17, rowHeight: 41, firstColumnX: 72, columnStep: 72}, cells);
+    buildTableBlocks(window_.body, texts, "Form2", cells);
     const panel2 = placedAs(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), "Form2", "Panel2");
     const calculate = button("Form2-Button1", captions.calculateCommand, ["Form2", "Button1"],
                              () => raise(EVENT.Calculate, {after: () => announce(captions.tableCalculated)}));
@@ -92,7 +100,8 @@ function buildTableWindow(texts) {
 const sheetControls = {};
 
 function buildSummarySheet(texts) {
-    const window_ = makeWindow("Form6", captions.tableWindowTitle, designedSize("Form6"), {icon: motorcharPictures.motor, position: [41, 66]});
+    const window_ = makeWindow("Form6", captions.tableWindowTitle, designedSize("Form6"),
+                               {icon: motorcharPictures.motor, position: designedProperty("Form6", "screenPosition")});
     window_.frame.setAttribute("aria-description", captions.summarySheetDescription);
     window_.body.classList.add("sheet");
     const box = placedAs(element("div", {id: "Form6-GroupBox1", class: "sheet-box", role: "group", "aria-labelledby": "Form6-Caption"},
@@ -114,8 +123,7 @@ function buildSummarySheet(texts) {
                             "Form6", `Label${i + 1}`)));
     window_.body.append(box);
     const cells = [];
-    buildTableBlocks(window_.body, texts, (node, name) => placedAs(node, "Form6", name),
-                     {rowY: [9, 34, 59, 84], headerRowY: 9, rowHeight: 25, firstColumnX: 66, columnStep: 66}, cells);
+    buildTableBlocks(window_.body, texts, "Form6", cells);
     sheetControls.cells = cells;
     window_.body.addEventListener("keydown", copyTableKeys);
     window_.body.addEventListener("contextmenu", copyTableMenu);
@@ -131,9 +139,11 @@ const solutionControls = {};
 // keyboard and screen readers go through line by line and from which any
 // part can be selected and copied.
 function buildSolutionWindow() {
-    const window_ = makeWindow("SolutionWindow", captions.solutionWindowTitle, [760, 400], {icon: motorcharPictures.table});
-    const text = element("textarea", {id: "SolutionText", class: "solution-text", readonly: true, wrap: "soft",
-                                      spellcheck: "false", "aria-label": captions.solutionWindowTitle});
+    const window_ = makeWindow("SolutionWindow", captions.solutionWindowTitle, designedSize("SolutionWindow"),
+                               {icon: motorcharPictures.table});
+    const text = placedAs(element("textarea", {id: "SolutionText", class: "solution-text", readonly: true, wrap: "soft",
+                                               spellcheck: "false", "aria-label": captions.solutionWindowTitle}),
+                          "SolutionWindow", "SolutionText");
     window_.body.append(text);
     window_.onShow = () => text.focus();
     solutionControls.text = text;
@@ -155,20 +165,22 @@ function showSolution(lines) {
 // ---------------------------------------------------------------- help and about
 
 function buildHelpWindow(texts) {
-    const window_ = makeWindow("Form5", captions.helpWindowTitle, [536, 348], {icon: motorcharPictures.help});
-    const memo = element("textarea", {id: "Memo1", class: "memo", readonly: true, "aria-label": captions.helpTextName});
+    const window_ = makeWindow("Form5", captions.helpWindowTitle, designedSize("Form5"), {icon: motorcharPictures.help});
+    const memo = placedAs(element("textarea", {id: "Memo1", class: "memo", readonly: true, "aria-label": captions.helpTextName}),
+                          "Form5", "Memo1");
     memo.value = texts.helpText;
     window_.body.append(memo);
     window_.onShow = () => memo.focus();
 }
 
 function buildAboutWindow(texts) {
-    const window_ = makeWindow("Form4", captions.aboutWindowTitle, [390, 163]);
-    const panel = placed(element("div", {id: "Form4-Panel1", class: "panel lowered", role: "group", "aria-label": captions.aboutPanelName}), [0, 0, 390, 163]);
-    const emblem = element("img", {id: "Image1", alt: captions.emblemName});
-    panel.append(placed(emblem, [8, 8, 147, 142]));
-    const geometry = [[144, 8, 241, 33], [160, 40, 225, 33], [168, 72, 214, 33], [152, 104, 230, 17], [144, 120, 230, 17], [152, 136, 230, 17]];
-    texts.aboutLines.forEach((line, i) => panel.append(placed(element("p", {id: `Label${i + 1}`, class: "about-line", text: line}), geometry[i])));
+    const window_ = makeWindow("Form4", captions.aboutWindowTitle, designedSize("Form4"));
+    const panel = placedAs(element("div", {id: "Form4-Panel1", class: "panel lowered", role: "group", "aria-label": captions.aboutPanelName}),
+                           "Form4", "Panel1");
+    const emblem = placedAs(element("img", {id: "Image1", alt: captions.emblemName}), "Form4", "Image1");
+    panel.append(emblem);
+    texts.aboutLines.forEach((line, i) =>
+        panel.append(placedAs(element("p", {id: `Label${i + 1}`, class: "about-line", text: line}), "Form4", `Label${i + 1}`)));
     window_.body.append(panel);
     // The hosted page fetches the picture only when the window first opens.
     window_.onShow = () => {

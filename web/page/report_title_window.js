@@ -40,8 +40,10 @@ function openReportTitleWindow() {
 
 function buildReportTitleWindow() {
     const texts = pageTexts.reportTitle;
-    const window_ = makeWindow("ReportTitleWindow", texts.windowTitle, [560, 330], {icon: motorcharPictures.table});
+    const window_ = makeWindow("ReportTitleWindow", texts.windowTitle, designedSize("ReportTitleWindow"),
+                               {icon: motorcharPictures.table});
     window_.body.classList.add("report-title");
+    inFont(window_.body, motorcharForms.ReportTitleWindow.window.font);
     const form = element("form", {class: "report-title-fields"});
     for (const {key, label} of texts.fields) {
         const input = element("input", {id: `ReportTitle-${key}`, name: key, type: "text", class: "edit"});
