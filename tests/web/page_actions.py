@@ -144,8 +144,12 @@ class PageActions:
         return self.driver.execute_script("return document.getElementById('announcer').textContent")
 
     def downloaded(self, name):
-        path = pathlib.Path(self.downloads.name) / name
-        self.wait_for(path.exists, f"the download {name}")
+        """The file's bytes once Chromium has written it whole: it writes a
+        download under a name of its own (".crdownload") and renames it when
+        done, so none may be left in the folder."""
+        folder = pathlib.Path(self.downloads.name)
+        path = folder / name
+        self.wait_for(lambda: path.exists() and not any(folder.glob("*.crdownload")), f"the download {name}")
         return path.read_bytes()
 
     def calculate_15kw(self):
