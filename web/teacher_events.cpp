@@ -1,6 +1,6 @@
 // The teacher's tools of the page: a group's reports and answer key from
-// its class list, and new variants, made by the same classwork code as the
-// command line's `batch` and `variants`. The page reads the list, draws
+// its class list, its Moodle quiz, and new variants, made by the same code
+// as the command line's `batch`, `quiz` and `variants`. The page reads the list, draws
 // each report (as for "Зберігти як ...") and packs the files; every text
 // and number in them comes from here.
 //
@@ -13,6 +13,7 @@
 #include "classwork/variant_file.h"
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
+#include "quiz/quiz.h"
 #include "report/odf_text.h"
 #include "report/report_document.h"
 #include "report/report_layout.h"
@@ -144,6 +145,52 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_variants(const char* count, const cha
         return keep(textObject("file", variantsCsv(makeVariants(countRead, seedRead, format), decimalSeparator)));
     } catch (const std::exception& error) {
         return keep(errorJson(workflow::errorBoxText(error.what())));
+    }
+}
+
+// The quiz's options as the window first shows them, in the page's number
+// format: {"tolerance": "0,1", "slips": "0,10;0,30;0,60;1,00"}.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz_defaults(char decimalSeparator, const char* groupSeparator)
+{
+    const calc::NumberFormat format{decimalSeparator, groupSeparator};
+    return keep(web::JsonWriter()
+                    .open('{')
+                    .key("tolerance").string(quiz::tolerancePercentText(quiz::defaultTolerance(), format))
+                    .key("slips").string(quiz::slipRowsText(quiz::defaultSlipRows(), format))
+                    .close('}')
+                    .take());
+}
+
+// The Moodle quiz of the list (UTF-8 by now) as `motorchar quiz` writes it:
+// `kind` "randomised" or "students", `fileFormat` "xml" or "gift", the
+// tolerance in per cent and the slips as typed, in the page's number format.
+// {"file": "...", "failures": ["рядок 4: ..."], "summary": "2 з 30 рядків не розраховано"},
+// or {"error": "..."} as the command line says it.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz(const char* fileName, const char* text, int length, const char* kind,
+                                                const char* fileFormat, const char* tolerance, const char* slips,
+                                                char decimalSeparator, const char* groupSeparator)
+{
+    const calc::NumberFormat format{decimalSeparator, groupSeparator};
+    try {
+        quiz::QuizOptions options;
+        options.kind = std::string_view(kind) == "students" ? quiz::QuizKind::ownVariants : quiz::QuizKind::randomised;
+        options.format = std::string_view(fileFormat) == "gift" ? quiz::QuizFormat::gift : quiz::QuizFormat::moodleXml;
+        options.tolerance = quiz::readTolerance(tolerance, format);
+        options.slipRows = quiz::readSlipRows(slips, format);
+        std::vector<VariantRow> rows;
+        try {
+            rows = readVariants(std::string_view(text, std::size_t(length)));
+        } catch (const VariantFileError& error) {
+            return keep(errorJson(std::string(fileName) + ": " + error.what()));
+        }
+        const quiz::Quiz made = quiz::makeQuiz(rows, format, options);
+        web::JsonWriter json;
+        json.open('{').key("file").string(made.file).key("failures").open('[');
+        for (const std::string& failure : made.failures)
+            json.string(failure);
+        return keep(json.close(']').key("summary").string(made.summary).close('}').take());
+    } catch (const quiz::QuizError& error) {
+        return keep(errorJson(error.what()));
     }
 }
 

@@ -1,15 +1,22 @@
 "use strict";
 // "Варіанти для групи ...": the teacher's tools, as the command line's
-// `batch` and `variants` give them. The module reads the class list,
-// calculates each row, names its report and writes the answer key and the
-// variants (web/teacher_events.cpp); the page decodes the list's bytes,
-// draws each report as "Зберігти як ..." draws it, packs the files into one
-// ZIP and downloads it.
+// `batch`, `quiz` and `variants` give them. The module reads the class list,
+// calculates each row, names its report and writes the answer key, the
+// Moodle quiz and the variants (web/teacher_events.cpp); the page decodes
+// the list's bytes, draws each report as "Зберігти як ..." draws it, packs
+// the files into one ZIP and downloads it.
 
 const TEACHER = {
     entry: "Варіанти для &групи ...",
     title: "Варіанти для групи",
 };
+
+// The quizzes `motorchar quiz` writes: the kind of questions and the file's format.
+const QUIZ_KINDS = [
+    {value: "randomised xml", text: "Випадкові двигуни групи (Moodle XML)"},
+    {value: "students xml", text: "Свій двигун кожного студента (Moodle XML)"},
+    {value: "students gift", text: "Свій двигун кожного студента (GIFT)"},
+];
 
 const teacherControls = {};
 let teacherFile = null;
@@ -38,6 +45,14 @@ function buildTeacherWindow() {
                                    "aria-describedby": "Teacher-SeedHint"});
     const variants = element("button", {id: "Teacher-Variants", type: "button", class: "push-button"},
                              "Створити варіанти");
+    const quizDefaults = moduleJson("motorchar_quiz_defaults", ["number", "string"], formatArguments());
+    const quizKind = element("select", {id: "Teacher-QuizKind", class: "edit"},
+                             ...QUIZ_KINDS.map(({value, text}) => element("option", {value, text})));
+    const tolerance = element("input", {id: "Teacher-Tolerance", type: "text", class: "edit", value: quizDefaults.tolerance});
+    const slips = element("input", {id: "Teacher-Slips", type: "text", class: "edit", value: quizDefaults.slips,
+                                    "aria-describedby": "Teacher-QuizHint"});
+    const quiz = element("button", {id: "Teacher-Quiz", type: "button", class: "push-button", disabled: true},
+                         "Тест для Moodle ...");
     const progress = element("progress", {id: "Teacher-Progress", "aria-label": "Хід роботи", max: 1, value: 0});
     const status = element("p", {id: "Teacher-Status", role: "status", "aria-live": "polite"});
     const failures = element("ul", {id: "Teacher-Failures", "aria-label": "Рядки, які не розраховано", hidden: true});
@@ -57,6 +72,15 @@ function buildTeacherWindow() {
                         " Ще й звіти для редагування (.odt) з іменами студентів"),
                 reports),
         element("fieldset", {},
+                element("legend", {text: "Тест для Moodle"}),
+                element("label", {for: "Teacher-QuizKind", text: "Питання"}), quizKind,
+                element("label", {for: "Teacher-Tolerance", text: "Допуск, %"}), tolerance,
+                element("label", {for: "Teacher-Slips", text: "Ковзання для М"}), slips,
+                element("p", {id: "Teacher-QuizHint", class: "teacher-hint",
+                              text: "Зі списку групи вище, для імпорту в банк питань Moodle. Ковзання — з таблиці, "
+                                  + "через «;». Допуск — відносний, від правильної відповіді."}),
+                quiz),
+        element("fieldset", {},
                 element("legend", {text: "Нові варіанти"}),
                 element("label", {for: "Teacher-Count", text: "Кількість варіантів"}), count,
                 element("label", {for: "Teacher-Seed", text: "Початкове число"}), seed,
@@ -65,7 +89,7 @@ function buildTeacherWindow() {
                                   + "готовий список групи: допишіть студентів і створіть звіти."}),
                 variants),
         progress, status, failures);
-    Object.assign(teacherControls, {window_, list, listName, reports, documents, count, seed, variants, progress, status, failures});
+    Object.assign(teacherControls, {window_, list, listName, reports, documents, quiz, count, seed, variants, progress, status, failures});
 
     list.addEventListener("change", () => chooseClassList(list.files[0] || null));
     window_.frame.addEventListener("dragover", event => {
@@ -82,31 +106,32 @@ function buildTeacherWindow() {
         chooseClassList(event.dataTransfer.files[0]);
     });
     reports.addEventListener("click", () => teacherWork(() => makeReports(teacherFile)));
+    quiz.addEventListener("click", () => teacherWork(() => makeQuiz(teacherFile, quizKind.value, tolerance.value.trim(),
+                                                                   slips.value.trim())));
     variants.addEventListener("click", () => teacherWork(() => makeVariantsFile(count.value.trim(), seed.value.trim())));
     window_.onShow = () => list.focus();
 }
 
 function chooseClassList(file) {
     teacherFile = file;
-    teacherControls.reports.disabled = !file || teacherBusy;
+    teacherControls.reports.disabled = teacherControls.quiz.disabled = !file || teacherBusy;
     teacherControls.listName.textContent = file ? file.name : "файл не вибрано";
     teacherControls.status.textContent = "";
-    teacherControls.failures.hidden = true;
-    teacherControls.failures.replaceChildren();
+    showFailures([]);
 }
 
 // One piece of work at a time: the commands wait, the window says it is busy.
 async function teacherWork(work) {
-    const {window_, reports, variants} = teacherControls;
+    const {window_, reports, quiz, variants} = teacherControls;
     teacherBusy = true;
-    reports.disabled = variants.disabled = true;
+    reports.disabled = quiz.disabled = variants.disabled = true;
     window_.body.setAttribute("aria-busy", "true");
     try {
         await work();
     } finally {
         window_.body.removeAttribute("aria-busy");
         teacherBusy = false;
-        reports.disabled = !teacherFile;
+        reports.disabled = quiz.disabled = !teacherFile;
         variants.disabled = false;
     }
 }
@@ -167,8 +192,7 @@ function zipName(file) {
 // with their line and why.
 async function makeReports(file) {
     const {status, failures} = teacherControls;
-    failures.replaceChildren();
-    failures.hidden = true;
+    showFailures([]);
     const {text, note} = classListText(file, new Uint8Array(await file.arrayBuffer()));
     const opened = withModuleBytes(text, (at, length) => moduleJson(
         "motorchar_batch_open", ["string", "number", "number", "number", "string"], [file.name, at, length, ...formatArguments()]));
@@ -215,6 +239,35 @@ async function makeReports(file) {
     const summary = moduleText("motorchar_batch_summary");
     status.textContent = [note, summary, captions.savedPrefix + zip].filter(Boolean).join("\n");
     announce([summary, captions.savedPrefix + zip].filter(Boolean).join(". "));
+}
+
+// The failures of the rows that are not calculated, listed with their line and why.
+function showFailures(lines) {
+    const {failures} = teacherControls;
+    failures.replaceChildren(...lines.map(line => element("li", {text: line})));
+    failures.hidden = lines.length === 0;
+}
+
+// What `motorchar quiz` writes for the list and the options, as one file.
+async function makeQuiz(file, kindAndFormat, tolerance, slips) {
+    const {status} = teacherControls;
+    const [kind, format] = kindAndFormat.split(" ");
+    showFailures([]);
+    const {text, note} = classListText(file, new Uint8Array(await file.arrayBuffer()));
+    const made = withModuleBytes(text, (at, length) => moduleJson(
+        "motorchar_quiz", ["string", "number", "number", "string", "string", "string", "string", "number", "string"],
+        [file.name, at, length, kind, format, tolerance, slips, ...formatArguments()]));
+    status.textContent = note;
+    if (made.error) {
+        await errorBox(made.error);
+        return;
+    }
+    showFailures(made.failures);
+    const fileName = `${file.name.replace(/\.[^.]*$/, "") || "група"}_тест.${format}`;
+    download(fileName, new Blob([new TextEncoder().encode(made.file)],
+                                {type: format === "xml" ? "application/xml" : "text/plain"}));
+    status.textContent = [note, made.summary, captions.savedPrefix + fileName].filter(Boolean).join("\n");
+    announce([made.summary, captions.savedPrefix + fileName].filter(Boolean).join(". "));
 }
 
 // The variants file `motorchar variants` writes for the count and seed, its
