@@ -36,9 +36,18 @@ namespace quiz {
 // A quiz that cannot be made (too many motors, none at all, a slip the table
 // has not, a tolerance out of range, GIFT for the randomised quiz); the
 // message says why, in Ukrainian.
+// The rows left out before it, if any, come with it.
 class QuizError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit QuizError(const std::string& message, std::vector<std::string> failures = {})
+        : std::runtime_error(message), m_failures(std::move(failures))
+    {
+    }
+    // "рядок 4: <why>" for each row left out
+    const std::vector<std::string>& failures() const { return m_failures; }
+
+private:
+    std::vector<std::string> m_failures;
 };
 
 enum class QuizKind { randomised, ownVariants };
