@@ -69,7 +69,7 @@ calc::Extended defaultTolerance();
 // or not above 0 and below 100.
 calc::Extended readTolerance(std::string_view percent, const calc::NumberFormat& format);
 
-// The tolerance in per cent as the help shows it: 0.001 -> "0,1".
+// The tolerance in per cent as the help shows it: 0.0008 -> "0,08".
 std::string tolerancePercentText(const calc::Extended& tolerance, const calc::NumberFormat& format);
 
 // The table rows (1 ... 20: 0,05 ... 1,00) whose torque the quiz asks for

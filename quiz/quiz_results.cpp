@@ -26,6 +26,7 @@ std::string symbolOf(const char* label)
 
 // The summary sheet's labels: each rating's symbol and unit, then each
 // parameter's symbol and unit (the slips have none).
+constexpr std::array<std::size_t, 5> parameterLabels = {8, 10, 12, 14, 15};
 std::string ratingSymbol(std::size_t i) { return symbolOf(workflow::sheetLabels[2 * i]); }
 std::string ratingUnit(std::size_t i) { return workflow::ratingRows[i].unit; }
 std::string parameterUnit(std::size_t i)
@@ -42,7 +43,7 @@ std::string slipText(std::size_t row) { return fileNumber(workflow::slipHeader(r
 
 QuizResult parameterResult(std::size_t parameter, const char* what, int digits, std::string formula)
 {
-    const std::string symbol = symbolOf(workflow::sheetLabels[8 + 2 * parameter]);
+    const std::string symbol = symbolOf(workflow::sheetLabels[parameterLabels[parameter]]);
     const std::string unit = parameterUnit(parameter);
     return {symbol, std::string(what) + " " + symbol + (unit.empty() ? "" : ", " + unit + ","), unit, digits,
             std::move(formula), parameter, 0};
