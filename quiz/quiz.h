@@ -36,9 +36,18 @@ namespace quiz {
 // A quiz that cannot be made (too many motors, none at all, a slip the table
 // has not, a tolerance out of range, GIFT for the randomised quiz); the
 // message says why, in Ukrainian.
+// The rows left out before it, if any, come with it.
 class QuizError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit QuizError(const std::string& message, std::vector<std::string> failures = {})
+        : std::runtime_error(message), m_failures(std::move(failures))
+    {
+    }
+    // "рядок 4: <why>" for each row left out
+    const std::vector<std::string>& failures() const { return m_failures; }
+
+private:
+    std::vector<std::string> m_failures;
 };
 
 enum class QuizKind { randomised, ownVariants };
@@ -60,7 +69,7 @@ calc::Extended defaultTolerance();
 // or not above 0 and below 100.
 calc::Extended readTolerance(std::string_view percent, const calc::NumberFormat& format);
 
-// The tolerance in per cent as the help shows it: 0.001 -> "0,1".
+// The tolerance in per cent as the help shows it: 0.0008 -> "0,08".
 std::string tolerancePercentText(const calc::Extended& tolerance, const calc::NumberFormat& format);
 
 // The table rows (1 ... 20: 0,05 ... 1,00) whose torque the quiz asks for

@@ -42,7 +42,7 @@ std::optional<QuizFormat> quizFormatOf(std::string_view fileName)
     return std::nullopt;
 }
 
-calc::Extended defaultTolerance() { return calc::Extended::fromDecimal("0.001"); }
+calc::Extended defaultTolerance() { return calc::Extended::fromDecimal("0.0008"); }
 
 calc::Extended readTolerance(std::string_view percent, const calc::NumberFormat& format)
 {

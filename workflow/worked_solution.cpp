@@ -19,32 +19,8 @@ using calc::NumberFormat;
 constexpr int calculatorDigits = 15;
 constexpr int mostDigits = 18;
 
-bool isScientific(std::string_view text) { return text.find('E') != std::string_view::npos; }
-
-// The value with `digits` significant digits, in plain notation wherever
-// some number of digits gives one: "152,88", not "1,5288E2".
-std::string plainText(const Extended& value, int digits, const NumberFormat& format)
-{
-    const bool plainPossible = !isScientific(calc::formatGeneral(value, mostDigits, format));
-    for (; digits < mostDigits; ++digits) {
-        std::string text = calc::formatGeneral(value, digits, format);
-        if (!plainPossible || !isScientific(text))
-            return text;
-    }
-    return calc::formatGeneral(value, mostDigits, format);
-}
-
-// The shortest text that reads back as the double the calculation used:
-// "1460" for what was typed as "1460,0" or "1,46E3".
-std::string exactText(double value, const NumberFormat& format)
-{
-    for (int digits = 2; digits < mostDigits; ++digits) {
-        const std::string text = plainText(value, digits, format);
-        if (calc::parseNumber(text, format).toDouble() == value)
-            return text;
-    }
-    return plainText(value, mostDigits, format);
-}
+using calc::exactText;
+using calc::plainText;
 
 // A number put into a formula: its symbol, and either the text the
 // calculation read (a rating, a shown parameter, a constant) or the value it
