@@ -59,7 +59,8 @@ int writeQuiz(CommandLine& line)
                       QStringLiteral("відсотки")});
     parser.addOption({QStringLiteral("slips"),
                       QStringLiteral("Ковзання таблиці, для яких питати момент, через «;» або кількома --slips "
-                                     "(типово «0,10;0,30;0,60;1,00»)."),
+                                     "(типово «%1»).")
+                          .arg(fromStd(quiz::slipRowsText(quiz::defaultSlipRows(), example))),
                       QStringLiteral("ковзання")});
     line.addSeparatorOption();
     const QStringList values = line.parse(

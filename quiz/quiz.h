@@ -81,6 +81,10 @@ std::vector<std::size_t> defaultSlipRows();
 // raises QuizError for a text that is no slip of the table's twenty.
 std::vector<std::size_t> readSlipRows(std::string_view slips, const calc::NumberFormat& format);
 
+// The slips of `rows` as readSlipRows reads them back, for a field or a
+// help to show: rows 2, 6, 12, 20 -> "0,10;0,30;0,60;1,00".
+std::string slipRowsText(const std::vector<std::size_t>& rows, const calc::NumberFormat& format);
+
 struct QuizOptions {
     QuizKind kind = QuizKind::randomised;
     QuizFormat format = QuizFormat::moodleXml;

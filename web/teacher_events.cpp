@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,17 @@ std::string textObject(const char* name, const std::string& text)
 }
 
 std::string errorJson(const std::string& message) { return textObject("error", message); }
+
+// {"file": "..." or "error": "...", "failures": [...], "summary": "..."}
+std::string quizJson(const char* outcome, const std::string& text, const std::vector<std::string>& failures,
+                     const std::string& summary)
+{
+    web::JsonWriter json;
+    json.open('{').key(outcome).string(text).key("failures").open('[');
+    for (const std::string& failure : failures)
+        json.string(failure);
+    return json.close(']').key("summary").string(summary).close('}').take();
+}
 
 // A whole number in digits alone, no more than `most`.
 bool readWhole(std::string_view text, std::uint64_t most, std::uint64_t& value)
@@ -165,7 +177,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz_defaults(char decimalSeparator, 
 // `kind` "randomised" or "students", `fileFormat` "xml" or "gift", the
 // tolerance in per cent and the slips as typed, in the page's number format.
 // {"file": "...", "failures": ["рядок 4: ..."], "summary": "2 з 30 рядків не розраховано"},
-// or {"error": "..."} as the command line says it.
+// or {"error": "...", "failures": [...]} as the command line says it.
 EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz(const char* fileName, const char* text, int length, const char* kind,
                                                 const char* fileFormat, const char* tolerance, const char* slips,
                                                 char decimalSeparator, const char* groupSeparator)
@@ -184,13 +196,9 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz(const char* fileName, const char
             return keep(errorJson(std::string(fileName) + ": " + error.what()));
         }
         const quiz::Quiz made = quiz::makeQuiz(rows, format, options);
-        web::JsonWriter json;
-        json.open('{').key("file").string(made.file).key("failures").open('[');
-        for (const std::string& failure : made.failures)
-            json.string(failure);
-        return keep(json.close(']').key("summary").string(made.summary).close('}').take());
+        return keep(quizJson("file", made.file, made.failures, made.summary));
     } catch (const quiz::QuizError& error) {
-        return keep(errorJson(error.what()));
+        return keep(quizJson("error", error.what(), error.failures(), {}));
     }
 }
 

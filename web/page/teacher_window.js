@@ -29,7 +29,7 @@ function openTeacherWindow() {
 }
 
 function buildTeacherWindow() {
-    const window_ = makeWindow("Teacher", TEACHER.title, [560, 470], {icon: motorcharPictures.table});
+    const window_ = makeWindow("Teacher", TEACHER.title, [560, 620], {icon: motorcharPictures.table});
     window_.body.classList.add("teacher");
     // The browser's own chooser says "Choose File" in the browser's language:
     // it stays, for the keyboard and screen readers, under a button of the
@@ -258,11 +258,11 @@ async function makeQuiz(file, kindAndFormat, tolerance, slips) {
         "motorchar_quiz", ["string", "number", "number", "string", "string", "string", "string", "number", "string"],
         [file.name, at, length, kind, format, tolerance, slips, ...formatArguments()]));
     status.textContent = note;
+    showFailures(made.failures || []);
     if (made.error) {
         await errorBox(made.error);
         return;
     }
-    showFailures(made.failures);
     const fileName = `${file.name.replace(/\.[^.]*$/, "") || "група"}_тест.${format}`;
     download(fileName, new Blob([new TextEncoder().encode(made.file)],
                                 {type: format === "xml" ? "application/xml" : "text/plain"}));
