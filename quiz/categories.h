@@ -34,6 +34,9 @@ struct StudentPlace {
     std::vector<std::string> category; // the root, the group, the student
     std::string title;                 // "Варіант 7 — Петренко І. (рядок 2)"
     const QuizMotor* motor = nullptr;
+    // The student's questions' name: their category's, which Moodle keeps as
+    // written (it strips what looks like markup from a question's name too).
+    const std::string& name() const { return category.back(); }
 };
 
 // The motors' places, group by group in the order the list first names each

@@ -17,7 +17,7 @@ std::string ownVariantsGift(const std::vector<StudentPlace>& places, const std::
             const std::string answer = fileNumber(shownText(result, motor), motor.numberFormat);
             const std::string html =
                 "<p>" + htmlEscaped(place.title) + "</p><p>" + htmlEscaped(questionText(result, ratings)) + "</p>";
-            gift += "::" + giftEscaped(place.title + ": " + result.name) + "::[html]" + giftEscaped(html) + "{#" +
+            gift += "::" + giftEscaped(place.name() + ": " + result.name) + "::[html]" + giftEscaped(html) + "{#" +
                     answer + ":" + absoluteToleranceText(answer, tolerance) + "}\n\n";
         }
     }

@@ -117,7 +117,7 @@ std::string clozeQuestion(const StudentPlace& place, const std::vector<QuizResul
         }
         html += "</p>";
     }
-    return "  <question type=\"cloze\">\n    " + textElement("name", place.title) + "\n    " +
+    return "  <question type=\"cloze\">\n    " + textElement("name", place.name()) + "\n    " +
            htmlElement("questiontext", html) + "\n    " + htmlElement("generalfeedback", "") + "\n    " +
            element("penalty", penalty) + "\n    " + element("hidden", "0") + "\n  </question>\n";
 }
