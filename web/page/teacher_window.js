@@ -22,7 +22,23 @@ const teacherControls = {};
 let teacherFile = null;
 let teacherBusy = false; // the module makes one batch at a time
 
-function openTeacherWindow() {
+// The module with the teacher's tools: the single file's own one; the hosted
+// site fetches theirs when the window first opens. Null where it cannot be
+// had (tried again next time).
+let teacherModule = null;
+async function teacherTools() {
+    if (!teacherModule && typeof motorcharSite === "undefined")
+        teacherModule = module;
+    else if (!teacherModule && await writerScript("teacherScript", () => window.createTeacherModule)) {
+        teacherModule = await createTeacherModule();
+        giveModuleReportTitle(teacherModule, givenReportTitle);
+    }
+    return teacherModule;
+}
+
+async function openTeacherWindow() {
+    if (!await teacherTools())
+        return errorBox(`Cannot open window "${TEACHER.title}": the network is not available.`);
     if (!windows.Teacher)
         buildTeacherWindow();
     showWindow(windows.Teacher);
@@ -150,17 +166,17 @@ function nextTurn() {
 
 // A module call that answers in JSON.
 function moduleJson(name, types, values) {
-    return JSON.parse(module.UTF8ToString(module.ccall(name, "number", types, values)));
+    return JSON.parse(teacherModule.UTF8ToString(teacherModule.ccall(name, "number", types, values)));
 }
 
 // Bytes lent to the module for one call.
 function withModuleBytes(bytes, use) {
-    const at = module._malloc(Math.max(bytes.length, 1));
-    module.HEAPU8.set(bytes, at);
+    const at = teacherModule._malloc(Math.max(bytes.length, 1));
+    teacherModule.HEAPU8.set(bytes, at);
     try {
         return use(at, bytes.length);
     } finally {
-        module._free(at);
+        teacherModule._free(at);
     }
 }
 
@@ -224,7 +240,7 @@ async function makeReports(file) {
         const chartModel = figureOf(row.motor, row.extras);
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
-            const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height));
+            const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height, teacherModule));
             const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
@@ -232,11 +248,11 @@ async function makeReports(file) {
     }
     showProgress(opened.rows, opened.rows);
     await nextTurn();
-    files["key.csv"] = moduleBytes("motorchar_batch_key_csv");
+    files["key.csv"] = moduleBytes("motorchar_batch_key_csv", teacherModule);
     files["key.pdf"] = pdfBytes(reportDocument(pageTexts, keyPages, motorcharPdfFonts, created));
     const zip = zipName(file);
     download(zip, new Blob([fflate.zipSync(files, {mtime: created})], {type: "application/zip"}));
-    const summary = moduleText("motorchar_batch_summary");
+    const summary = moduleText("motorchar_batch_summary", teacherModule);
     status.textContent = [note, summary, captions.savedPrefix + zip].filter(Boolean).join("\n");
     announce([summary, captions.savedPrefix + zip].filter(Boolean).join(". "));
 }
