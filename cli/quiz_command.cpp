@@ -8,6 +8,7 @@
 #include "classwork/batch_messages.h"
 #include "output/result_files.h"
 #include "quiz/quiz.h"
+#include "workflow/state.h"
 
 namespace cli {
 namespace {
@@ -57,9 +58,13 @@ int writeQuiz(CommandLine& line)
                       QStringLiteral("Допуск відповіді, відсотків від правильної (типово %1).")
                           .arg(fromStd(quiz::tolerancePercentText(quiz::defaultTolerance(), example))),
                       QStringLiteral("відсотки")});
+    QStringList defaultSlips;
+    for (std::size_t row : quiz::defaultSlipRows())
+        defaultSlips << fromStd(workflow::slipHeader(row));
     parser.addOption({QStringLiteral("slips"),
                       QStringLiteral("Ковзання таблиці, для яких питати момент, через «;» або кількома --slips "
-                                     "(типово «0,10;0,30;0,60;1,00»)."),
+                                     "(типово «%1»).")
+                          .arg(defaultSlips.join(QLatin1Char(';'))),
                       QStringLiteral("ковзання")});
     line.addSeparatorOption();
     const QStringList values = line.parse(
