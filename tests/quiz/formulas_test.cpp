@@ -7,7 +7,6 @@
 #include "quiz/formulas.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_results.h"
-#include "tests/support/motor_15kw.h"
 #include "workflow/course.h"
 
 #include <gtest/gtest.h>

@@ -208,4 +208,20 @@ TEST(Quiz, HostileNamesMakeNoBlankMarkupOrCategory)
     EXPECT_EQ(close, 4u * 9u);
 }
 
+// The numbers and the categories' fingerprints come from the program's own
+// arithmetic: the same bytes on every processor (the suite runs on 64-bit ARM
+// and WebAssembly too).
+TEST(Quiz, TheSameBytesOnEveryProcessor)
+{
+    const auto rows = classwork::readVariants("variant;student;group;P;n_nom;n_sync;M_max\n"
+                                              "7;Петренко І.;КН-21;15;1460;1500;220\n");
+    const std::string gift = makeQuiz(rows, comma, options(QuizKind::ownVariants, QuizFormat::gift)).file;
+    std::vector<std::string> answers;
+    for (std::size_t at = gift.find("{#"); at != std::string::npos; at = gift.find("{#", at + 1))
+        answers.push_back(gift.substr(at, gift.find('}', at) + 1 - at));
+    EXPECT_EQ(answers, (std::vector<std::string>{"{#152.9:0.122}", "{#157.1:0.126}", "{#98.116:0.0785}", "{#0.02667:0.0000213}", "{#0.1133:0.0000906}", "{#218.3:0.175}", "{#145.43:0.116}", "{#80.226:0.0642}", "{#49.22:0.0394}"}));
+    EXPECT_NE(gift.find("(набір 842A3B2F)/КН-21/"), std::string::npos);
+    EXPECT_NE(makeQuiz(rows, comma, {}).file.find("випадковий двигун (набір E323341F)"), std::string::npos);
+}
+
 } // namespace
