@@ -8,7 +8,6 @@
 #include "classwork/batch_messages.h"
 #include "output/result_files.h"
 #include "quiz/quiz.h"
-#include "workflow/state.h"
 
 namespace cli {
 namespace {
