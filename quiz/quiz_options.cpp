@@ -84,10 +84,11 @@ std::vector<std::size_t> readSlipRows(std::string_view slips, const calc::Number
                     row = r;
         } catch (const calc::CalcError&) {
         }
-        if (!row)
-            throw QuizError("ковзання «" + given + "» немає в таблиці: лише " + workflow::slipHeader(1) + ", " +
-                            workflow::slipHeader(2) + " … " + workflow::slipHeader(workflow::tableRows) +
-                            " через " + workflow::slipHeader(1));
+        if (!row) {
+            const auto header = [&](std::size_t r) { return workflow::slipHeader(r, format); };
+            throw QuizError("ковзання «" + given + "» немає в таблиці: лише " + header(1) + ", " + header(2) + " … " +
+                            header(workflow::tableRows) + " через " + header(1));
+        }
         if (std::find(rows.begin(), rows.end(), *row) == rows.end())
             rows.push_back(*row);
     }

@@ -39,7 +39,7 @@ std::string parameterUnit(std::size_t i)
 constexpr const char* torqueSymbol = "M";
 
 // The slip of a table row as the file writes it: "0.10".
-std::string slipText(std::size_t row) { return fileNumber(workflow::slipHeader(row), {','}); }
+std::string slipText(std::size_t row) { return workflow::slipHeader(row, fileNumberFormat); }
 
 QuizResult parameterResult(std::size_t parameter, const char* what, int digits, std::string formula)
 {

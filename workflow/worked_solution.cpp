@@ -167,14 +167,6 @@ private:
     const NumberFormat& m_format;
 };
 
-// A table row's slip as its column header writes it, in the motor's format.
-std::string slipLabel(std::size_t row, const NumberFormat& format)
-{
-    std::string label = slipHeader(row);
-    label[1] = format.decimalSeparator;
-    return label;
-}
-
 // The ratings as the calculation read them, without the spaces around.
 std::string trimmed(const std::string& text)
 {
@@ -228,7 +220,7 @@ std::vector<std::string> solutionLines(const CalculatedMotor& motor)
     const std::string slipCriticalShown = motor.parameters[4];
     const std::vector<std::size_t> workedRows = {1, tableRows};
     for (std::size_t row : workedRows) {
-        const std::string at = "При S = " + slipLabel(row, format) + ": ";
+        const std::string at = "При S = " + slipHeader(row, format) + ": ";
         const std::string slip = calc::formatGeneral(calc::SlipGrid()[row - 1], 5, format);
         steps.push_back({at + "W", "{0} − {0} · {1}", {read("W синхр.", omegaSyncShown), read("S", slip)},
                          Formula::Decreasing, motor.cells.at(row, Quantity::W), 5, "1/с"});
@@ -252,7 +244,7 @@ std::vector<std::string> solutionLines(const CalculatedMotor& motor)
                     " 1/с і S кр. = " + slipCriticalShown + ":");
     for (std::size_t i = 6; i < steps.size(); ++i)
         lines.push_back(writer.line(steps[i]));
-    lines.push_back("Для решти ковзань (" + slipLabel(2, format) + " … " + slipLabel(tableRows - 1, format) +
+    lines.push_back("Для решти ковзань (" + slipHeader(2, format) + " … " + slipHeader(tableRows - 1, format) +
                     ") W, n і M обчислено за тими самими формулами; результати — у таблиці.");
     return lines;
 }

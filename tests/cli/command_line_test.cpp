@@ -404,7 +404,7 @@ private slots:
     {
         QCOMPARE(motorchar({"variants", "--count", "30", "--seed", "2026", "--separator", ",", "-o", file("group.csv")}).status, 0);
         const QStringList list = {"quiz", file("group.csv"), "--separator", ","};
-        for (const QString& name : {"random.xml", "own.xml", "own.gift"}) {
+        for (const QString& name : QStringList{"random.xml", "own.xml", "own.gift"}) {
             QStringList arguments = list + QStringList{"-o", file(name)};
             if (name == QLatin1String("own.xml"))
                 arguments << "--students";

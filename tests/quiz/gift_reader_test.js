@@ -12,7 +12,14 @@ const os = require('os');
 const path = require('path');
 
 const [motorchar, nodeModules] = process.argv.slice(2);
-const gift = require(path.join(nodeModules, 'gift-pegjs'));
+let gift;
+try {
+    gift = require(path.join(nodeModules, 'gift-pegjs'));
+} catch (error) {
+    // The install test before this one says why (npm missing, or the registry out of reach).
+    console.log(`gift-pegjs is not installed in ${nodeModules}`);
+    process.exit(77);
+}
 const parse = gift.parse || gift;
 const problems = [];
 const check = (condition, what) => { if (!condition) problems.push(what); };
