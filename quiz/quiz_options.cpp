@@ -98,11 +98,8 @@ std::vector<std::size_t> readSlipRows(std::string_view slips, const calc::Number
 std::string slipRowsText(const std::vector<std::size_t>& rows, const calc::NumberFormat& format)
 {
     std::string text;
-    for (const std::size_t row : rows) {
-        std::string slip = workflow::slipHeader(row); // "0,10" whatever the format
-        std::replace(slip.begin(), slip.end(), ',', format.decimalSeparator);
-        text += (text.empty() ? "" : ";") + slip;
-    }
+    for (const std::size_t row : rows)
+        text += (text.empty() ? "" : ";") + workflow::slipHeader(row, format);
     return text;
 }
 
