@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             fonts-liberation2 xvfb xauth xclip appstream desktop-file-utils lintian poppler-utils \
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
-TEST_PACKAGES := libreoffice-calc-nogui libreoffice-writer-nogui jing python3-odf python3-docx unzip orca openbox xdotool x11-xserver-utils chromium chromium-driver python3-selenium locales
+TEST_PACKAGES := libreoffice-calc-nogui libreoffice-writer-nogui jing php-cli libxml2-utils python3-odf python3-docx unzip orca openbox xdotool x11-xserver-utils chromium chromium-driver python3-selenium locales
 
 # The plain build's tests also open the browser edition (`make web` builds it);
 # the sanitizers have nothing of theirs to check in a browser.
@@ -60,13 +60,13 @@ clean:
 	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
 
 # libFuzzer over parseNumber, formatGeneral, the extended arithmetic against
-# MPFR and the class list reader, FUZZ_SECONDS each, from the seed corpus in
+# MPFR, the class list reader and the Moodle quizzes, FUZZ_SECONDS each, from the seed corpus in
 # fuzz/corpus (new finds stay in build-fuzz/corpus).
 fuzz:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(FUZZ_PACKAGES) cmake ninja-build"
 	CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja
 	cmake --build build-fuzz
-	for target in parse_number format_general extended variant_file; do \
+	for target in parse_number format_general extended variant_file quiz; do \
 	    mkdir -p build-fuzz/corpus/$$target && \
 	    build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \

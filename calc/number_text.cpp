@@ -147,4 +147,33 @@ std::string formatGeneral(const Extended& value, int digits, const NumberFormat&
     return text;
 }
 
+namespace {
+
+constexpr int mostDigits = 18;
+
+bool isScientific(std::string_view text) { return text.find('E') != std::string_view::npos; }
+
+} // namespace
+
+std::string plainText(const Extended& value, int digits, const NumberFormat& format)
+{
+    const bool plainPossible = !isScientific(formatGeneral(value, mostDigits, format));
+    for (; digits < mostDigits; ++digits) {
+        std::string text = formatGeneral(value, digits, format);
+        if (!plainPossible || !isScientific(text))
+            return text;
+    }
+    return formatGeneral(value, mostDigits, format);
+}
+
+std::string exactText(double value, const NumberFormat& format)
+{
+    for (int digits = 2; digits < mostDigits; ++digits) {
+        const std::string text = plainText(value, digits, format);
+        if (parseNumber(text, format).toDouble() == value)
+            return text;
+    }
+    return plainText(value, mostDigits, format);
+}
+
 } // namespace calc

@@ -45,4 +45,13 @@ Extended parseNumber(std::string_view text, const NumberFormat& format);
 //   (123456, 5)     -> "1,2346E5" (0.05, 5)    -> "0,05"
 std::string formatGeneral(const Extended& value, int digits, const NumberFormat& format);
 
+// The value with at least `digits` significant digits, in plain notation
+// wherever some number of digits up to 18 gives one: (152.8796..., 5) ->
+// "152,88", not "1,5288E2"; (1E30, 4) -> "1E30".
+std::string plainText(const Extended& value, int digits, const NumberFormat& format);
+
+// The shortest plain text that reads back as the double: "1460" for what was
+// typed as "1460,0" or "1,46E3", "0,75" for 0.75.
+std::string exactText(double value, const NumberFormat& format);
+
 } // namespace calc

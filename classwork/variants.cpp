@@ -5,6 +5,7 @@
 #include "workflow/course.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -56,7 +57,38 @@ bool calculates(const std::array<std::string, 4>& ratings, const calc::NumberFor
     }
 }
 
+// The ratings of a motor drawn so, rounded as a catalogue gives them; none
+// where the maximum torque rounds to the rated one or below, or the motor does
+// not calculate.
+std::optional<std::array<std::string, 4>> catalogueRatings(const PowerClass& power, int sync, double slip,
+                                                           double overload, const calc::NumberFormat& format)
+{
+    const long rated = std::lround(sync * (1 - slip));
+    const double ratedTorque = power.kilowatts * 1000 / (rated / 9.55);
+    const long maxTorque = std::lround(overload * ratedTorque);
+    // Written as the windows write numbers, never by the C library's
+    // locale, which would give "15," for 15 under uk_UA.
+    const std::array<std::string, 4> ratings = {calc::formatGeneral(power.kilowatts, 4, format),
+                                                wholeNumberText(rated), wholeNumberText(sync),
+                                                wholeNumberText(maxTorque)};
+    if (maxTorque <= ratedTorque || !calculates(ratings, format))
+        return std::nullopt;
+    return ratings;
+}
+
 } // namespace
+
+std::vector<Variant> extremeVariants(const calc::NumberFormat& format)
+{
+    std::vector<Variant> variants;
+    for (const PowerClass& power : powers)
+        for (int sync : syncSpeeds)
+            for (double slip : {power.slipFrom, power.slipTo})
+                for (double overload : {overloadFrom, overloadTo})
+                    if (const auto ratings = catalogueRatings(power, sync, slip, overload, format))
+                        variants.push_back({wholeNumberText(variants.size() + 1), {}, *ratings, {}});
+    return variants;
+}
 
 std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const calc::NumberFormat& format)
 {
@@ -70,18 +102,11 @@ std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const c
         const int sync = syncSpeeds[draw.index(syncSpeeds.size())];
         const double slip = draw.between(power.slipFrom, power.slipTo);
         const double overload = draw.between(overloadFrom, overloadTo);
-        const long rated = std::lround(sync * (1 - slip));
-        const double ratedTorque = power.kilowatts * 1000 / (rated / 9.55);
-        const long maxTorque = std::lround(overload * ratedTorque);
-        // Written as the windows write numbers, never by the C library's
-        // locale, which would give "15," for 15 under uk_UA.
-        const std::array<std::string, 4> ratings = {calc::formatGeneral(power.kilowatts, 4, format),
-                                                    wholeNumberText(rated), wholeNumberText(sync),
-                                                    wholeNumberText(maxTorque)};
-        if (maxTorque <= ratedTorque || taken.count(ratings) || !calculates(ratings, format))
+        const std::optional<std::array<std::string, 4>> ratings = catalogueRatings(power, sync, slip, overload, format);
+        if (!ratings || taken.count(*ratings))
             continue;
-        taken.insert(ratings);
-        variants.push_back({wholeNumberText(variants.size() + 1), {}, ratings});
+        taken.insert(*ratings);
+        variants.push_back({wholeNumberText(variants.size() + 1), {}, *ratings, {}});
     }
     return variants;
 }

@@ -34,4 +34,10 @@ struct Variant {
 // std::invalid_argument when there cannot be that many distinct ones.
 std::vector<Variant> makeVariants(std::size_t count, std::uint64_t seed, const calc::NumberFormat& format);
 
+// The corners of what makeVariants draws from: every power and synchronous
+// speed with the least and the most slip and overload ratio of its range,
+// rounded as makeVariants rounds them; those that do not calculate are left
+// out. Numbered from 1.
+std::vector<Variant> extremeVariants(const calc::NumberFormat& format);
+
 } // namespace classwork

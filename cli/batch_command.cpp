@@ -2,6 +2,7 @@
 // and the answer key, as classwork::Batch makes them, with a progress bar
 // on a terminal.
 
+#include "cli/class_list.h"
 #include "cli/command.h"
 
 #include "classwork/batch.h"
@@ -10,9 +11,7 @@
 #include "output/result_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -22,29 +21,6 @@ namespace cli {
 namespace {
 
 using namespace classwork;
-
-std::string readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError{QStringLiteral("не вдалося прочитати файл \"%1\": %2").arg(path, file.errorString())};
-    return file.readAll().toStdString();
-}
-
-// A class list in UTF-8 for the reader: a spreadsheet on a Ukrainian Windows
-// saves "CSV" in windows-1251, which is decoded here and said, so that the
-// teacher knows how the names were read.
-std::string readClassList(const QString& path)
-{
-    const std::string bytes = readFile(path);
-    const ListEncoding encoding = listEncoding(bytes);
-    if (encoding == ListEncoding::utf8)
-        return bytes;
-    QStringDecoder decoder(labelOf(encoding));
-    const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    printTo(stderr, QStringLiteral("motorchar: %1\n").arg(fromStd(encodingNote(path.toStdString(), encoding))));
-    return text.toStdString();
-}
 
 void progress(std::size_t doneRows, std::size_t allRows)
 {
@@ -74,12 +50,7 @@ int batch(CommandLine& line)
     const QDir folder(line.requiredOutput());
     // Dated as the variants file: running again gives the same bytes.
     const QDateTime created = QFileInfo(values[0]).lastModified();
-    std::vector<VariantRow> rows;
-    try {
-        rows = readVariants(readClassList(values[0]));
-    } catch (const VariantFileError& error) {
-        throw CommandError{QStringLiteral("%1: %2").arg(values[0], QString::fromUtf8(error.what()))};
-    }
+    std::vector<VariantRow> rows = readClassList(values[0]);
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw CommandError{QStringLiteral("не вдалося створити теку \"%1\"").arg(folder.path())};
 

@@ -110,5 +110,6 @@ extern const Command solutionCommand;
 extern const Command reportCommand;
 extern const Command batchCommand;
 extern const Command variantsCommand;
+extern const Command quizCommand;
 
 } // namespace cli

@@ -11,7 +11,7 @@ namespace {
 
 // The commands in the order the top-level help lists them.
 const Command* const commands[] = {&tableCommand, &solutionCommand, &reportCommand, &batchCommand,
-                                   &variantsCommand};
+                                   &variantsCommand, &quizCommand};
 
 QString commandList()
 {
@@ -23,7 +23,7 @@ QString commandList()
     return list;
 }
 
-// "table, report, batch або variants"
+// "table, report, batch, variants або quiz"
 QString commandNames()
 {
     QStringList names;

@@ -6,6 +6,7 @@
 //   motorchar report P n_nom n_sync M_max -o FILE.pdf|.csv|.png
 //   motorchar batch VARIANTS.csv -o FOLDER
 //   motorchar variants --count N [--seed S] [-o VARIANTS.csv]
+//   motorchar quiz VARIANTS.csv -o QUIZ.xml|.gift [--students]
 // Each runs the same calculation, texts and files as the windows, needs no
 // display and ends with an exit status: 0 done, 1 a value, row or file
 // failed, 2 the command line itself is wrong.

@@ -274,6 +274,17 @@ class Site:
     def add_named(self, name, data):
         self.files[name] = data
 
+    def add_module(self, page, stem, loader_stem, loader):
+        """A WebAssembly module and its loader, which asks for it by its name in
+        the site rather than the one the linker gave it; both names."""
+        wasm = self.add(stem, "wasm", loader.with_suffix(".wasm").read_bytes())
+        script = loader.read_text()
+        built_name = loader.with_suffix(".wasm").name
+        if script.count(f'"{built_name}"') + script.count(f"'{built_name}'") != 1:
+            sys.exit(f"{loader.name} does not name {built_name} once")
+        script = script.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
+        return wasm, self.add(loader_stem, "js", page.minified(script).encode("utf-8"))
+
     def write(self):
         # A fresh folder, so that no file of an older build stays beside the new ones.
         if self.folder.exists():
@@ -363,22 +374,17 @@ def site_fonts(site, characters):
     return "\n".join(faces)
 
 
-def write_site(page, module, icons_dir, main_window, folder):
+def write_site(page, module, teacher_module, icons_dir, main_window, folder):
     site = Site(folder)
-    wasm = site.add("motorchar", "wasm", module.with_suffix(".wasm").read_bytes())
-    loader = module.read_text()
-    # The loader asks for the module by the name the linker gave it.
-    built_name = module.with_suffix(".wasm").name
-    if loader.count(f'"{built_name}"') + loader.count(f"'{built_name}'") != 1:
-        sys.exit(f"{module.name} does not name {built_name} once")
-    loader = loader.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
-    loader = site.add("loader", "js", page.minified(loader).encode("utf-8"))
+    wasm, loader = site.add_module(page, "motorchar", "loader", module)
     script = site.add("motorchar", "js", page.scripts(SCRIPTS + HOSTED_SCRIPTS).encode("utf-8"))
     # What only files for saving need, each fetched when first needed: the
     # PDF writer with its fonts, and the ZIP writer of documents to edit and
-    # the teacher's reports.
+    # the teacher's reports; and the teacher's tools.
     pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.pdf_fonts_script()]).encode("utf-8"))
     zip_script = site.add("zip", "js", page.fflate.encode("utf-8"))
+    # The teacher's tools, which a student never opens, are a module of their own.
+    _, teacher_script = site.add_module(page, "teacher", "teacher", teacher_module)
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
@@ -387,7 +393,8 @@ def write_site(page, module, icons_dir, main_window, folder):
                   "purpose": "any"})
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
-    site_settings = json.dumps({"pdfScript": pdf_script, "zipScript": zip_script, "serviceWorker": WORKER})
+    site_settings = json.dumps({"pdfScript": pdf_script, "zipScript": zip_script, "teacherScript": teacher_script,
+                                "serviceWorker": WORKER})
     drawn = json.loads(main_window.read_text())
     index = page.html({
         "@POLICY@": HOSTED_POLICY,
@@ -436,6 +443,8 @@ def main():
     parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
     parser.add_argument("--output", type=pathlib.Path, help="the single file")
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
+    parser.add_argument("--teacher-module", type=pathlib.Path,
+                        help="the teacher's tools' loader, its .wasm beside it, which the site fetches when needed")
     parser.add_argument("--icons", type=pathlib.Path, help="the program's icons (data/icons)")
     parser.add_argument("--main-window", type=pathlib.Path, help="the drawn main window (render_main_window.py)")
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
@@ -445,7 +454,7 @@ def main():
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:
-        write_site(page, args.hosted_module, args.icons, args.main_window, args.site)
+        write_site(page, args.hosted_module, args.teacher_module, args.icons, args.main_window, args.site)
 
 
 if __name__ == "__main__":

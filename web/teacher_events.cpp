@@ -1,6 +1,6 @@
 // The teacher's tools of the page: a group's reports and answer key from
-// its class list, and new variants, made by the same classwork code as the
-// command line's `batch` and `variants`. The page reads the list, draws
+// its class list, its Moodle quiz, and new variants, made by the same code
+// as the command line's `batch`, `quiz` and `variants`. The page reads the list, draws
 // each report (as for "Зберігти як ...") and packs the files; every text
 // and number in them comes from here.
 //
@@ -13,6 +13,7 @@
 #include "classwork/variant_file.h"
 #include "classwork/variants.h"
 #include "classwork/whole_number.h"
+#include "quiz/quiz.h"
 #include "report/odf_text.h"
 #include "report/report_document.h"
 #include "report/report_layout.h"
@@ -30,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,17 @@ std::string textObject(const char* name, const std::string& text)
 }
 
 std::string errorJson(const std::string& message) { return textObject("error", message); }
+
+// {"file": "..." or "error": "...", "failures": [...], "summary": "..."}
+std::string quizJson(const char* outcome, const std::string& text, const std::vector<std::string>& failures,
+                     const std::string& summary)
+{
+    web::JsonWriter json;
+    json.open('{').key(outcome).string(text).key("failures").open('[');
+    for (const std::string& failure : failures)
+        json.string(failure);
+    return json.close(']').key("summary").string(summary).close('}').take();
+}
 
 // A whole number in digits alone, no more than `most`.
 bool readWhole(std::string_view text, std::uint64_t most, std::uint64_t& value)
@@ -144,6 +157,48 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_variants(const char* count, const cha
         return keep(textObject("file", variantsCsv(makeVariants(countRead, seedRead, format), decimalSeparator)));
     } catch (const std::exception& error) {
         return keep(errorJson(workflow::errorBoxText(error.what())));
+    }
+}
+
+// The quiz's options as the window first shows them, in the page's number
+// format: {"tolerance": "0,1", "slips": "0,10;0,30;0,60;1,00"}.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz_defaults(char decimalSeparator, const char* groupSeparator)
+{
+    const calc::NumberFormat format{decimalSeparator, groupSeparator};
+    return keep(web::JsonWriter()
+                    .open('{')
+                    .key("tolerance").string(quiz::tolerancePercentText(quiz::defaultTolerance(), format))
+                    .key("slips").string(quiz::slipRowsText(quiz::defaultSlipRows(), format))
+                    .close('}')
+                    .take());
+}
+
+// The Moodle quiz of the list (UTF-8 by now) as `motorchar quiz` writes it:
+// `kind` "randomised" or "students", `fileFormat` "xml" or "gift", the
+// tolerance in per cent and the slips as typed, in the page's number format.
+// {"file": "...", "failures": ["рядок 4: ..."], "summary": "2 з 30 рядків не розраховано"},
+// or {"error": "...", "failures": [...]} as the command line says it.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_quiz(const char* fileName, const char* text, int length, const char* kind,
+                                                const char* fileFormat, const char* tolerance, const char* slips,
+                                                char decimalSeparator, const char* groupSeparator)
+{
+    const calc::NumberFormat format{decimalSeparator, groupSeparator};
+    try {
+        quiz::QuizOptions options;
+        options.kind = std::string_view(kind) == "students" ? quiz::QuizKind::ownVariants : quiz::QuizKind::randomised;
+        options.format = std::string_view(fileFormat) == "gift" ? quiz::QuizFormat::gift : quiz::QuizFormat::moodleXml;
+        options.tolerance = quiz::readTolerance(tolerance, format);
+        options.slipRows = quiz::readSlipRows(slips, format);
+        std::vector<VariantRow> rows;
+        try {
+            rows = readVariants(std::string_view(text, std::size_t(length)));
+        } catch (const VariantFileError& error) {
+            return keep(errorJson(std::string(fileName) + ": " + error.what()));
+        }
+        const quiz::Quiz made = quiz::makeQuiz(rows, format, options);
+        return keep(quizJson("file", made.file, made.failures, made.summary));
+    } catch (const quiz::QuizError& error) {
+        return keep(quizJson("error", error.what(), error.failures(), {}));
     }
 }
 

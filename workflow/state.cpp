@@ -29,6 +29,13 @@ std::string slipHeader(std::size_t row)
     return std::to_string(hundredths / 100) + ',' + tens + units;
 }
 
+std::string slipHeader(std::size_t row, const calc::NumberFormat& format)
+{
+    std::string header = slipHeader(row);
+    header[1] = format.decimalSeparator;
+    return header;
+}
+
 std::size_t cellIndexOfPanel(int panelNumber)
 {
     if (panelNumber >= firstBlockPanel && panelNumber < firstBlockPanel + cellsPerBlock)

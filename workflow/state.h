@@ -43,6 +43,8 @@ std::string cellName(std::size_t index); // 0 -> "Panel18"
 // The slip of a table row as its column header shows it, whatever the
 // decimal separator: 1 -> "0,05", 2 -> "0,10", 20 -> "1,00".
 std::string slipHeader(std::size_t row);
+// The same with the format's decimal separator: (2, '.') -> "0.10".
+std::string slipHeader(std::size_t row, const calc::NumberFormat& format);
 // The inverse of cellPanelNumber; a number that names no cell throws std::out_of_range.
 std::size_t cellIndexOfPanel(int panelNumber); // 18 -> 0, 62 -> 30
 

@@ -19,32 +19,8 @@ using calc::NumberFormat;
 constexpr int calculatorDigits = 15;
 constexpr int mostDigits = 18;
 
-bool isScientific(std::string_view text) { return text.find('E') != std::string_view::npos; }
-
-// The value with `digits` significant digits, in plain notation wherever
-// some number of digits gives one: "152,88", not "1,5288E2".
-std::string plainText(const Extended& value, int digits, const NumberFormat& format)
-{
-    const bool plainPossible = !isScientific(calc::formatGeneral(value, mostDigits, format));
-    for (; digits < mostDigits; ++digits) {
-        std::string text = calc::formatGeneral(value, digits, format);
-        if (!plainPossible || !isScientific(text))
-            return text;
-    }
-    return calc::formatGeneral(value, mostDigits, format);
-}
-
-// The shortest text that reads back as the double the calculation used:
-// "1460" for what was typed as "1460,0" or "1,46E3".
-std::string exactText(double value, const NumberFormat& format)
-{
-    for (int digits = 2; digits < mostDigits; ++digits) {
-        const std::string text = plainText(value, digits, format);
-        if (calc::parseNumber(text, format).toDouble() == value)
-            return text;
-    }
-    return plainText(value, mostDigits, format);
-}
+using calc::exactText;
+using calc::plainText;
 
 // A number put into a formula: its symbol, and either the text the
 // calculation read (a rating, a shown parameter, a constant) or the value it
@@ -191,14 +167,6 @@ private:
     const NumberFormat& m_format;
 };
 
-// A table row's slip as its column header writes it, in the motor's format.
-std::string slipLabel(std::size_t row, const NumberFormat& format)
-{
-    std::string label = slipHeader(row);
-    label[1] = format.decimalSeparator;
-    return label;
-}
-
 // The ratings as the calculation read them, without the spaces around.
 std::string trimmed(const std::string& text)
 {
@@ -252,7 +220,7 @@ std::vector<std::string> solutionLines(const CalculatedMotor& motor)
     const std::string slipCriticalShown = motor.parameters[4];
     const std::vector<std::size_t> workedRows = {1, tableRows};
     for (std::size_t row : workedRows) {
-        const std::string at = "При S = " + slipLabel(row, format) + ": ";
+        const std::string at = "При S = " + slipHeader(row, format) + ": ";
         const std::string slip = calc::formatGeneral(calc::SlipGrid()[row - 1], 5, format);
         steps.push_back({at + "W", "{0} − {0} · {1}", {read("W синхр.", omegaSyncShown), read("S", slip)},
                          Formula::Decreasing, motor.cells.at(row, Quantity::W), 5, "1/с"});
@@ -276,7 +244,7 @@ std::vector<std::string> solutionLines(const CalculatedMotor& motor)
                     " 1/с і S кр. = " + slipCriticalShown + ":");
     for (std::size_t i = 6; i < steps.size(); ++i)
         lines.push_back(writer.line(steps[i]));
-    lines.push_back("Для решти ковзань (" + slipLabel(2, format) + " … " + slipLabel(tableRows - 1, format) +
+    lines.push_back("Для решти ковзань (" + slipHeader(2, format) + " … " + slipHeader(tableRows - 1, format) +
                     ") W, n і M обчислено за тими самими формулами; результати — у таблиці.");
     return lines;
 }

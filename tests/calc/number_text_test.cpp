@@ -168,4 +168,50 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"HalfWayHeldBelow", calc::Extended(157.1) - calc::Extended(157.1) * ext("0.05"), 5, "149,24"}),
     RowName());
 
+// The texts a line or a file writes a number with: plain where some number of
+// digits gives it, and the shortest that reads back as the double.
+struct PlainCase {
+    const char* name;
+    calc::Extended value;
+    int digits;
+    const char* plain;
+};
+
+class PlainText : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainText, TakesDigitsUntilPlain)
+{
+    const PlainCase& c = GetParam();
+    EXPECT_EQ(calc::plainText(c.value, c.digits, decimalComma), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PlainText,
+    ::testing::Values(PlainCase{"KeptOmega", ext("152.87958115183246"), 5, "152,88"},
+                      PlainCase{"WholeBeyondDigits", 15000, 4, "15000"},
+                      PlainCase{"NoPlainFormScientific", ext("1e30"), 4, "1E30"},
+                      PlainCase{"TinyStaysScientific", ext("1.5e-10"), 4, "1,5E-10"}),
+    RowName());
+
+struct ExactCase {
+    const char* name;
+    double value;
+    const char* exact;
+};
+
+class ExactText : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactText, ShortestThatReadsBack)
+{
+    const ExactCase& c = GetParam();
+    EXPECT_EQ(calc::exactText(c.value, decimalComma), c.exact);
+    EXPECT_EQ(parseNumber(c.exact, decimalComma).toDouble(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactText,
+                         ::testing::Values(ExactCase{"Whole", 1460, "1460"}, ExactCase{"Fraction", 0.75, "0,75"},
+                                           ExactCase{"Tenth", 0.1, "0,1"}, ExactCase{"Negative", -220, "-220"},
+                                           ExactCase{"Thousands", 15000, "15000"}),
+                         RowName());
+
 } // namespace

@@ -248,6 +248,17 @@ private slots:
         QTest::newRow("variants, count 0") << QStringList{"variants", "--count", "0"} << 2 << "--count";
         QTest::newRow("variants, bad seed") << QStringList{"variants", "--count", "3", "--seed", "x"} << 2 << "--seed";
         QTest::newRow("batch, no file") << QStringList{"batch", "none.csv", "-o", "out"} << 1 << "none.csv";
+        QTest::newRow("quiz without -o") << QStringList{"quiz", "group.csv"} << 2 << "-o";
+        QTest::newRow("quiz of no kind") << QStringList{"quiz", "group.csv", "-o", "q.txt"} << 2 << ".xml";
+        QTest::newRow("quiz, tolerance 0") << QStringList{"quiz", "group.csv", "-o", "q.xml", "--tolerance", "0"} << 2
+                                           << "допуск «0»";
+        QTest::newRow("quiz, tolerance no number")
+            << QStringList{"quiz", "group.csv", "-o", "q.xml", "--tolerance", "0.5", "--separator", ","} << 2
+            << "допуск «0.5»";
+        QTest::newRow("quiz, slip off the table")
+            << QStringList{"quiz", "group.csv", "-o", "q.xml", "--slips", "0,12", "--separator", ","} << 2
+            << "ковзання «0,12» немає в таблиці";
+        QTest::newRow("quiz, no file") << QStringList{"quiz", "none.csv", "-o", "q.xml"} << 1 << "none.csv";
     }
 
     void failures()
@@ -387,6 +398,82 @@ private slots:
         QVERIFY(contents(file("out/key.csv")).contains("\"Шевченко, Т.\",15,1460,1500,220,\"152.9\""));
     }
 
+    // A group's quizzes for Moodle: the randomised one, the students' own
+    // variants as Moodle XML and as GIFT, the same bytes again.
+    void quizOfAGroup()
+    {
+        QCOMPARE(motorchar({"variants", "--count", "30", "--seed", "2026", "--separator", ",", "-o", file("group.csv")}).status, 0);
+        const QStringList list = {"quiz", file("group.csv"), "--separator", ","};
+        for (const QString& name : QStringList{"random.xml", "own.xml", "own.gift"}) {
+            QStringList arguments = list + QStringList{"-o", file(name)};
+            if (name == QLatin1String("own.xml"))
+                arguments << "--students";
+            const Run run = motorchar(arguments);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QVERIFY(run.err.isEmpty());
+            QVERIFY(run.out.isEmpty());
+            QCOMPARE(motorchar(arguments).status, 0);
+        }
+        const QByteArray random = contents(file("random.xml"));
+        QVERIFY(random.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>"));
+        QCOMPARE(random.count("<question type=\"calculated\">"), 9);
+        QCOMPARE(random.count("<dataset_item>"), 9 * 4 * 30);
+        QCOMPARE(contents(file("own.xml")).count("<question type=\"cloze\">"), 30);
+        const QByteArray gift = contents(file("own.gift"));
+        QVERIFY(!gift.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(gift.count("$CATEGORY: $course$/top/"), 30);
+        QCOMPARE(gift.count("{#"), 30 * 9);
+        // Other slips, another tolerance, and the numbers with "." whatever the list's separator.
+        const Run chosen = motorchar({"quiz", file("group.csv"), "-o", file("chosen.gift"), "--separator", ",",
+                                      "--tolerance", "0,5", "--slips", "0,05", "--slips", "0,5;1"});
+        QVERIFY2(chosen.status == 0, qPrintable(chosen.err));
+        const QByteArray chosenGift = contents(file("chosen.gift"));
+        QCOMPARE(chosenGift.count("{#"), 30 * 8);
+        QVERIFY(chosenGift.contains("M при S \\= 0.05::"));
+        QVERIFY(chosenGift.contains("M при S \\= 1.00::"));
+        if (ukrainianLocaleGenerated()) {
+            QCOMPARE(motorchar({"quiz", file("group.csv"), "-o", file("local.xml")}, {}, ukrainian).status, 0);
+            QCOMPARE(contents(file("local.xml")), random);
+        }
+    }
+
+    // Rows that do not calculate are named and left out; a list Moodle
+    // cannot take, or one with no motor, writes nothing.
+    void quizLeavesOutFailedRowsAndRefusesWhatMoodleCannotTake()
+    {
+        writeFile("group.csv", "variant;student;P;n_nom;n_sync;M_max\r\n"
+                               "1;\"<script>alert(1)</script>\";15;1460;1500;220\r\n"
+                               "2;\"{1:NUMERICAL:=1:100}\";\"1,5,0\";1460;1500;220\r\n"
+                               "3;Бойко;15;1460;1500;50\r\n");
+        const Run run = motorchar({"quiz", file("group.csv"), "-o", file("own.xml"), "--students", "--separator", ","});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("рядок 3: '1,5,0' is not a valid floating point value.\n")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("рядок 4: Invalid floating point operation.\n")));
+        QVERIFY(run.err.contains(QStringLiteral("motorchar: 2 з 3 рядків не розраховано\n")));
+        const QByteArray own = contents(file("own.xml"));
+        QCOMPARE(own.count("<question type=\"cloze\">"), 1);
+        QVERIFY(!own.contains("<script"));
+        QVERIFY(own.contains("&amp;lt;script&amp;gt;"));
+
+        QByteArray many = "P;n_nom;n_sync;M_max\n";
+        for (int i = 0; i < 101; ++i)
+            many += "15;" + QByteArray::number(1400 + i % 90) + ";1500;" + QByteArray::number(200 + i) + "\n";
+        writeFile("many.csv", many);
+        const Run tooMany = motorchar({"quiz", file("many.csv"), "-o", file("many.xml")});
+        QCOMPARE(tooMany.status, 1);
+        QVERIFY2(tooMany.err.contains(QStringLiteral("не більше 100")), qPrintable(tooMany.err));
+        QVERIFY(!QFile::exists(file("many.xml")));
+        QCOMPARE(motorchar({"quiz", file("many.csv"), "-o", file("many.gift")}).status, 0);
+
+        writeFile("none.csv", "P;n_nom;n_sync;M_max\n15;1460;1500;50\n");
+        const Run none = motorchar({"quiz", file("none.csv"), "-o", file("none.xml")});
+        QCOMPARE(none.status, 1);
+        QVERIFY2(none.err.contains(QStringLiteral("рядок 2: Invalid floating point operation.\nmotorchar: у списку немає "
+                                                  "жодного двигуна")),
+                 qPrintable(none.err));
+        QVERIFY(!QFile::exists(file("none.xml")));
+    }
+
     // --- class lists as spreadsheets save them, on a Ukrainian desktop ---
 
     void variantsAreTheSameUnderTheUkrainianLocale()
@@ -410,6 +497,12 @@ private slots:
         QCOMPARE(run.err, QStringLiteral("motorchar: файл \"%1\" не в UTF-8, прочитано як windows-1251\n").arg(file("group.csv")));
         QCOMPARE(QDir(file("out")).entryList({"*.pdf"}, QDir::Files, QDir::Name),
                  QStringList({"key.pdf", "варіант_1_Петренко_Іван.pdf", "варіант_2_Ґудзь_Євгенія.pdf"}));
+        // The quiz reads the list the same way.
+        const Run quiz = motorchar({"quiz", file("group.csv"), "-o", file("own.gift")}, {}, ukrainian);
+        QVERIFY2(quiz.status == 0, qPrintable(quiz.err));
+        QVERIFY(quiz.err.contains(QStringLiteral("прочитано як windows-1251")));
+        QVERIFY(contents(file("own.gift")).contains("Варіант 2 — Ґудзь Євгенія (рядок 3)"));
+        QVERIFY(contents(file("own.gift")).contains("Рн \\= 5.5 кВт"));
         QVERIFY(pdfText(file("out/варіант_2_Ґудзь_Євгенія.pdf")).contains(QStringLiteral("Варіант 2 — Ґудзь Євгенія")));
         const QString key = QString::fromUtf8(contents(file("out/key.csv")));
         QVERIFY2(key.contains(QStringLiteral("\r\n1;Петренко Іван;15;1460;1500;220;")), qPrintable(key));

@@ -130,6 +130,7 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertEqual((kinds.count("motorchar.js"), kinds.count("motorchar.wasm")), (1, 1),
                          "the script and the module, each once (the module's early request is the one it uses)")
         self.assertNotIn("pdf.js", kinds)
+        self.assertNotIn("teacher.js", kinds, "the teacher's tools come when their window first opens")
         self.compute_the_typical_motor()
         self.assertFalse(self.driver.execute_script("return 'jspdf' in window"))
         self.save_the_report()
@@ -214,11 +215,19 @@ class HostedSite(PageActions, unittest.TestCase):
         self.wait_for(lambda: self.driver.execute_script(
             "const picture = document.getElementById('Image1'); return picture.complete && picture.naturalWidth > 0"
             " && document.fonts.status === 'loaded'"), "the picture and the fonts")
+        self.by_id("N1").click()
+        self.by_id("N14").click()
+        self.wait_for(lambda: self.by_id("Teacher").is_displayed(), "the teacher's window")
+        self.type_into("Teacher-Count", "3")
+        self.by_id("Teacher-Variants").click()
+        self.assertEqual(self.downloaded("варіанти_3.csv"),
+                         page_actions.desktop(PROGRAM, "variants", "--count", "3", "--separator", ","))
         answered = self.responses()
-        later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font."))]
+        later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font.", "teacher."))]
         scripts = [name for name in self.site_files() if name.startswith(("motorchar.", "loader."))]
         self.assertLessEqual({"", *later, *scripts}, set(answered), "the page, its scripts, its module, the PDF "
-                             "writer, the about window's picture and the rest of the font were asked for")
+                             "writer, the about window's picture, the rest of the font and the teacher's tools "
+                             "were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
 

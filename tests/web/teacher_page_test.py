@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The teacher's tools of the browser edition ("Файл" > "Варіанти для групи
-...") in headless Chromium, against the desktop program's `batch` and
-`variants` on the same files.
+...") in headless Chromium, against the desktop program's `batch`, `quiz`
+and `variants` on the same files.
 
 usage: teacher_page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 """
@@ -17,6 +17,7 @@ import zipfile
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 from page_test import PROGRAM, PageInBrowser, desktop
 
@@ -25,13 +26,17 @@ LIST_NAME = "група_КН-21.csv"
 HEADER_ONLY = b"\xef\xbb\xbfP;n_nom;n_sync;M_max\r\n;;;\r\n"
 
 
-def batch(list_path, folder, *options):
-    """`motorchar batch` on the list with "," as the page in Ukrainian reads
-    and writes numbers, run beside the list so that it names it as the page
-    does; its messages and its exit status."""
-    run = subprocess.run([str(PROGRAM), "batch", list_path.name, "-o", str(folder), "--separator", ",", *options],
+def on_list(command, list_path, output, *options):
+    """`motorchar batch` or `quiz` on the list with "," as the page in
+    Ukrainian reads and writes numbers, run beside the list so that it names
+    it as the page does; its messages and its exit status."""
+    run = subprocess.run([str(PROGRAM), command, list_path.name, "-o", str(output), "--separator", ",", *options],
                          cwd=list_path.parent, capture_output=True, text=True)
     return run.stderr.splitlines(), run.returncode
+
+
+def batch(list_path, folder, *options):
+    return on_list("batch", list_path, folder, *options)
 
 
 def pdf_words(path):
@@ -173,6 +178,69 @@ class TeacherWindow(PageInBrowser):
         self.by_id("Teacher-Variants").click()
         self.assertEqual(self.downloaded("варіанти_12_7.csv"),
                          desktop("variants", "--count", "12", "--seed", "7", "--separator", ","))
+
+    def make_quiz(self, list_path, kind, tolerance, slips):
+        """The page's quiz of the list: the file's bytes, and what the window lists as not calculated."""
+        self.by_id("Teacher-List").send_keys(str(list_path))
+        Select(self.by_id("Teacher-QuizKind")).select_by_value(kind)
+        self.type_into("Teacher-Tolerance", tolerance)
+        self.type_into("Teacher-Slips", slips)
+        self.by_id("Teacher-Quiz").click()
+        name = f"{list_path.stem}_тест.{kind.split()[1]}"
+        made = self.downloaded(name)
+        self.wait_for(lambda: self.by_id("Teacher-Variants").is_enabled(), "the work to end")
+        (pathlib.Path(self.downloads.name) / name).unlink()
+        return made, self.texts("#Teacher-Failures li")
+
+    def test_quizzes_of_a_windows_1251_list_are_the_command_lines(self):
+        self.open_teacher_window()
+        self.assertEqual([self.by_id(name).get_attribute("value") for name in ("Teacher-Tolerance", "Teacher-Slips")],
+                         ["0,08", "0,10;0,30;0,60;1,00"], "the command line's defaults")
+        with tempfile.TemporaryDirectory() as folder:
+            list_path = pathlib.Path(folder) / LIST_NAME
+            list_path.write_bytes(class_list())
+            for kind, options, tolerance, slips in (
+                    ("randomised xml", [], "0,08", "0,10;0,30;0,60;1,00"),
+                    ("students xml", ["--students"], "0,5", "0,05;1"),
+                    ("students gift", [], "0,08", "1;0,1")):
+                with self.subTest(kind=kind):
+                    desktop_file = pathlib.Path(folder) / f"desktop.{kind.split()[1]}"
+                    messages, status = on_list("quiz", list_path, desktop_file, *options,
+                                               "--tolerance", tolerance, "--slips", slips)
+                    self.assertEqual(status, 1, "one row is not calculated")
+                    made, failures = self.make_quiz(list_path, kind, tolerance, slips)
+                    self.assertEqual(made, desktop_file.read_bytes())
+                    self.assertEqual(failures, [m for m in messages if m.startswith("рядок ")])
+                    self.assertEqual(len(failures), 1)
+                    said = self.text("Teacher-Status").splitlines()
+                    self.assertEqual(said[:2], [m.removeprefix("motorchar: ") for m in (messages[0], messages[-1])])
+
+    def test_a_quiz_the_command_line_refuses_is_refused_in_the_same_words(self):
+        many = desktop("variants", "--count", "101", "--separator", ",")
+        with tempfile.TemporaryDirectory() as folder:
+            for list_bytes, kind, tolerance, slips, why in (
+                    (many, "randomised xml", "0,08", "0,1", "в наборі даних Moodle"),
+                    (HEADER_ONLY, "students gift", "0,08", "0,1", "немає жодного варіанта"),
+                    (class_list(), "students xml", "100", "0,1", "допуск"),
+                    (class_list(), "randomised xml", "0,08", "0,12", "ковзання")):
+                with self.subTest(why=why):
+                    self.setUp()  # the page afresh, its error box closed
+                    list_path = pathlib.Path(folder) / LIST_NAME
+                    list_path.write_bytes(list_bytes)
+                    output = pathlib.Path(folder) / f"desktop.{kind.split()[1]}"
+                    options = ["--students"] if kind.startswith("students") else []
+                    messages, status = on_list("quiz", list_path, output, *options, "--tolerance", tolerance,
+                                               "--slips", slips)
+                    self.assertNotEqual(status, 0)
+                    self.assertFalse(output.exists())
+                    self.open_teacher_window()
+                    self.by_id("Teacher-List").send_keys(str(list_path))
+                    Select(self.by_id("Teacher-QuizKind")).select_by_value(kind)
+                    self.type_into("Teacher-Tolerance", tolerance)
+                    self.type_into("Teacher-Slips", slips)
+                    self.by_id("Teacher-Quiz").click()
+                    self.assertEqual(self.error_box_text(), messages[-1].removeprefix("motorchar: "))
+                    self.assertIn(why, self.error_box_text())
 
     def error_box_text(self):
         self.wait_for(lambda: self.driver.execute_script("return document.getElementById('error-text') !== null"),

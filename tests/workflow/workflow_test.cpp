@@ -111,6 +111,16 @@ TEST(CellNames, FollowThePanelNumbersOfTheTwoBlocks)
         EXPECT_THROW(cellIndexOfPanel(notACell), std::out_of_range) << notACell;
 }
 
+// The column headers' slips, as the table shows them and in another format.
+TEST(SlipHeaders, AreTheTablesFixedTexts)
+{
+    EXPECT_EQ(slipHeader(1), "0,05");
+    EXPECT_EQ(slipHeader(2), "0,10");
+    EXPECT_EQ(slipHeader(20), "1,00");
+    EXPECT_EQ(slipHeader(2, {'.'}), "0.10");
+    EXPECT_EQ(slipHeader(20, {','}), "1,00");
+}
+
 TEST_F(WorkflowTest, StartsWithOnlyTheAlwaysAvailableCommands)
 {
     EXPECT_EQ(main().ratedPower, "0");

@@ -70,18 +70,18 @@ const moduleHandlers = {
     },
 };
 
-function moduleText(name) {
-    return module.UTF8ToString(module.ccall(name, "number", [], []));
+function moduleText(name, from = module) {
+    return from.UTF8ToString(from.ccall(name, "number", [], []));
 }
 
 // A text the module writes from two numbers.
-function moduleCall(name, a, b) {
-    return module.UTF8ToString(module.ccall(name, "number", ["number", "number"], [a, b]));
+function moduleCall(name, a, b, from = module) {
+    return from.UTF8ToString(from.ccall(name, "number", ["number", "number"], [a, b]));
 }
 
 // The bytes as the module wrote them: a byte-order mark stays (text
 // decoding would drop it).
-function moduleBytes(name) {
-    const start = module.ccall(name, "number", [], []);
-    return module.HEAPU8.slice(start, module.HEAPU8.indexOf(0, start));
+function moduleBytes(name, from = module) {
+    const start = from.ccall(name, "number", [], []);
+    return from.HEAPU8.slice(start, from.HEAPU8.indexOf(0, start));
 }

@@ -1,8 +1,8 @@
 "use strict";
 // "Дані звіту": the title page's fields of every document to edit the page
 // saves (the student's and a group's), kept in the browser's storage
-// between visits as the desktop keeps them between runs. The module writes
-// them into the documents (web/page_events.cpp).
+// between visits as the desktop keeps them between runs. The modules write
+// them into the documents (web/report_title_store.cpp).
 
 const REPORT_TITLE_KEY = "motorchar.reportTitle";
 
@@ -20,10 +20,21 @@ function reportTitleValue(title, key) {
     return key in title ? title[key] : key === "topic" ? pageTexts.reportTitle.defaultTopic : "";
 }
 
-// The module takes the fields in their order, each ended by U+001F.
+// The title the modules were given last: each module that writes documents
+// (the page's, the teacher's tools') keeps it.
+let givenReportTitle = {};
+
 function giveReportTitle(title) {
+    givenReportTitle = title;
+    for (const to of new Set([module, teacherModule]))
+        if (to)
+            giveModuleReportTitle(to, title);
+}
+
+// A module takes the fields in their order, each ended by U+001F.
+function giveModuleReportTitle(to, title) {
     const fields = pageTexts.reportTitle.fields.map(({key}) => reportTitleValue(title, key).replaceAll("\x1F", " ") + "\x1F");
-    module.ccall("motorchar_set_report_title", null, ["string"], [fields.join("")]);
+    to.ccall("motorchar_set_report_title", null, ["string"], [fields.join("")]);
 }
 
 const reportTitleControls = {};

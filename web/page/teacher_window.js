@@ -1,28 +1,51 @@
 "use strict";
 // "Варіанти для групи ...": the teacher's tools, as the command line's
-// `batch` and `variants` give them. The module reads the class list,
-// calculates each row, names its report and writes the answer key and the
-// variants (web/teacher_events.cpp); the page decodes the list's bytes,
-// draws each report as "Зберігти як ..." draws it, packs the files into one
-// ZIP and downloads it.
+// `batch`, `quiz` and `variants` give them. The module reads the class list,
+// calculates each row, names its report and writes the answer key, the
+// Moodle quiz and the variants (web/teacher_events.cpp); the page decodes
+// the list's bytes, draws each report as "Зберігти як ..." draws it, packs
+// the files into one ZIP and downloads it.
 
 const TEACHER = {
     entry: "Варіанти для &групи ...",
     title: "Варіанти для групи",
 };
 
+// The quizzes `motorchar quiz` writes: the kind of questions and the file's format.
+const QUIZ_KINDS = [
+    {value: "randomised xml", text: "Випадкові двигуни групи (Moodle XML)"},
+    {value: "students xml", text: "Свій двигун кожного студента (Moodle XML)"},
+    {value: "students gift", text: "Свій двигун кожного студента (GIFT)"},
+];
+
 const teacherControls = {};
 let teacherFile = null;
 let teacherBusy = false; // the module makes one batch at a time
 
-function openTeacherWindow() {
+// The module with the teacher's tools: the single file's own one; the hosted
+// site fetches theirs when the window first opens. Null where it cannot be
+// had (tried again next time).
+let teacherModule = null;
+async function teacherTools() {
+    if (!teacherModule && typeof motorcharSite === "undefined")
+        teacherModule = module;
+    else if (!teacherModule && await writerScript("teacherScript", () => window.createTeacherModule)) {
+        teacherModule = await createTeacherModule();
+        giveModuleReportTitle(teacherModule, givenReportTitle);
+    }
+    return teacherModule;
+}
+
+async function openTeacherWindow() {
+    if (!await teacherTools())
+        return errorBox(`Cannot open window "${TEACHER.title}": the network is not available.`);
     if (!windows.Teacher)
         buildTeacherWindow();
     showWindow(windows.Teacher);
 }
 
 function buildTeacherWindow() {
-    const window_ = makeWindow("Teacher", TEACHER.title, [560, 470], {icon: motorcharPictures.table});
+    const window_ = makeWindow("Teacher", TEACHER.title, [560, 620], {icon: motorcharPictures.table});
     window_.body.classList.add("teacher");
     // The browser's own chooser says "Choose File" in the browser's language:
     // it stays, for the keyboard and screen readers, under a button of the
@@ -38,6 +61,14 @@ function buildTeacherWindow() {
                                    "aria-describedby": "Teacher-SeedHint"});
     const variants = element("button", {id: "Teacher-Variants", type: "button", class: "push-button"},
                              "Створити варіанти");
+    const quizDefaults = moduleJson("motorchar_quiz_defaults", ["number", "string"], formatArguments());
+    const quizKind = element("select", {id: "Teacher-QuizKind", class: "edit"},
+                             ...QUIZ_KINDS.map(({value, text}) => element("option", {value, text})));
+    const tolerance = element("input", {id: "Teacher-Tolerance", type: "text", class: "edit", value: quizDefaults.tolerance});
+    const slips = element("input", {id: "Teacher-Slips", type: "text", class: "edit", value: quizDefaults.slips,
+                                    "aria-describedby": "Teacher-QuizHint"});
+    const quiz = element("button", {id: "Teacher-Quiz", type: "button", class: "push-button", disabled: true},
+                         "Тест для Moodle ...");
     const progress = element("progress", {id: "Teacher-Progress", "aria-label": "Хід роботи", max: 1, value: 0});
     const status = element("p", {id: "Teacher-Status", role: "status", "aria-live": "polite"});
     const failures = element("ul", {id: "Teacher-Failures", "aria-label": "Рядки, які не розраховано", hidden: true});
@@ -57,6 +88,15 @@ function buildTeacherWindow() {
                         " Ще й звіти для редагування (.odt) з іменами студентів"),
                 reports),
         element("fieldset", {},
+                element("legend", {text: "Тест для Moodle"}),
+                element("label", {for: "Teacher-QuizKind", text: "Питання"}), quizKind,
+                element("label", {for: "Teacher-Tolerance", text: "Допуск, %"}), tolerance,
+                element("label", {for: "Teacher-Slips", text: "Ковзання для М"}), slips,
+                element("p", {id: "Teacher-QuizHint", class: "teacher-hint",
+                              text: "Зі списку групи вище, для імпорту в банк питань Moodle. Ковзання — з таблиці, "
+                                  + "через «;». Допуск — відносний, від правильної відповіді."}),
+                quiz),
+        element("fieldset", {},
                 element("legend", {text: "Нові варіанти"}),
                 element("label", {for: "Teacher-Count", text: "Кількість варіантів"}), count,
                 element("label", {for: "Teacher-Seed", text: "Початкове число"}), seed,
@@ -65,7 +105,7 @@ function buildTeacherWindow() {
                                   + "готовий список групи: допишіть студентів і створіть звіти."}),
                 variants),
         progress, status, failures);
-    Object.assign(teacherControls, {window_, list, listName, reports, documents, count, seed, variants, progress, status, failures});
+    Object.assign(teacherControls, {window_, list, listName, reports, documents, quiz, count, seed, variants, progress, status, failures});
 
     list.addEventListener("change", () => chooseClassList(list.files[0] || null));
     window_.frame.addEventListener("dragover", event => {
@@ -82,31 +122,32 @@ function buildTeacherWindow() {
         chooseClassList(event.dataTransfer.files[0]);
     });
     reports.addEventListener("click", () => teacherWork(() => makeReports(teacherFile)));
+    quiz.addEventListener("click", () => teacherWork(() => makeQuiz(teacherFile, quizKind.value, tolerance.value.trim(),
+                                                                   slips.value.trim())));
     variants.addEventListener("click", () => teacherWork(() => makeVariantsFile(count.value.trim(), seed.value.trim())));
     window_.onShow = () => list.focus();
 }
 
 function chooseClassList(file) {
     teacherFile = file;
-    teacherControls.reports.disabled = !file || teacherBusy;
+    teacherControls.reports.disabled = teacherControls.quiz.disabled = !file || teacherBusy;
     teacherControls.listName.textContent = file ? file.name : "файл не вибрано";
     teacherControls.status.textContent = "";
-    teacherControls.failures.hidden = true;
-    teacherControls.failures.replaceChildren();
+    showFailures([]);
 }
 
 // One piece of work at a time: the commands wait, the window says it is busy.
 async function teacherWork(work) {
-    const {window_, reports, variants} = teacherControls;
+    const {window_, reports, quiz, variants} = teacherControls;
     teacherBusy = true;
-    reports.disabled = variants.disabled = true;
+    reports.disabled = quiz.disabled = variants.disabled = true;
     window_.body.setAttribute("aria-busy", "true");
     try {
         await work();
     } finally {
         window_.body.removeAttribute("aria-busy");
         teacherBusy = false;
-        reports.disabled = !teacherFile;
+        reports.disabled = quiz.disabled = !teacherFile;
         variants.disabled = false;
     }
 }
@@ -125,17 +166,17 @@ function nextTurn() {
 
 // A module call that answers in JSON.
 function moduleJson(name, types, values) {
-    return JSON.parse(module.UTF8ToString(module.ccall(name, "number", types, values)));
+    return JSON.parse(teacherModule.UTF8ToString(teacherModule.ccall(name, "number", types, values)));
 }
 
 // Bytes lent to the module for one call.
 function withModuleBytes(bytes, use) {
-    const at = module._malloc(Math.max(bytes.length, 1));
-    module.HEAPU8.set(bytes, at);
+    const at = teacherModule._malloc(Math.max(bytes.length, 1));
+    teacherModule.HEAPU8.set(bytes, at);
     try {
         return use(at, bytes.length);
     } finally {
-        module._free(at);
+        teacherModule._free(at);
     }
 }
 
@@ -167,8 +208,7 @@ function zipName(file) {
 // with their line and why.
 async function makeReports(file) {
     const {status, failures} = teacherControls;
-    failures.replaceChildren();
-    failures.hidden = true;
+    showFailures([]);
     const {text, note} = classListText(file, new Uint8Array(await file.arrayBuffer()));
     const opened = withModuleBytes(text, (at, length) => moduleJson(
         "motorchar_batch_open", ["string", "number", "number", "number", "string"], [file.name, at, length, ...formatArguments()]));
@@ -200,7 +240,7 @@ async function makeReports(file) {
         const chartModel = figureOf(row.motor, row.extras);
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
-            const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height));
+            const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height, teacherModule));
             const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
@@ -208,13 +248,42 @@ async function makeReports(file) {
     }
     showProgress(opened.rows, opened.rows);
     await nextTurn();
-    files["key.csv"] = moduleBytes("motorchar_batch_key_csv");
+    files["key.csv"] = moduleBytes("motorchar_batch_key_csv", teacherModule);
     files["key.pdf"] = pdfBytes(reportDocument(pageTexts, keyPages, motorcharPdfFonts, created));
     const zip = zipName(file);
     download(zip, new Blob([fflate.zipSync(files, {mtime: created})], {type: "application/zip"}));
-    const summary = moduleText("motorchar_batch_summary");
+    const summary = moduleText("motorchar_batch_summary", teacherModule);
     status.textContent = [note, summary, captions.savedPrefix + zip].filter(Boolean).join("\n");
     announce([summary, captions.savedPrefix + zip].filter(Boolean).join(". "));
+}
+
+// The failures of the rows that are not calculated, listed with their line and why.
+function showFailures(lines) {
+    const {failures} = teacherControls;
+    failures.replaceChildren(...lines.map(line => element("li", {text: line})));
+    failures.hidden = lines.length === 0;
+}
+
+// What `motorchar quiz` writes for the list and the options, as one file.
+async function makeQuiz(file, kindAndFormat, tolerance, slips) {
+    const {status} = teacherControls;
+    const [kind, format] = kindAndFormat.split(" ");
+    showFailures([]);
+    const {text, note} = classListText(file, new Uint8Array(await file.arrayBuffer()));
+    const made = withModuleBytes(text, (at, length) => moduleJson(
+        "motorchar_quiz", ["string", "number", "number", "string", "string", "string", "string", "number", "string"],
+        [file.name, at, length, kind, format, tolerance, slips, ...formatArguments()]));
+    status.textContent = note;
+    showFailures(made.failures || []);
+    if (made.error) {
+        await errorBox(made.error);
+        return;
+    }
+    const fileName = `${file.name.replace(/\.[^.]*$/, "") || "група"}_тест.${format}`;
+    download(fileName, new Blob([new TextEncoder().encode(made.file)],
+                                {type: format === "xml" ? "application/xml" : "text/plain"}));
+    status.textContent = [note, made.summary, captions.savedPrefix + fileName].filter(Boolean).join("\n");
+    announce([made.summary, captions.savedPrefix + fileName].filter(Boolean).join(". "));
 }
 
 // The variants file `motorchar variants` writes for the count and seed, its
