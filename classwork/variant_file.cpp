@@ -2,6 +2,7 @@
 
 #include "classwork/whole_number.h"
 #include "report/written_name.h"
+#include "text/spaces.h"
 #include "text/utf8.h"
 #include "workflow/export.h"
 
@@ -102,11 +103,7 @@ std::optional<std::size_t> columnOf(const Record& header, std::initializer_list<
     return std::nullopt;
 }
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+std::string trimmed(const std::string& text) { return std::string(text::withoutSpacesAround(text, " \t")); }
 
 // Spreadsheets save the rows below a table that were once touched as
 // separators alone (";;;;;"): no variant, nothing to say about them.

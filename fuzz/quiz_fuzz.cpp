@@ -7,6 +7,8 @@
 #include "quiz/quiz.h"
 #include "text/utf8.h"
 
+#include "gift_braces.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,16 +63,8 @@ void expectGiftAnswers(const std::string& gift)
         const std::string text = gift.substr(line, end - line);
         if (text.rfind("::", 0) != 0)
             continue;
-        std::size_t open = 0, close = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\\')
-                ++i;
-            else if (text[i] == '{')
-                ++open;
-            else if (text[i] == '}')
-                ++close;
-        }
-        if (open != 1 || close != 1 || text.back() != '}')
+        const GiftBraces braces = giftBraces(text);
+        if (braces.open != 1 || braces.close != 1 || text.back() != '}')
             fail("a GIFT question's answer", text);
     }
 }

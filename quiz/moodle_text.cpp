@@ -1,5 +1,6 @@
 #include "quiz/moodle_text.h"
 
+#include "text/spaces.h"
 #include "text/utf8.h"
 
 namespace quiz {
@@ -36,7 +37,9 @@ void appendCharacter(std::string& out, char32_t code, std::string_view bytes)
         out += bytes;
 }
 
-std::string markupOf(std::string_view text, bool clozeBraces)
+enum class Markup { xml, html, cloze };
+
+std::string markupOf(std::string_view text, Markup markup)
 {
     std::string out;
     forEachCharacter(text, [&](char32_t code, std::string_view bytes) {
@@ -45,43 +48,22 @@ std::string markupOf(std::string_view text, bool clozeBraces)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        case '{': out += clozeBraces ? "&#123;" : "{"; break;
-        case '}': out += clozeBraces ? "&#125;" : "}"; break;
+        case '\r': out += markup == Markup::xml ? "&#13;" : "\r"; break;
+        case '{': out += markup == Markup::cloze ? "&#123;" : "{"; break;
+        case '}': out += markup == Markup::cloze ? "&#125;" : "}"; break;
         default: appendCharacter(out, code, bytes);
         }
     });
     return out;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
 
-std::string xmlEscaped(std::string_view text)
-{
-    std::string out;
-    forEachCharacter(text, [&](char32_t code, std::string_view bytes) {
-        switch (code) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\r': out += "&#13;"; break;
-        default: appendCharacter(out, code, bytes);
-        }
-    });
-    return out;
-}
+std::string xmlEscaped(std::string_view text) { return markupOf(text, Markup::xml); }
 
-std::string htmlEscaped(std::string_view text) { return markupOf(text, false); }
+std::string htmlEscaped(std::string_view text) { return markupOf(text, Markup::html); }
 
-std::string clozeEscaped(std::string_view text) { return markupOf(text, true); }
+std::string clozeEscaped(std::string_view text) { return markupOf(text, Markup::cloze); }
 
 std::string giftEscaped(std::string_view text)
 {
@@ -104,7 +86,7 @@ std::string giftEscaped(std::string_view text)
 std::string categoryName(std::string_view name, std::string_view otherwise)
 {
     std::string out;
-    forEachCharacter(trimmed(name), [&](char32_t code, std::string_view bytes) {
+    forEachCharacter(text::withoutSpacesAround(name), [&](char32_t code, std::string_view bytes) {
         if (code == '<')
             out += "‹";
         else if (code == '>')
@@ -112,7 +94,7 @@ std::string categoryName(std::string_view name, std::string_view otherwise)
         else
             appendCharacter(out, code < 0x20 ? U' ' : code, code < 0x20 ? std::string_view() : bytes);
     });
-    const std::string_view kept = trimmed(out);
+    const std::string_view kept = text::withoutSpacesAround(out);
     return kept.empty() ? std::string(otherwise) : std::string(kept);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/characteristic.h"
 #include "calc/errors.h"
+#include "text/spaces.h"
 #include "workflow/state.h"
 
 #include <algorithm>
@@ -20,14 +21,6 @@ std::string lowerCase(std::string_view text)
 bool endsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -74,7 +67,7 @@ std::vector<std::size_t> readSlipRows(std::string_view slips, const calc::Number
         std::size_t end = slips.find(';', from);
         if (end == std::string_view::npos)
             end = slips.size();
-        const std::string given(trimmed(slips.substr(from, end - from)));
+        const std::string given(text::withoutSpacesAround(slips.substr(from, end - from)));
         from = end + 1;
         std::optional<std::size_t> row;
         try {

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "calc/motor.h"
+#include "text/spaces.h"
 #include "workflow/window_texts.h"
 
 #include <cstddef>
@@ -168,11 +169,7 @@ private:
 };
 
 // The ratings as the calculation read them, without the spaces around.
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string trimmed(const std::string& text) { return std::string(text::withoutSpacesAround(text)); }
 
 std::string dataLine(const std::string& power, const std::string& ratedSpeed, const std::string& syncSpeed,
                      const std::string& maxTorque)

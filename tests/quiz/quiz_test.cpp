@@ -6,6 +6,8 @@
 #include "classwork/variant_file.h"
 #include "quiz/quiz.h"
 
+#include "gift_braces.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -187,22 +189,15 @@ TEST(Quiz, HostileNamesMakeNoBlankMarkupOrCategory)
     EXPECT_NE(xml.find("/Без групи/"), std::string::npos);
 
     const std::string gift = makeQuiz(rows, comma, options(QuizKind::ownVariants, QuizFormat::gift)).file;
-    // Moodle takes a "$CATEGORY:" line as it stands; elsewhere a brace not
-    // after a "\\" opens or closes an answer.
     std::size_t open = 0, close = 0;
     for (std::size_t line = 0, end; line < gift.size(); line = end + 1) {
         end = gift.find('\n', line);
         const std::string text = gift.substr(line, end - line);
         if (text.rfind("$CATEGORY: ", 0) == 0)
             continue;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\\')
-                ++i;
-            else if (text[i] == '{')
-                ++open;
-            else if (text[i] == '}')
-                ++close;
-        }
+        const GiftBraces braces = giftBraces(text);
+        open += braces.open;
+        close += braces.close;
     }
     EXPECT_EQ(open, 4u * 9u);
     EXPECT_EQ(close, 4u * 9u);
