@@ -27,9 +27,10 @@ std::vector<calc::Extended> slipsOf(const SlipRange& range)
 
 SlipRange readSlipRange(std::string_view text, const calc::NumberFormat& format)
 {
+    const calc::Extended farthest(farthestTwentieth / 20.0);
     const std::string why = "діапазон ковзань «" + std::string(text) + "» не підходить: потрібні два ковзання через «;», "
-        + "кратні " + slipText(1, format) + ", від " + slipText(-farthestTwentieth, format) + " до "
-        + slipText(farthestTwentieth, format) + ", перше менше за друге";
+        + "кратні " + slipText(1, format) + ", від " + calc::formatGeneral(-farthest, 4, format) + " до "
+        + calc::formatGeneral(farthest, 4, format) + ", перше менше за друге";
     const std::size_t split = text.find(';');
     if (split == std::string_view::npos)
         throw StudyError(why);
