@@ -1,0 +1,24 @@
+#pragma once
+
+// The lab's study on the command line: the options that ask for artificial
+// characteristics, a range of slip and the bench's points, and what the
+// study adds to a command's output.
+
+#include "cli/command.h"
+#include "study/study.h"
+
+#include <optional>
+
+namespace cli {
+
+// --voltage, --rotor, --frequency, --range, --points and --measured.
+void addStudyOptions(CommandLine& line);
+
+// What they ask for; none when no study option is given, so that the command's
+// output is the natural characteristic's as it always was.
+std::optional<study::StudyRequest> studyRequest(CommandLine& line);
+
+// The study of the motor; ends the command with every fault in the points.
+study::Study studyOf(const workflow::CalculatedMotor& motor, const study::StudyRequest& request);
+
+} // namespace cli
