@@ -23,14 +23,16 @@ constexpr FactorOption factorOptions[] = {
 
 } // namespace
 
-void addStudyOptions(CommandLine& line)
+void addStudyOptions(CommandLine& line, StudyOptions which)
 {
     QCommandLineParser& parser = line.parser();
     for (const FactorOption& option : factorOptions)
         parser.addOption({QString::fromLatin1(option.name), QString::fromUtf8(option.what), QStringLiteral("множники")});
+    if (which == StudyOptions::factors)
+        return;
     parser.addOption({QStringLiteral("range"),
                       QStringLiteral("Діапазон ковзань таблиць: «перше;останнє», кратні 0,05, від -5 до 5, наприклад "
-                                     "--range=-1;2 (уся характеристика: генераторний режим, руховий, гальмування "
+                                     "--range=\"-1;2\" (уся характеристика: генераторний режим, руховий, гальмування "
                                      "противмиканням). Типово 0,05;1."),
                       QStringLiteral("діапазон")});
     parser.addOption({QStringLiteral("points"),
@@ -42,7 +44,7 @@ void addStudyOptions(CommandLine& line)
                       QStringLiteral("n|S"), QStringLiteral("n")});
 }
 
-std::optional<study::StudyRequest> studyRequest(CommandLine& line)
+std::optional<study::StudyRequest> studyRequest(CommandLine& line, StudyOptions which)
 {
     QCommandLineParser& parser = line.parser();
     const calc::NumberFormat& format = line.numberFormat();
@@ -58,13 +60,15 @@ std::optional<study::StudyRequest> studyRequest(CommandLine& line)
                  study::readFactors(option.change, parser.values(name).join(QLatin1Char(';')).toStdString(), format))
                 request.changes.push_back(change);
         }
-        if (parser.isSet(QStringLiteral("range"))) {
+        if (which == StudyOptions::all && parser.isSet(QStringLiteral("range"))) {
             asked = true;
             request.range = study::readSlipRange(parser.value(QStringLiteral("range")).toStdString(), format);
         }
     } catch (const study::StudyError& error) {
         throw CommandError{QString::fromUtf8(error.what()), misused};
     }
+    if (which == StudyOptions::factors)
+        return asked ? std::optional(request) : std::nullopt;
     const QString measured = parser.value(QStringLiteral("measured"));
     if (measured != QLatin1String("n") && measured != QLatin1String("S"))
         throw CommandError{QStringLiteral("--measured «%1»: n (швидкість) або S (ковзання)").arg(measured), misused};

@@ -11,12 +11,14 @@
 
 namespace cli {
 
-// --voltage, --rotor, --frequency, --range, --points and --measured.
-void addStudyOptions(CommandLine& line);
+// The factors alone (--voltage, --rotor, --frequency), where a command shows
+// no table; or those with --range, --points and --measured.
+enum class StudyOptions { factors, all };
+void addStudyOptions(CommandLine& line, StudyOptions which);
 
 // What they ask for; none when no study option is given, so that the command's
 // output is the natural characteristic's as it always was.
-std::optional<study::StudyRequest> studyRequest(CommandLine& line);
+std::optional<study::StudyRequest> studyRequest(CommandLine& line, StudyOptions which);
 
 // The study of the motor; ends the command with every fault in the points.
 study::Study studyOf(const workflow::CalculatedMotor& motor, const study::StudyRequest& request);

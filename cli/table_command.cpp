@@ -81,7 +81,7 @@ int table(CommandLine& line)
     QCommandLineParser& parser = line.parser();
     parser.addOption({QStringLiteral("format"), QStringLiteral("text (типово), csv, tsv або json."),
                       QStringLiteral("формат"), QStringLiteral("text")});
-    addStudyOptions(line);
+    addStudyOptions(line, StudyOptions::all);
     line.addSeparatorOption();
     const QStringList values = line.parse(
         QStringLiteral("Параметри й таблиця механічної характеристики двигуна, як їх показує зведений лист."),
@@ -91,7 +91,7 @@ int table(CommandLine& line)
                                        QStringLiteral("json")};
     if (!formats.count(format))
         throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
-    const std::optional<study::StudyRequest> request = studyRequest(line);
+    const std::optional<study::StudyRequest> request = studyRequest(line, StudyOptions::all);
     const bool spreadsheet = format == QLatin1String("csv") || format == QLatin1String("tsv");
     if (request && request->measuredPoints && spreadsheet)
         throw CommandError{QStringLiteral("виміряні точки виводяться у форматі text або json"), misused};

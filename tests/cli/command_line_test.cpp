@@ -259,6 +259,16 @@ private slots:
             << QStringList{"quiz", "group.csv", "-o", "q.xml", "--slips", "0,12", "--separator", ","} << 2
             << "ковзання «0,12» немає в таблиці";
         QTest::newRow("quiz, no file") << QStringList{"quiz", "none.csv", "-o", "q.xml"} << 1 << "none.csv";
+        const QStringList motor = {"table", "15", "1460", "1500", "220", "--separator", ","};
+        QTest::newRow("voltage above the rated") << motor + QStringList{"--voltage", "0,9;1,5"} << 2
+                                                 << "U/Uн = «1,5» не підходить: потрібне число від 0,1 до 1,2";
+        QTest::newRow("rotor resistance below its own") << motor + QStringList{"--rotor", "0,5"} << 2
+                                                        << "(R2 + Rд)/R2 = «0,5»";
+        QTest::newRow("range backwards") << motor + QStringList{"--range=2;-1"} << 2 << "діапазон ковзань «2;-1»";
+        QTest::newRow("points in CSV") << motor + QStringList{"--points", "bench.csv", "--format", "csv"} << 2
+                                       << "text або json";
+        QTest::newRow("points, no file") << motor + QStringList{"--points", "none.csv"} << 1 << "none.csv";
+        QTest::newRow("points, measured what") << motor + QStringList{"--measured", "M"} << 2 << "--measured «M»";
     }
 
     void failures()
