@@ -30,6 +30,9 @@ FigurePoint pointAt(ChartAxes axes, const KlossParameters& parameters, const cal
     return {torqueAt(parameters, slip).toDouble(), upAt(axes, parameters, slip)};
 }
 
+// The figure always shows idle, S = 0, where every curve starts from zero torque.
+SlipRange drawnRange(const SlipRange& range) { return {std::min(range.first, 0), range.last}; }
+
 FigureCurve curveOf(const CharacteristicOfStudy& c, std::size_t index, const SlipRange& range, ChartAxes axes,
                     std::size_t segments)
 {
@@ -61,14 +64,15 @@ StudyFigure studyFigure(const Study& study, const workflow::CalculatedMotor& mot
     figure.upTitle = axes == ChartAxes::torqueSlip ? "S" : axes == ChartAxes::speedTorque ? "n, об/хв" : "W, 1/с";
     figure.upIsSlip = axes == ChartAxes::torqueSlip;
     const KlossParameters& natural = study.characteristics.front().characteristic.parameters;
-    const calc::Extended first = calc::Extended(study.range.first) / 20;
-    const calc::Extended last = calc::Extended(study.range.last) / 20;
+    const SlipRange drawn = drawnRange(study.range);
+    const calc::Extended first = calc::Extended(drawn.first) / 20;
+    const calc::Extended last = calc::Extended(drawn.last) / 20;
     const auto up = [&](const calc::Extended& slip) { return upAt(axes, natural, slip); };
     figure.upFrom = std::min(up(first), up(last));
     figure.upTo = std::max(up(first), up(last));
 
     for (std::size_t i = 0; i < study.characteristics.size(); ++i)
-        figure.curves.push_back(curveOf(study.characteristics[i], i, study.range, axes, segments));
+        figure.curves.push_back(curveOf(study.characteristics[i], i, drawn, axes, segments));
 
     if (first < 0 || last > 1) {
         const auto add = [&](Region region, const calc::Extended& from, const calc::Extended& to) {

@@ -57,8 +57,9 @@ struct StudyFigure {
     std::vector<FigurePoint> measured; // the bench's points, where there are any
 };
 
-// The figure of a study, each curve drawn through `segments` + 1 evenly
-// spaced slips of the range and through its critical slips inside it.
+// The figure of a study over its range, widened to idle (S = 0) where it
+// starts beyond: each curve drawn through `segments` + 1 evenly spaced slips
+// and through its critical slips inside.
 StudyFigure studyFigure(const Study& study, const workflow::CalculatedMotor& motor, ChartAxes axes,
                         std::size_t segments = 300);
 
