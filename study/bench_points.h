@@ -31,11 +31,14 @@ struct BenchPoint {
 
 // Reads the points, one pair a line. The two numbers are separated by a tab,
 // ";" or spaces, or by "," where the decimal separator is "."; numbers use the
-// format's decimal separator. Empty lines are skipped. A first line whose
-// first field is no number is a header: "n" (or "швидкість", "об/хв") makes
-// the first column speeds, "S" (or "ковзання") slips, whatever `axis` says.
-// Raises StudyError with a line per bad row ("рядок 3: …"), for no points at
-// all, and for a point whose slip lies outside `range`.
+// format's decimal separator. Empty lines are skipped; a byte-order mark and
+// any line ends are taken. A first line that begins with a word is a header:
+// "n" (or "швидкість", "об/хв") makes the first column speeds, "S" (or
+// "ковзання") slips, whatever `axis` says; units may follow ("n, об/хв").
+// Raises StudyError with a line per bad row ("рядок 3: «1,2.5» — не число"):
+// no pair of numbers, a number beyond a double, a slip outside `range`, a
+// torque whose sign is not the region's (negative only where S < 0); and for
+// no points at all.
 std::vector<BenchPoint> readBenchPoints(std::string_view text, MeasuredAxis axis,
                                         const KlossParameters& characteristic, const SlipRange& range,
                                         const calc::NumberFormat& format);
@@ -47,18 +50,20 @@ struct PointComparison {
     calc::Extended deviationPercent; // (M виміряний - M розрахунковий) / M розрахунковий · 100
     std::string slipText;            // 4 significant digits
     std::string calculatedTorqueText; // 5 significant digits, as the table
-    std::string deviationText;       // 3 significant digits, signed
+    std::string deviationText;       // 3 significant digits, signed: "+2,02", "-1,97"
 };
 
 struct BenchComparison {
     std::vector<PointComparison> points;
-    std::size_t largestPoint = 0;    // index into points of the largest |deviation|
+    std::size_t largestPoint = 0;    // index into points of the largest |deviation|, the first on ties
     std::string largestText;         // that |deviation|, 3 significant digits
     std::string meanText;            // the mean |deviation|, 3 significant digits
-    std::string conclusion;          // a sentence for the report's conclusions
+    // For the report's conclusions: the mean and the largest, and a verdict on
+    // the mean as shown: within 5 % good, within 10 % fair, beyond poor.
+    std::string conclusion;
 };
 
-// Raises StudyError naming the row where the calculated torque is zero (a
+// Raises StudyError naming each row where the calculated torque is zero (a
 // point at S = 0), since no deviation can be taken from it.
 BenchComparison compareWithCalculation(const std::vector<BenchPoint>& points, const KlossParameters& characteristic,
                                        const calc::NumberFormat& format);
