@@ -91,10 +91,10 @@ int table(CommandLine& line)
                                        QStringLiteral("json")};
     if (!formats.count(format))
         throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
-    const std::optional<study::StudyRequest> request = studyRequest(line, StudyOptions::all);
     const bool spreadsheet = format == QLatin1String("csv") || format == QLatin1String("tsv");
-    if (request && request->measuredPoints && spreadsheet)
+    if (parser.isSet(QStringLiteral("points")) && spreadsheet)
         throw CommandError{QStringLiteral("виміряні точки виводяться у форматі text або json"), misused};
+    const std::optional<study::StudyRequest> request = studyRequest(line, StudyOptions::all);
     const workflow::CalculatedMotor motor = calculatedMotor(values, line.numberFormat());
     const std::optional<study::Study> study = request ? std::optional(studyOf(motor, *request)) : std::nullopt;
     const study::Study* studied = study ? &*study : nullptr;

@@ -4,6 +4,7 @@
 #include "study/study_error.h"
 #include "text/spaces.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace study {
@@ -16,6 +17,8 @@ std::string slipText(int twentieths, const calc::NumberFormat& format)
     text += char('0' + hundredths % 10);
     return text;
 }
+
+SlipRange figureRange(const SlipRange& range) { return {std::min(range.first, 0), range.last}; }
 
 std::vector<calc::Extended> slipsOf(const SlipRange& range)
 {

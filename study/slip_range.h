@@ -27,6 +27,11 @@ inline constexpr SlipRange wholeRange{-20, 40};
 // Beyond S = ±5 the curve says nothing a lab needs, and the tables grow long.
 inline constexpr int farthestTwentieth = 100;
 
+// The stretch a figure shows and the bench's points may lie in: the range,
+// widened to idle (S = 0) where it starts beyond it, since a lightly loaded
+// motor runs at slips below the table's first.
+SlipRange figureRange(const SlipRange& range);
+
 // The slips of the range, each the extended value nearest the decimal one.
 std::vector<calc::Extended> slipsOf(const SlipRange& range);
 

@@ -17,10 +17,11 @@ Study makeStudy(const workflow::CalculatedMotor& motor, const StudyRequest& requ
     add({std::nullopt, natural});
     for (const ArtificialChange& change : request.changes)
         add({change, changedParameters(natural, change)});
-    if (request.measuredPoints)
-        result.bench = compareWithCalculation(
-            readBenchPoints(*request.measuredPoints, request.measuredAxis, natural, request.range, format), natural,
-            format);
+    if (request.measuredPoints) {
+        const auto points =
+            readBenchPoints(*request.measuredPoints, request.measuredAxis, natural, figureRange(request.range), format);
+        result.bench = compareWithCalculation(points, natural, format);
+    }
     return result;
 }
 

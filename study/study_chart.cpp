@@ -30,9 +30,6 @@ FigurePoint pointAt(ChartAxes axes, const KlossParameters& parameters, const cal
     return {torqueAt(parameters, slip).toDouble(), upAt(axes, parameters, slip)};
 }
 
-// The figure always shows idle, S = 0, where every curve starts from zero torque.
-SlipRange drawnRange(const SlipRange& range) { return {std::min(range.first, 0), range.last}; }
-
 FigureCurve curveOf(const CharacteristicOfStudy& c, std::size_t index, const SlipRange& range, ChartAxes axes,
                     std::size_t segments)
 {
@@ -64,7 +61,7 @@ StudyFigure studyFigure(const Study& study, const workflow::CalculatedMotor& mot
     figure.upTitle = axes == ChartAxes::torqueSlip ? "S" : axes == ChartAxes::speedTorque ? "n, об/хв" : "W, 1/с";
     figure.upIsSlip = axes == ChartAxes::torqueSlip;
     const KlossParameters& natural = study.characteristics.front().characteristic.parameters;
-    const SlipRange drawn = drawnRange(study.range);
+    const SlipRange drawn = figureRange(study.range);
     const calc::Extended first = calc::Extended(drawn.first) / 20;
     const calc::Extended last = calc::Extended(drawn.last) / 20;
     const auto up = [&](const calc::Extended& slip) { return upAt(axes, natural, slip); };

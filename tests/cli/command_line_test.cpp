@@ -283,6 +283,48 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // The lab's study: the artificial characteristics over the whole curve,
+    // their relations worked out, and the bench's points against the natural one.
+    void studyOfTheTypicalMotor()
+    {
+        const QStringList motor = {"15", "1460", "1500", "220", "--separator", ","};
+        const QStringList family = {"--voltage", "0,8", "--rotor", "2", "--frequency", "0,5", "--range=-1;2"};
+        const Run text = motorchar(QStringList{"table"} + motor + family);
+        QCOMPARE(text.status, 0);
+        const QString out = QString::fromUtf8(text.out);
+        for (const char* expected : {"Природна характеристика", "Штучна характеристика: U/Uн = 0,8",
+                                     "n синхр. = 750 об/хв, W синхр. = 78,55 1/с, М max. = 220 Н м, S кр. = 0,2266",
+                                     "— генераторний режим", "— гальмування противмиканням",
+                                     "0,10        141,39        1350       218,3"})
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(out.count(QStringLiteral("\n2,00 ")), 4);
+
+        const Run csv = motorchar(QStringList{"table"} + motor + family + QStringList{"--format", "csv"});
+        QVERIFY(csv.out.startsWith("\xEF\xBB\xBFS;\"W (1/с), природна\""));
+        QCOMPARE(csv.out.count("\r\n"), 62);
+
+        const Run solution = motorchar(QStringList{"solution"} + motor + QStringList{"--rotor", "2"});
+        QVERIFY(QString::fromUtf8(solution.out).endsWith(
+            QStringLiteral("S' кр. = S кр. · (R2 + Rд)/R2 = 0,1133 · 2 = 0,2266\nМ' max. = М max. = 220 Н м\n"
+                           "M' = 2 · М' max. / (S / S' кр. + S' кр. / S)\n")));
+
+        QFile bench(file("стенд.csv"));
+        QVERIFY(bench.open(QIODevice::WriteOnly));
+        bench.write("n;M\r\n1440;120\r\n1200;190\r\n");
+        bench.close();
+        const Run points = motorchar(QStringList{"table"} + motor + QStringList{"--points", file("стенд.csv")});
+        QCOMPARE(points.status, 0);
+        QVERIFY(QString::fromUtf8(points.out).contains(QStringLiteral("Середнє відхилення: 6,9 %")));
+        bench.open(QIODevice::WriteOnly);
+        bench.write("1440;120\nx;1\n");
+        bench.close();
+        const Run faulty = motorchar(QStringList{"table"} + motor + QStringList{"--points", file("стенд.csv")});
+        QCOMPARE(faulty.status, 1);
+        QVERIFY(faulty.out.isEmpty());
+        QVERIFY2(faulty.err.startsWith(QStringLiteral("рядок 2: «x» — не число\nmotorchar: виміряні точки")),
+                 qPrintable(faulty.err));
+    }
+
     void helpAndVersion()
     {
         const Run help = motorchar({"--help"});
