@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/float_ops.h"
 #include "study/study_error.h"
+#include "text/letter_case.h"
 #include "text/spaces.h"
 #include "text/utf8.h"
 
@@ -69,29 +70,6 @@ std::optional<calc::Extended> numberIn(std::string_view field, const calc::Numbe
 // Beyond the range of the doubles the program keeps its values in.
 bool tooLarge(const calc::Extended& value) { return !std::isfinite(value.toDouble()); }
 
-// Latin and Ukrainian letters in lower case, for the header's words.
-std::string lowerCase(std::string_view text)
-{
-    std::string lower;
-    for (std::size_t at = 0; at < text.size();) {
-        const text::Utf8Character c = text::utf8CharacterAt(text, at);
-        if (!c.wellFormed)
-            lower.append(text.substr(at, c.length));
-        else {
-            char32_t code = c.code;
-            if ((code >= U'A' && code <= U'Z') || (code >= U'А' && code <= U'Я'))
-                code += 0x20;
-            else if (code >= U'Ѐ' && code <= U'Џ') // Є, І, Ї among them
-                code += 0x50;
-            else if (code == U'Ґ')
-                code = U'ґ';
-            text::appendUtf8(lower, code);
-        }
-        at += c.length;
-    }
-    return lower;
-}
-
 // A line that begins with a word rather than a number is a header; its first
 // word, before any unit, names the first column. A CSV file may quote it.
 bool isHeader(std::string_view line)
@@ -103,7 +81,7 @@ std::optional<MeasuredAxis> headerAxis(std::string_view line)
 {
     if (line.starts_with('"'))
         line.remove_prefix(1);
-    const std::string word = lowerCase(line.substr(0, line.find_first_of(" \t;,([\"")));
+    const std::string word = text::lowerCase(line.substr(0, line.find_first_of(" \t;,([\"")));
     if (word == "n" || word == "швидкість" || word == "об/хв")
         return MeasuredAxis::speed;
     if (word == "s" || word == "ковзання")
