@@ -2,7 +2,6 @@
 
 #include "cli/command.h"
 #include "text/json_text.h"
-#include "workflow/export.h"
 
 #include <QString>
 
@@ -127,25 +126,6 @@ std::string studyJsonMembers(const study::Study& study)
             + ",\n  \"conclusion\": " + text::jsonString(bench.conclusion) + "}";
     }
     return json;
-}
-
-std::string studyCsv(const study::Study& study)
-{
-    std::string csv = "\xEF\xBB\xBF";
-    for (const auto& line : study::tableLines(study))
-        csv += workflow::csvRecord(line, study.format.decimalSeparator);
-    return csv;
-}
-
-std::string studyTabSeparated(const study::Study& study)
-{
-    std::string text;
-    for (const auto& line : study::tableLines(study)) {
-        for (std::size_t i = 0; i < line.size(); ++i)
-            text += (i > 0 ? "\t" : "") + line[i];
-        text += '\n';
-    }
-    return text;
 }
 
 } // namespace cli

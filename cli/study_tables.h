@@ -14,9 +14,5 @@ std::string studyAsText(const study::Study& study);
 // The members "range", "characteristics" and, with points, "points" of the
 // command's JSON object, each line indented as its other members are.
 std::string studyJsonMembers(const study::Study& study);
-// The tables side by side (study::tableLines) as the table's CSV file and as
-// its tab-separated text are written.
-std::string studyCsv(const study::Study& study);
-std::string studyTabSeparated(const study::Study& study);
 
 } // namespace cli

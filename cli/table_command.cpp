@@ -99,9 +99,9 @@ int table(CommandLine& line)
     const std::optional<study::Study> study = request ? std::optional(studyOf(motor, *request)) : std::nullopt;
     const study::Study* studied = study ? &*study : nullptr;
     if (format == QLatin1String("csv"))
-        writeOut(study ? studyCsv(*study) : workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
+        writeOut(study ? study::tableLinesCsv(*study) : workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
     else if (format == QLatin1String("tsv"))
-        writeOut(study ? studyTabSeparated(*study) : workflow::tableTabSeparated(motor.cells));
+        writeOut(study ? study::tableLinesTabSeparated(*study) : workflow::tableTabSeparated(motor.cells));
     else if (format == QLatin1String("json"))
         writeOut(tableAsJson(motor, studied));
     else

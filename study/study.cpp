@@ -1,5 +1,7 @@
 #include "study/study.h"
 
+#include "workflow/export.h"
+
 namespace study {
 
 Study makeStudy(const workflow::CalculatedMotor& motor, const StudyRequest& request)
@@ -39,6 +41,25 @@ std::vector<std::vector<std::string>> tableLines(const Study& study)
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::string tableLinesCsv(const Study& study)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    for (const auto& line : tableLines(study))
+        csv += workflow::csvRecord(line, study.format.decimalSeparator);
+    return csv;
+}
+
+std::string tableLinesTabSeparated(const Study& study)
+{
+    std::string text;
+    for (const auto& line : tableLines(study)) {
+        for (std::size_t i = 0; i < line.size(); ++i)
+            text += (i > 0 ? "\t" : "") + line[i];
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace study

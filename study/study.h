@@ -44,4 +44,9 @@ Study makeStudy(const workflow::CalculatedMotor& motor, const StudyRequest& requ
 // The slips are written with the study's decimal separator.
 std::vector<std::vector<std::string>> tableLines(const Study& study);
 
+// Those lines as the table's CSV file is written (workflow::csvRecord, after
+// a byte-order mark) and as tab-separated text for the clipboard.
+std::string tableLinesCsv(const Study& study);
+std::string tableLinesTabSeparated(const Study& study);
+
 } // namespace study
