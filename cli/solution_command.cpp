@@ -33,8 +33,7 @@ int solution(CommandLine& line)
 } // namespace
 
 const Command solutionCommand = {"solution", "P n_nom n_sync M_max", "хід розрахунку параметрів, рядок на крок",
-                                 {QStringLiteral("separator"), QStringLiteral("voltage"), QStringLiteral("rotor"),
-                                  QStringLiteral("frequency")},
+                                 QStringList{QStringLiteral("separator")} + studyOptionNames(StudyOptions::factors),
                                  solution};
 
 } // namespace cli

@@ -44,6 +44,16 @@ void addStudyOptions(CommandLine& line, StudyOptions which)
                       QStringLiteral("n|S"), QStringLiteral("n")});
 }
 
+QStringList studyOptionNames(StudyOptions which)
+{
+    QStringList names;
+    for (const FactorOption& option : factorOptions)
+        names << QString::fromLatin1(option.name);
+    if (which == StudyOptions::all)
+        names << QStringLiteral("range") << QStringLiteral("points") << QStringLiteral("measured");
+    return names;
+}
+
 std::optional<study::StudyRequest> studyRequest(CommandLine& line, StudyOptions which)
 {
     QCommandLineParser& parser = line.parser();

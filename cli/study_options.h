@@ -15,6 +15,8 @@ namespace cli {
 // no table; or those with --range, --points and --measured.
 enum class StudyOptions { factors, all };
 void addStudyOptions(CommandLine& line, StudyOptions which);
+// Their names, for the command's list of options that take a value.
+QStringList studyOptionNames(StudyOptions which);
 
 // What they ask for; none when no study option is given, so that the command's
 // output is the natural characteristic's as it always was.

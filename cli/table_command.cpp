@@ -112,9 +112,8 @@ int table(CommandLine& line)
 } // namespace
 
 const Command tableCommand = {"table", "P n_nom n_sync M_max", "параметри й таблиця характеристики",
-                              {QStringLiteral("format"), QStringLiteral("separator"), QStringLiteral("voltage"),
-                               QStringLiteral("rotor"), QStringLiteral("frequency"), QStringLiteral("range"),
-                               QStringLiteral("points"), QStringLiteral("measured")},
+                              QStringList{QStringLiteral("format"), QStringLiteral("separator")}
+                                  + studyOptionNames(StudyOptions::all),
                               table};
 
 } // namespace cli

@@ -23,14 +23,18 @@ const char* axesName(study::ChartAxes axes)
     return "";
 }
 
-// A table of `columns` (the header of each row first) in blocks of ten
-// columns, the first captioned, the later ones as its continuation.
+// A table of columns (each row's header first) in blocks of at most ten
+// columns, as even as they can be, so that no block is a column or two
+// stretched over the page; the first captioned, the later ones as its
+// continuation.
 void addTable(std::vector<DocumentBlock>& blocks, int number, const std::string& caption,
               const std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& firstRowTexts)
 {
     const std::size_t columns = firstRowTexts.size();
-    for (std::size_t first = 0; first < columns; first += slipsPerBlock) {
-        const std::size_t last = std::min(first + slipsPerBlock, columns) - 1;
+    const std::size_t blockCount = (columns + slipsPerBlock - 1) / slipsPerBlock;
+    for (std::size_t b = 0, first = 0; b < blockCount; ++b) {
+        const std::size_t width = columns / blockCount + (b < columns % blockCount ? 1 : 0);
+        const std::size_t last = first + width - 1;
         blocks.push_back({Kind::TableCaption, first == 0 ? "Таблиця " + std::to_string(number) + " – " + caption
                                                          : "Продовження таблиці " + std::to_string(number)});
         DocumentTable table{"Таблиця " + std::to_string(number) + ": " + firstRowTexts[first] + " … " +
@@ -42,6 +46,7 @@ void addTable(std::vector<DocumentBlock>& blocks, int number, const std::string&
             table.rows.push_back(std::move(block));
         }
         blocks.push_back({Kind::Table, {}, std::move(table)});
+        first = last + 1;
     }
 }
 
@@ -88,7 +93,7 @@ std::vector<DocumentBlock> studyBlocks(const StudyInReport& studied)
 
     if (s.bench) {
         std::vector<std::vector<std::string>> rows = {
-            {"№"}, {"S"}, {"M вим., Н м"}, {"M розр., Н м"}, {"δ, %"}};
+            {"№"}, {"S"}, {"M вим."}, {"M розр."}, {"δ, %"}};
         std::vector<std::string> numbers;
         for (std::size_t i = 0; i < s.bench->points.size(); ++i) {
             const study::PointComparison& p = s.bench->points[i];
@@ -99,7 +104,7 @@ std::vector<DocumentBlock> studyBlocks(const StudyInReport& studied)
             rows[3].push_back(p.calculatedTorqueText);
             rows[4].push_back(p.deviationText);
         }
-        addTable(blocks, number++, "Виміряні точки і розрахунок за формулою Клосса", rows, numbers);
+        addTable(blocks, number++, "Виміряні точки і розрахунок за формулою Клосса (M, Н м)", rows, numbers);
         blocks.push_back({Kind::Paragraph, "Найбільше відхилення " + s.bench->largestText + " % (точка " +
                                                std::to_string(s.bench->largestPoint + 1) + "), середнє " +
                                                s.bench->meanText + " %."});
