@@ -323,6 +323,21 @@ private slots:
         QVERIFY(faulty.out.isEmpty());
         QVERIFY2(faulty.err.startsWith(QStringLiteral("рядок 2: «x» — не число\nmotorchar: виміряні точки")),
                  qPrintable(faulty.err));
+
+        // The report goes on with the study; the CSV holds its tables, the PNG its figure.
+        const QStringList report = QStringList{"report"} + motor + QStringList{"--voltage", "0,8", "--axes", "n"};
+        QCOMPARE(motorchar(report + QStringList{"-o", file("звіт.pdf")}).status, 0);
+        const QString pdf = pdfText(file("звіт.pdf"));
+        for (const char* expected : {"Таблиця 2 – Штучна механічна характеристика: U/Uн = 0,8",
+                                     "Рисунок 2 – Механічні характеристики асинхронного двигуна n = f(M)",
+                                     "М' max. = М max. · (U/Uн)² = 220 · 0,8² = 140,8 Н м"})
+            QVERIFY2(pdf.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(motorchar(report + QStringList{"-o", file("сімейство.csv")}).status, 0);
+        QCOMPARE(contents(file("сімейство.csv")),
+                 motorchar(QStringList{"table"} + motor + QStringList{"--voltage", "0,8", "--format", "csv"}).out);
+        QCOMPARE(motorchar(report + QStringList{"-o", file("сімейство.png")}).status, 0);
+        QVERIFY(!QImage(file("сімейство.png")).isNull());
+        QCOMPARE(motorchar(report + QStringList{"--axes", "M", "-o", file("x.pdf")}).status, 2);
     }
 
     void helpAndVersion()
