@@ -1,6 +1,7 @@
 #include "cli/study_tables.h"
 
 #include "cli/command.h"
+#include "study/study_text.h"
 #include "text/json_text.h"
 
 #include <QString>
@@ -26,57 +27,24 @@ const char* changeKey(study::Change change)
     return "";
 }
 
-QString benchAsText(const study::BenchComparison& bench)
-{
-    QString text = QStringLiteral("\nВиміряні точки проти природної характеристики\n%1%2%3%4%5%6\n")
-                       .arg(QStringLiteral("№"), -4)
-                       .arg(QStringLiteral("рядок"), -7)
-                       .arg(QStringLiteral("S"), 9)
-                       .arg(QStringLiteral("M вим., Н м"), 14)
-                       .arg(QStringLiteral("M розр., Н м"), 14)
-                       .arg(QStringLiteral("δ, %"), 9);
-    for (std::size_t i = 0; i < bench.points.size(); ++i) {
-        const study::PointComparison& p = bench.points[i];
-        text += QStringLiteral("%1%2").arg(i + 1, -4).arg(p.point.line, -7) + column(p.slipText, 9)
-            + column(p.point.torqueText, 14) + column(p.calculatedTorqueText, 14) + column(p.deviationText, 9)
-            + QLatin1Char('\n');
-    }
-    return text
-        + QStringLiteral("Найбільше відхилення: %1 % (точка %2)\nСереднє відхилення: %3 %\n%4\n")
-              .arg(fromStd(bench.largestText))
-              .arg(bench.largestPoint + 1)
-              .arg(fromStd(bench.meanText), fromStd(bench.conclusion));
-}
-
 } // namespace
 
 std::string studyAsText(const study::Study& study)
 {
-    QString text;
-    const bool beyondMotoring = study.range.first < 0 || study.range.last > 20;
-    for (const study::CharacteristicOfStudy& c : study.characteristics) {
-        text += c.characteristic.change ? QStringLiteral("\nШтучна характеристика: %1\n").arg(fromStd(c.caption))
-                                        : QStringLiteral("\nПриродна характеристика\n");
-        text += QStringLiteral("n синхр. = %1 об/хв, W синхр. = %2 1/с, М max. = %3 Н м, S кр. = %4\n")
-                    .arg(fromStd(c.parameters.syncSpeed), fromStd(c.parameters.omegaSync),
-                         fromStd(c.parameters.maxTorque), fromStd(c.parameters.slipCritical));
-        text += QStringLiteral("%1%2%3%4\n")
-                    .arg(QStringLiteral("S"), -6)
-                    .arg(QStringLiteral("W, 1/с"), 12)
-                    .arg(QStringLiteral("n, об/хв"), 12)
-                    .arg(QStringLiteral("M, Н м"), 12);
-        std::optional<study::Region> region;
-        for (const study::TableRow& row : c.table) {
-            if (beyondMotoring && region != study::regionOf(row.slip)) {
-                region = study::regionOf(row.slip);
-                text += QStringLiteral("— %1\n").arg(QString::fromUtf8(study::regionName(*region)));
-            }
-            text += QStringLiteral("%1").arg(fromStd(row.slipText), -6) + column(row.omegaText, 12)
-                + column(row.speedText, 12) + column(row.torqueText, 12) + QLatin1Char('\n');
+    QString text = QStringLiteral("\n"); // apart from the parameters above
+    for (const auto& row : study::resultRows(study)) {
+        if (row.size() > 1) {
+            // A table's first column to the left, the others to the right of theirs.
+            text += QStringLiteral("%1").arg(fromStd(row.front()), -8);
+            for (std::size_t i = 1; i < row.size(); ++i)
+                text += column(row[i], 14);
+        } else if (!row.empty()) {
+            text += fromStd(row.front());
         }
+        text += QLatin1Char('\n');
     }
     if (study.bench)
-        text += benchAsText(*study.bench);
+        text += fromStd(study.bench->conclusion) + QLatin1Char('\n');
     return text.toStdString();
 }
 

@@ -68,8 +68,14 @@ StudyFigure studyFigure(const Study& study, const workflow::CalculatedMotor& mot
     figure.upFrom = std::min(up(first), up(last));
     figure.upTo = std::max(up(first), up(last));
 
-    for (std::size_t i = 0; i < study.characteristics.size(); ++i)
+    for (std::size_t i = 0; i < study.characteristics.size(); ++i) {
         figure.curves.push_back(curveOf(study.characteristics[i], i, drawn, axes, segments));
+        // Another frequency moves a curve's speeds: the axis holds them all.
+        for (const FigurePoint& end : {figure.curves.back().points.front(), figure.curves.back().points.back()}) {
+            figure.upFrom = std::min(figure.upFrom, end.up);
+            figure.upTo = std::max(figure.upTo, end.up);
+        }
+    }
 
     if (first < 0 || last > 1) {
         const auto add = [&](Region region, const calc::Extended& from, const calc::Extended& to) {

@@ -32,7 +32,8 @@ struct FigureCurve {
     std::vector<FigurePoint> points; // in slip order
 };
 
-// A stretch of the left axis and what the motor does there.
+// A stretch of the left axis and what the motor does there, by the natural
+// characteristic's slips (against speed, its speeds).
 struct FigureRegion {
     Region region;
     double from = 0; // on the left axis, from < to
@@ -49,7 +50,7 @@ struct StudyFigure {
     std::string torqueTitle; // "M, Н м"
     std::string upTitle;     // "S", "n, об/хв", "W, 1/с"
     bool upIsSlip = true;    // the slip axis runs from 0 at the top down, as the natural chart's
-    double upFrom = 0;       // the left axis's ends: the range's, in its units
+    double upFrom = 0;       // the left axis's ends: the range's, in its units, widened to every curve's ends
     double upTo = 1;
     std::vector<FigureCurve> curves;
     std::vector<FigureRegion> regions; // only where the range goes beyond the motor region

@@ -295,7 +295,7 @@ private slots:
         for (const char* expected : {"Природна характеристика", "Штучна характеристика: U/Uн = 0,8",
                                      "n синхр. = 750 об/хв, W синхр. = 78,55 1/с, М max. = 220 Н м, S кр. = 0,2266",
                                      "— генераторний режим", "— гальмування противмиканням",
-                                     "0,10        141,39        1350       218,3"})
+                                     "0,10            141,39          1350         218,3"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(out.count(QStringLiteral("\n2,00 ")), 4);
 

@@ -68,6 +68,14 @@ TEST(StudyFigure, SpeedAgainstTorqueRunsEachCurveFromItsOwnSynchronousSpeed)
     EXPECT_DOUBLE_EQ(figure.regions[0].from, 1500);
     EXPECT_DOUBLE_EQ(figure.regions[0].to, 3000);
 
+    study::StudyRequest faster;
+    faster.changes = {{study::Change::frequency, calc::Extended::fromDecimal("1.5")}};
+    faster.range = study::wholeRange;
+    const auto raised = study::studyFigure(study::makeStudy(calculated15kW(decimalComma), faster),
+                                           calculated15kW(decimalComma), study::ChartAxes::speedTorque);
+    EXPECT_DOUBLE_EQ(raised.upTo, 4500); // 2250 об/хв · (1 - (-1))
+    EXPECT_DOUBLE_EQ(raised.upFrom, -2250);
+
     const auto omega = study::studyFigure(family, calculated15kW(decimalComma), study::ChartAxes::angularSpeedTorque);
     EXPECT_EQ(omega.upTitle, "W, 1/с");
     EXPECT_DOUBLE_EQ(atZeroTorque(omega.curves[0]), 157.1);

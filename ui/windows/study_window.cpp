@@ -6,7 +6,7 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/window_icons.h"
 #include "ui/windows/forms.h"
-#include "ui/windows/study_results.h"
+#include "study/study_text.h"
 #include "ui_study_window.h"
 #include "workflow/window_texts.h"
 
@@ -158,7 +158,7 @@ void StudyWindow::showStudy(const study::Study& study, const study::StudyFigure&
     failuresText->hide();
     failuresText->clear();
     plot->showFigure(figure, study.format);
-    showResults(joinedLines(ui::studyResultLines(study)));
+    showResults(joinedLines(study::resultLines(study)));
     // The student's wording stays while it is about the same points.
     conclusionField->setEnabled(study.bench.has_value());
     if (study.bench && study.bench->conclusion != m_conclusionShown) {
