@@ -69,12 +69,7 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     yAxis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::slipTicks, m_format));
     yAxis->setRange(0, 1);
     yAxis->setRangeReversed(true);
-    showAsFrame(xAxis2);
-    showAsFrame(yAxis2);
-    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
-    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    closeFrame(*this);
     yAxis2->setRangeReversed(true);
     placePlotArea();
 

@@ -49,13 +49,19 @@ void styleAxis(QCPAxis* axis, const QString& title, int labelGap, int titleGap)
     axis->grid()->setSubGridVisible(false);
 }
 
-void showAsFrame(QCPAxis* axis)
+void closeFrame(QCustomPlot& plot)
 {
-    axis->setVisible(true);
-    axis->setBasePen(QPen(chartColour(chart::ink), 1));
-    axis->setTicks(false);
-    axis->setTickLabels(false);
-    axis->grid()->setVisible(false);
+    for (QCPAxis* side : {plot.xAxis2, plot.yAxis2}) {
+        side->setVisible(true);
+        side->setBasePen(QPen(chartColour(chart::ink), 1));
+        side->setTicks(false);
+        side->setTickLabels(false);
+        side->grid()->setVisible(false);
+    }
+    QObject::connect(plot.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot.xAxis2,
+                     qOverload<const QCPRange&>(&QCPAxis::setRange));
+    QObject::connect(plot.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot.yAxis2,
+                     qOverload<const QCPRange&>(&QCPAxis::setRange));
 }
 
 } // namespace output

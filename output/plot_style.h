@@ -39,7 +39,8 @@ private:
 // these gaps, a dotted grid.
 void styleAxis(QCPAxis* axis, const QString& title, int labelGap, int titleGap);
 
-// One of the other two sides of the frame around the plotting area: a line only.
-void showAsFrame(QCPAxis* axis);
+// The top and right sides of the frame around the plotting area: lines only,
+// following the bottom and left axes' ranges.
+void closeFrame(QCustomPlot& plot);
 
 } // namespace output

@@ -64,12 +64,7 @@ StudyPlot::StudyPlot(QWidget* parent) : QCustomPlot(parent)
     styleAxis(yAxis, QString(), chart::slipLabelGap, chart::slipTitleGap);
     for (QCPAxis* axis : {xAxis, yAxis})
         axis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::torqueTicks, m_format));
-    showAsFrame(xAxis2);
-    showAsFrame(yAxis2);
-    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
-    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    closeFrame(*this);
 
     m_landmarks = new QCPGraph(xAxis, yAxis);
     m_landmarks->setObjectName(QStringLiteral("Landmarks"));
