@@ -60,13 +60,13 @@ clean:
 	rm -rf build build-sanitize build-fuzz build-aarch64 build-wasm build-web
 
 # libFuzzer over parseNumber, formatGeneral, the extended arithmetic against
-# MPFR, the class list reader and the Moodle quizzes, FUZZ_SECONDS each, from the seed corpus in
+# MPFR, the class list reader, the Moodle quizzes and the study's readers, FUZZ_SECONDS each, from the seed corpus in
 # fuzz/corpus (new finds stay in build-fuzz/corpus).
 fuzz:
 	@$(MAKE) --no-print-directory install-missing WANTED="$(FUZZ_PACKAGES) cmake ninja-build"
 	CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja
 	cmake --build build-fuzz
-	for target in parse_number format_general extended variant_file quiz; do \
+	for target in parse_number format_general extended variant_file quiz study; do \
 	    mkdir -p build-fuzz/corpus/$$target && \
 	    build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \

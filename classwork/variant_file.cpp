@@ -2,6 +2,7 @@
 
 #include "classwork/whole_number.h"
 #include "report/written_name.h"
+#include "text/letter_case.h"
 #include "text/spaces.h"
 #include "text/utf8.h"
 #include "workflow/export.h"
@@ -64,40 +65,12 @@ std::vector<std::pair<std::size_t, Record>> parseRecords(const std::string& text
     return records;
 }
 
-// Latin and Cyrillic capitals in lower case, so that a header typed in a
-// spreadsheet as "Студент" or "N_NOM" names its column; by code, not by the
-// C library's locale, which would take the bytes of UTF-8 for letters of its
-// own code page.
-std::string lowered(std::string_view header)
-{
-    std::string lower;
-    for (std::size_t at = 0; at < header.size();) {
-        const text::Utf8Character character = text::utf8CharacterAt(header, at);
-        if (!character.wellFormed) {
-            lower += header.substr(at, character.length);
-        } else {
-            char32_t letter = character.code;
-            if (letter >= U'A' && letter <= U'Z')
-                letter += 0x20;
-            else if (letter >= U'\u0400' && letter <= U'\u040F') // Ѐ ... Џ, Є and І among them
-                letter += 0x50;
-            else if (letter >= U'А' && letter <= U'Я')
-                letter += 0x20;
-            else if (letter == U'Ґ')
-                letter = U'ґ';
-            text::appendUtf8(lower, letter);
-        }
-        at += character.length;
-    }
-    return lower;
-}
-
 std::optional<std::size_t> columnOf(const Record& header, std::initializer_list<const char*> names)
 {
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string name = lowered(header[i]);
+        const std::string name = text::lowerCase(header[i]);
         for (const char* wanted : names)
-            if (name == lowered(wanted))
+            if (name == text::lowerCase(wanted))
                 return i;
     }
     return std::nullopt;

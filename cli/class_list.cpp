@@ -19,7 +19,9 @@ std::string readFile(const QString& path)
     return file.readAll().toStdString();
 }
 
-std::string utf8Text(const QString& path)
+} // namespace
+
+std::string spreadsheetText(const QString& path)
 {
     const std::string bytes = readFile(path);
     const ListEncoding encoding = listEncoding(bytes);
@@ -31,12 +33,10 @@ std::string utf8Text(const QString& path)
     return text.toStdString();
 }
 
-} // namespace
-
 std::vector<VariantRow> readClassList(const QString& path)
 {
     try {
-        return readVariants(utf8Text(path));
+        return readVariants(spreadsheetText(path));
     } catch (const VariantFileError& error) {
         throw CommandError{QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what()))};
     }

@@ -1,7 +1,11 @@
 // motorchar table P n_nom n_sync M_max [--format text|csv|tsv|json]: the
-// parameters and the table as the summary sheet shows them.
+// parameters and the table as the summary sheet shows them; with the study's
+// options, the artificial characteristics, any range of slip and the bench's
+// points too.
 
 #include "cli/command.h"
+#include "cli/study_options.h"
+#include "cli/study_tables.h"
 
 #include "text/json_text.h"
 #include "workflow/export.h"
@@ -17,7 +21,9 @@ namespace {
 // Runs of spaces that line up the windows' "=" signs, closed up.
 QString simplified(const char* label) { return QString::fromUtf8(label).simplified(); }
 
-std::string tableAsText(const workflow::CalculatedMotor& motor)
+// The ratings and the parameters; then the table of the natural characteristic
+// over the table's slips, unless a study follows in its place.
+std::string tableAsText(const workflow::CalculatedMotor& motor, const study::Study* study)
 {
     QString text;
     const auto row = [&](const workflow::MotorRow& r, const std::string& value) {
@@ -31,6 +37,8 @@ std::string tableAsText(const workflow::CalculatedMotor& motor)
     text += QLatin1Char('\n');
     for (std::size_t i = 0; i < motor.parameters.size(); ++i)
         row(workflow::parameterRows[i], motor.parameters[i]);
+    if (study)
+        return text.toStdString() + studyAsText(*study);
     text += QStringLiteral("\n%1%2%3%4\n")
                 .arg(QStringLiteral("S"), -6)
                 .arg(QStringLiteral("W, 1/с"), 12)
@@ -46,15 +54,9 @@ std::string tableAsText(const workflow::CalculatedMotor& motor)
 }
 
 // Every text as a string, never as a number: nothing is rounded again.
-std::string tableAsJson(const workflow::CalculatedMotor& motor)
+std::string tableAsJson(const workflow::CalculatedMotor& motor, const study::Study* study)
 {
-    const auto object = [](const std::vector<std::pair<const char*, std::string>>& members) {
-        std::string json = "{";
-        for (std::size_t i = 0; i < members.size(); ++i)
-            json += (i ? ", " : "") + text::jsonString(members[i].first) + ": "
-                + text::jsonString(members[i].second);
-        return json + "}";
-    };
+    const auto object = text::jsonObject;
     const auto& p = motor.parameters;
     const auto& r = motor.ratings;
     std::string json = "{\n  \"ratings\": "
@@ -68,7 +70,10 @@ std::string tableAsJson(const workflow::CalculatedMotor& motor)
                       {"n", motor.cells.at(row, workflow::Quantity::n)},
                       {"M", motor.cells.at(row, workflow::Quantity::M)}})
             + (row < workflow::tableRows ? ",\n" : "\n");
-    return json + "  ]\n}\n";
+    json += "  ]";
+    if (study)
+        json += ",\n" + studyJsonMembers(*study);
+    return json + "\n}\n";
 }
 
 int table(CommandLine& line)
@@ -76,6 +81,7 @@ int table(CommandLine& line)
     QCommandLineParser& parser = line.parser();
     parser.addOption({QStringLiteral("format"), QStringLiteral("text (типово), csv, tsv або json."),
                       QStringLiteral("формат"), QStringLiteral("text")});
+    addStudyOptions(line, StudyOptions::all);
     line.addSeparatorOption();
     const QStringList values = line.parse(
         QStringLiteral("Параметри й таблиця механічної характеристики двигуна, як їх показує зведений лист."),
@@ -85,21 +91,29 @@ int table(CommandLine& line)
                                        QStringLiteral("json")};
     if (!formats.count(format))
         throw CommandError{QStringLiteral("невідомий формат «%1»: text, csv, tsv або json").arg(format), misused};
+    const bool spreadsheet = format == QLatin1String("csv") || format == QLatin1String("tsv");
+    if (parser.isSet(QStringLiteral("points")) && spreadsheet)
+        throw CommandError{QStringLiteral("виміряні точки виводяться у форматі text або json"), misused};
+    const std::optional<study::StudyRequest> request = studyRequest(line, StudyOptions::all);
     const workflow::CalculatedMotor motor = calculatedMotor(values, line.numberFormat());
+    const std::optional<study::Study> study = request ? std::optional(studyOf(motor, *request)) : std::nullopt;
+    const study::Study* studied = study ? &*study : nullptr;
     if (format == QLatin1String("csv"))
-        writeOut(workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
+        writeOut(study ? study::tableLinesCsv(*study) : workflow::tableCsv(motor.cells, motor.numberFormat.decimalSeparator));
     else if (format == QLatin1String("tsv"))
-        writeOut(workflow::tableTabSeparated(motor.cells));
+        writeOut(study ? study::tableLinesTabSeparated(*study) : workflow::tableTabSeparated(motor.cells));
     else if (format == QLatin1String("json"))
-        writeOut(tableAsJson(motor));
+        writeOut(tableAsJson(motor, studied));
     else
-        writeOut(tableAsText(motor));
+        writeOut(tableAsText(motor, studied));
     return done;
 }
 
 } // namespace
 
 const Command tableCommand = {"table", "P n_nom n_sync M_max", "параметри й таблиця характеристики",
-                              {QStringLiteral("format"), QStringLiteral("separator")}, table};
+                              QStringList{QStringLiteral("format"), QStringLiteral("separator")}
+                                  + studyOptionNames(StudyOptions::all),
+                              table};
 
 } // namespace cli

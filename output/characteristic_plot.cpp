@@ -5,6 +5,7 @@
 #include "chart/axis_ticks.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_style.h"
+#include "output/plot_style.h"
 #include "workflow/chart_texts.h"
 #include "workflow/window_texts.h"
 
@@ -18,73 +19,7 @@ namespace {
 
 constexpr QSize pictureSize(chart::chartWidth, chart::chartHeight);
 
-QColor colour(const chart::Colour& c) { return QColor(c.red, c.green, c.blue); }
-const QColor extrasColour = colour(chart::extrasColour);
-
-QFont chartFont()
-{
-    QFont font(QString::fromLatin1(chart::fontFamily));
-    font.setPointSize(chart::fontPointSize);
-    return font;
-}
-
-// An axis's ticks, sub-ticks and labels as the chart's layout has them for
-// the range in view, in the plot's number format.
-class LayoutTicker : public QCPAxisTicker {
-public:
-    using Rule = chart::AxisTicks (*)(const chart::Range&);
-    LayoutTicker(Rule rule, const calc::NumberFormat& format) : m_rule(rule), m_format(format) {}
-
-    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* subTicks,
-                  QVector<QString>* tickLabels) override
-    {
-        const chart::AxisTicks laidOut = m_rule({range.lower, range.upper});
-        ticks = QVector<double>(laidOut.ticks.begin(), laidOut.ticks.end());
-        if (subTicks)
-            *subTicks = QVector<double>(laidOut.subTicks.begin(), laidOut.subTicks.end());
-        if (tickLabels) {
-            tickLabels->clear();
-            for (double tick : laidOut.ticks)
-                tickLabels->append(QString::fromStdString(chart::axisLabel(tick, m_format)));
-        }
-    }
-
-private:
-    Rule m_rule;
-    const calc::NumberFormat& m_format;
-};
-
-void styleAxis(QCPAxis* axis, const QString& title, int labelGap, int titleGap)
-{
-    const QColor ink = colour(chart::ink);
-    axis->setLabel(title);
-    axis->setLabelFont(chartFont());
-    axis->setTickLabelFont(chartFont());
-    axis->setLabelColor(ink);
-    axis->setTickLabelColor(ink);
-    axis->setBasePen(QPen(ink, 1));
-    axis->setTickPen(QPen(ink, 1));
-    axis->setSubTickPen(QPen(ink, 1));
-    axis->setTickLength(0, chart::tickLength);
-    axis->setSubTickLength(0, chart::subTickLength);
-    axis->setTickLabelPadding(labelGap);
-    axis->setLabelPadding(titleGap);
-    axis->setPadding(chart::axisPadding);
-    const QPen dotted(colour(chart::gridColour), 1, Qt::DotLine);
-    axis->grid()->setPen(dotted);
-    axis->grid()->setZeroLinePen(dotted);
-    axis->grid()->setSubGridVisible(false);
-}
-
-// The other two sides of the frame around the plotting area.
-void showAsFrame(QCPAxis* axis)
-{
-    axis->setVisible(true);
-    axis->setBasePen(QPen(colour(chart::ink), 1));
-    axis->setTicks(false);
-    axis->setTickLabels(false);
-    axis->grid()->setVisible(false);
-}
+const QColor extrasColour = chartColour(chart::extrasColour);
 
 // A landmark's label, set off from its point as the layout's caption is:
 // the label's padding on the side of the point makes the offset.
@@ -107,14 +42,14 @@ QCPItemText* makeLandmarkLabel(QCustomPlot* plot, const char* text, const chart:
 CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
 {
     resize(pictureSize);
-    setBackground(colour(chart::background));
+    setBackground(chartColour(chart::background));
     plotLayout()->setMargins(QMargins(chart::edgeLeft, chart::edgeTop, chart::edgeRight, chart::edgeBottom));
     plotLayout()->setRowSpacing(chart::titleSpacing);
 
     plotLayout()->insertRow(0);
     auto* title = new QCPTextElement(this, QString::fromUtf8(workflow::chartTitle), chartFont());
     title->setObjectName(QStringLiteral("Title"));
-    title->setTextColor(colour(chart::titleColour));
+    title->setTextColor(chartColour(chart::titleColour));
     const int padding = chart::titlePadding;
     title->setMargins(QMargins(padding, padding, padding, padding));
     title->setMinimumSize(0, chart::textHeight);
@@ -134,12 +69,7 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     yAxis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::slipTicks, m_format));
     yAxis->setRange(0, 1);
     yAxis->setRangeReversed(true);
-    showAsFrame(xAxis2);
-    showAsFrame(yAxis2);
-    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
-    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
-            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    closeFrame(*this);
     yAxis2->setRangeReversed(true);
     placePlotArea();
 
@@ -153,17 +83,17 @@ CharacteristicPlot::CharacteristicPlot(QWidget* parent) : QCustomPlot(parent)
     m_markers = addGraph();
     m_markers->setObjectName(QStringLiteral("Series1"));
     m_markers->setLayer(QStringLiteral("markers"));
-    m_markers->setPen(QPen(colour(chart::panelBorder)));
+    m_markers->setPen(QPen(chartColour(chart::panelBorder)));
     m_markers->setLineStyle(QCPGraph::lsNone);
-    m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour(chart::ink), 1),
-                                               QBrush(colour(chart::markerFill)), chart::markerDiameter));
+    m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(chartColour(chart::ink), 1),
+                                               QBrush(chartColour(chart::markerFill)), chart::markerDiameter));
 
     m_landmarks = new QCPGraph(xAxis, yAxis);
     m_landmarks->setObjectName(QStringLiteral("Landmarks"));
     m_landmarks->setLayer(QStringLiteral("markers"));
     m_landmarks->setLineStyle(QCPGraph::lsNone);
     m_landmarks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(extrasColour, chart::landmarkPenWidth),
-                                                 QBrush(colour(chart::landmarkFill)), chart::landmarkSize));
+                                                 QBrush(chartColour(chart::landmarkFill)), chart::landmarkSize));
     m_landmarks->setVisible(false);
     m_ratedLabel = makeLandmarkLabel(this, workflow::landmarkCaptions[0], chart::landmarkCaptions[0]);
     m_criticalLabel = makeLandmarkLabel(this, workflow::landmarkCaptions[1], chart::landmarkCaptions[1]);
@@ -302,13 +232,13 @@ void CharacteristicPlot::paintEvent(QPaintEvent* event)
     QCustomPlot::paintEvent(event);
     QPainter painter(this);
     const QRect edge = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(colour(chart::bevelShadow));
+    painter.setPen(chartColour(chart::bevelShadow));
     painter.drawLine(edge.topLeft(), edge.topRight());
     painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    painter.setPen(colour(chart::bevelLight));
+    painter.setPen(chartColour(chart::bevelLight));
     painter.drawLine(edge.bottomLeft(), edge.bottomRight());
     painter.drawLine(edge.topRight(), edge.bottomRight());
-    painter.setPen(colour(chart::panelBorder));
+    painter.setPen(chartColour(chart::panelBorder));
     painter.drawRect(edge.adjusted(1, 1, -1, -1));
 }
 

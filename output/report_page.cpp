@@ -1,6 +1,8 @@
 #include "output/report_page.h"
 
+#include "chart/chart_style.h"
 #include "output/characteristic_plot.h"
+#include "output/study_plot.h"
 #include "report/font_metrics.h"
 #include "report/report_layout.h"
 
@@ -59,13 +61,9 @@ QString drawable(const QString& text, const QFont& font, QPaintDevice* device)
     return shown;
 }
 
-void drawChart(QCPPainter& painter, const report::PlacedBox& box, const workflow::CalculatedMotor& motor)
+// A plot drawn into the box, at the chart's own size scaled to the box's width.
+void drawPlot(QCPPainter& painter, const report::PlacedBox& box, QCustomPlot& plot, const QSize& size)
 {
-    // The whole characteristic, whatever the chart window shows, with what
-    // a report's figure shows.
-    CharacteristicPlot plot;
-    plot.showWholeMotor(motor, {true, true});
-    const QSize size = plot.size();
     const double scale = box.width / size.width();
     painter.save();
     painter.translate(box.x, box.y);
@@ -76,7 +74,8 @@ void drawChart(QCPPainter& painter, const report::PlacedBox& box, const workflow
     painter.restore();
 }
 
-void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workflow::CalculatedMotor& motor)
+void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workflow::CalculatedMotor& motor,
+              const report::StudyInReport* study)
 {
     painter.setPen(QPen(Qt::black, 0.75));
     painter.setBrush(Qt::NoBrush);
@@ -92,8 +91,18 @@ void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workfl
         painter.drawText(QPointF(0, 0), drawable(QString::fromStdString(text.text), font, painter.device()));
         painter.restore();
     }
-    if (page.chart)
-        drawChart(painter, *page.chart, motor);
+    if (page.chart) {
+        // The whole characteristic, whatever the chart window shows, with what
+        // a report's figure shows.
+        CharacteristicPlot plot;
+        plot.showWholeMotor(motor, {true, true});
+        drawPlot(painter, *page.chart, plot, plot.size());
+    }
+    if (page.studyChart && study) {
+        StudyPlot plot;
+        plot.showFigure(study::studyFigure(study->study, motor, study->axes), motor.numberFormat);
+        drawPlot(painter, *page.studyChart, plot, QSize(int(chart::chartWidth), int(chart::chartHeight)));
+    }
 }
 
 } // namespace
@@ -106,13 +115,13 @@ QPageLayout reportPageLayout()
 }
 
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const report::ReportDocument& document)
+                 const report::ReportDocument& document, const report::StudyInReport* study)
 {
     const auto pages = report::reportLayout(document);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        drawPage(painter, pages[i], motor);
+        drawPage(painter, pages[i], motor, study);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "output/characteristic_plot.h"
 #include "report/report_document.h"
+#include "report/study_section.h"
 #include "workflow/state.h"
 #include "workflow/window_texts.h"
 
@@ -37,9 +38,10 @@ QPageLayout reportPageLayout();
 // The report `document` of `motor` on `device` (a PDF writer or a
 // printer, set to reportPageLayout and reportResolution), which `painter`
 // is already drawing on, its origin the top left of the printable area.
-// The chart is drawn as vectors: its texts stay texts. Returns false when
-// the device cannot start a new page.
+// The chart is drawn as vectors: its texts stay texts; so is the study's
+// figure, where the document has a study (`study`, the same one). Returns
+// false when the device cannot start a new page.
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
-                 const report::ReportDocument& document);
+                 const report::ReportDocument& document, const report::StudyInReport* study = nullptr);
 
 } // namespace output

@@ -2,6 +2,8 @@
 
 #include "output/png_picture.h"
 #include "output/report_page.h"
+#include "chart/chart_style.h"
+#include "output/study_plot.h"
 #include "output/zip_package.h"
 #include "report/odf_text.h"
 #include "report/report_document.h"
@@ -54,7 +56,7 @@ QString failed(const QIODevice& device, const QString& what)
 report::ReportDocument documentOf(const Results& results)
 {
     const std::string subtitle = results.subtitle.toStdString();
-    return results.withChart ? report::reportDocument(results.motor, subtitle, results.title)
+    return results.withChart ? report::reportDocument(results.motor, subtitle, results.title, results.study)
                              : report::answerKeyDocument(results.motor, subtitle);
 }
 
@@ -71,7 +73,7 @@ QString paintReportPages(QIODevice& device, const std::vector<Results>& pages)
     for (std::size_t i = 0; drawn && i < pages.size(); ++i) {
         const Results& report = pages[i];
         drawn = (i == 0 || writer.newPage())
-            && paintReport(painter, writer, report.motor, documentOf(report));
+            && paintReport(painter, writer, report.motor, documentOf(report), report.study);
     }
     drawn = painter.isActive() && painter.end() && drawn;
     return drawn ? QString() : failed(device, QStringLiteral("the report page could not be drawn"));
@@ -97,6 +99,15 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
     return device.write(pdf) == pdf.size() ? QString() : failed(device, QStringLiteral("the report could not be written"));
 }
 
+// The study's figure as a picture, at the chart's size times `scale`.
+QImage studyPicture(const report::StudyInReport& study, const workflow::CalculatedMotor& motor, double scale)
+{
+    StudyPlot plot;
+    plot.resize(int(chart::chartWidth), int(chart::chartHeight));
+    plot.showFigure(study::studyFigure(study.study, motor, study.axes), motor.numberFormat);
+    return plot.toPixmap(plot.width(), plot.height(), scale).toImage();
+}
+
 // The report as a document to edit: the same texts, the chart as a picture
 // of the whole characteristic with its curve and its rated and critical
 // points, as a report's figure shows it.
@@ -111,10 +122,17 @@ QString writeReportDocument(QIODevice& device, const Results& results)
     const QByteArray png = quickPng(chart);
     if (png.isEmpty())
         return QStringLiteral("the chart could not be encoded as PNG");
-    const report::ReportDocument document =
-        report::reportDocument(results.motor, results.subtitle.toStdString(), results.title);
+    report::DocumentPicture studyChart;
+    if (results.study) {
+        const QImage figure = studyPicture(*results.study, results.motor, printScale);
+        studyChart = {quickPng(figure).toStdString(), figure.width(), figure.height()};
+        if (studyChart.png.empty())
+            return QStringLiteral("the study's figure could not be encoded as PNG");
+    }
     const QByteArray package = zipPackage(
-        report::odfTextPackage(document, {png.toStdString(), chart.width(), chart.height()}),
+        report::odfTextPackage(
+            report::reportDocument(results.motor, results.subtitle.toStdString(), results.title, results.study),
+            {png.toStdString(), chart.width(), chart.height()}, studyChart),
         results.created.isValid() ? results.created : QDateTime::currentDateTime());
     if (package.isEmpty())
         return QStringLiteral("the document could not be packed");
@@ -144,11 +162,15 @@ void writeResultFile(const QString& path, const Results& results)
         writeFile(path, [&](QIODevice& device) { return writeReportDocument(device, results); });
         break;
     case ResultFile::Table:
-        writeBytes(path, workflow::tableCsv(results.motor.cells, results.motor.numberFormat.decimalSeparator));
+        writeBytes(path, results.study
+                             ? study::tableLinesCsv(results.study->study)
+                             : workflow::tableCsv(results.motor.cells, results.motor.numberFormat.decimalSeparator));
         break;
     case ResultFile::Chart:
         writeFile(path, [&](QIODevice& device) {
-            return characteristicPicture(results.motor, results.chartView).save(&device, "PNG")
+            const QImage picture = results.study ? studyPicture(*results.study, results.motor, 1)
+                                                 : characteristicPicture(results.motor, results.chartView);
+            return picture.save(&device, "PNG")
                 ? QString()
                 : failed(device, QStringLiteral("the chart could not be encoded as PNG"));
         });

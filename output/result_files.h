@@ -8,6 +8,7 @@
 #include "output/characteristic_plot.h"
 #include "output/user_error.h"
 #include "report/report_title.h"
+#include "report/study_section.h"
 #include "workflow/export.h"
 
 #include <QDateTime>
@@ -44,6 +45,9 @@ struct Results {
     // one makes the same results give the same bytes.
     QDateTime created = QDateTime();
     bool withChart = true; // false: an answer key's page, the data and the table alone
+    // The lab's study of the motor, where the student made one: the report
+    // goes on with it, the CSV holds its tables and the PNG its figure.
+    const report::StudyInReport* study = nullptr;
 };
 
 // Writes the kind of file the name asks for. Raises FileError, also for a

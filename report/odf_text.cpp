@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* odfVersion = "1.3";
 constexpr const char* chartPath = "Pictures/chart.png";
+constexpr const char* studyChartPath = "Pictures/study.png";
 // The report's page (report/report_page_size.h). The tables and the
 // picture take the text area's whole width, relative to it, so that a
 // student's own margins keep them inside.
@@ -115,25 +116,29 @@ std::string tableXml(const DocumentTable& table, int index)
     return xml + "</table:table>";
 }
 
-std::string chartXml(const std::string& description, const DocumentPicture& chart)
+std::string chartXml(const std::string& description, const DocumentPicture& chart, const char* name = "Графік",
+                     const char* path = chartPath)
 {
     const double width = textWidthCm;
     const double height = chart.widthPixels > 0 ? width * chart.heightPixels / chart.widthPixels : width / 2;
-    return "<text:p text:style-name=\"Figure\"><draw:frame draw:name=\"Графік\" draw:style-name=\"Picture\""
+    return "<text:p text:style-name=\"Figure\"><draw:frame draw:name=\"" + std::string(name) +
+           "\" draw:style-name=\"Picture\""
            " text:anchor-type=\"paragraph\" svg:width=\"" + centimetres(width) + "\" style:rel-width=\"100%\""
-           " svg:height=\"" + centimetres(height) + "\" style:rel-height=\"scale\" draw:z-index=\"0\"><draw:image xlink:href=\"" + chartPath +
+           " svg:height=\"" + centimetres(height) + "\" style:rel-height=\"scale\" draw:z-index=\"0\"><draw:image xlink:href=\"" + path +
            "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\" draw:mime-type=\"image/png\"/>"
            "<svg:title>" + attribute(description) + "</svg:title></draw:frame></text:p>";
 }
 
-std::string contentXml(const ReportDocument& document, const DocumentPicture& chart)
+std::string contentXml(const ReportDocument& document, const DocumentPicture& chart, const DocumentPicture& studyChart)
 {
     const double valueColumnCm = (textWidthCm - reportStyle::headerColumnCm) / valueColumns;
     // Relative column widths in hundredths of a centimetre of the text area.
     const auto relative = [](double cm) { return std::to_string(static_cast<long>(cm * 100 + 0.5)) + "*"; };
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
                       namespaces + " office:version=\"" + odfVersion + "\"><office:automatic-styles>";
-    for (int i = 1; i <= 2; ++i)
+    const auto tableCount = std::count_if(document.blocks.begin(), document.blocks.end(),
+                                          [](const DocumentBlock& block) { return block.kind == DocumentBlock::Kind::Table; });
+    for (int i = 1; i <= tableCount; ++i)
         xml += "<style:style style:name=\"Characteristic" + std::to_string(i) +
                "\" style:family=\"table\"><style:table-properties style:width=\"" + centimetres(textWidthCm) +
                "\" style:rel-width=\"100%\" table:align=\"margins\" fo:margin-bottom=\"" +
@@ -177,6 +182,7 @@ std::string contentXml(const ReportDocument& document, const DocumentPicture& ch
         case Kind::Table: xml += tableXml(block.table, ++tables); break;
         case Kind::TableCaption: xml += paragraph("Table", block.text); break;
         case Kind::Chart: xml += chartXml(block.text, chart); break;
+        case Kind::StudyChart: xml += chartXml(block.text, studyChart, "Дослідження", studyChartPath); break;
         case Kind::FigureCaption: xml += paragraph("Caption", block.text); break;
         }
     }
@@ -334,15 +340,20 @@ std::string odfText(const std::string& text)
     return xml;
 }
 
-std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart)
+std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart,
+                                        const DocumentPicture& studyChart)
 {
     std::vector<PackagePart> parts = {
         {"mimetype", "application/vnd.oasis.opendocument.text", "application/vnd.oasis.opendocument.text", false},
-        {"content.xml", "text/xml", contentXml(document, chart)},
+        {"content.xml", "text/xml", contentXml(document, chart, studyChart)},
         {"styles.xml", "text/xml", stylesXml()},
         {"meta.xml", "text/xml", metaXml(document)},
         {chartPath, "image/png", chart.png, false}, // compressed already
     };
+    const bool studied = std::any_of(document.blocks.begin(), document.blocks.end(),
+                                     [](const DocumentBlock& block) { return block.kind == DocumentBlock::Kind::StudyChart; });
+    if (studied)
+        parts.push_back({studyChartPath, "image/png", studyChart.png, false});
     parts.push_back({"META-INF/manifest.xml", "text/xml", manifestXml(parts)});
     return parts;
 }

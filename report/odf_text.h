@@ -28,8 +28,10 @@ struct PackagePart {
     bool compressed = true; // "mimetype" is stored as it is
 };
 
-// Every part of the package in the order it goes into the zip file.
-std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart);
+// Every part of the package in the order it goes into the zip file; the
+// study's figure where the document has one.
+std::vector<PackagePart> odfTextPackage(const ReportDocument& document, const DocumentPicture& chart,
+                                        const DocumentPicture& studyChart = {});
 
 // A text as the content of an element: "&", "<", ">" and quotes escaped,
 // control characters dropped, runs of spaces kept (<text:s/>), so that a

@@ -8,6 +8,7 @@
 #include "report/report_title.h"
 #include "workflow/state.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct DocumentBlock {
         Table,
         TableCaption,  // above a table's block
         Chart,         // the characteristic as a picture; its text is its description
+        StudyChart,    // the study's figure as a picture; its text is its description
         FigureCaption, // under the chart
     };
     Kind kind;
@@ -50,8 +52,12 @@ inline constexpr const char* conclusionsHeading = "Висновки";
 // calculation worked out, the table, the figure, and a heading for the
 // student's conclusions. The table's second block has a caption of its own,
 // so that no reader takes the two blocks for one table.
+// With a study, its section follows the figure (report/study_section.h),
+// and the conclusions begin with its sentence on the bench's points, with
+// room under it as ever.
+struct StudyInReport;
 ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
-                              const ReportTitle& title);
+                              const ReportTitle& title, const StudyInReport* study = nullptr);
 
 // An answer key's page for the teacher: the title and subtitle, the data and
 // the table, as the report gives them.

@@ -208,11 +208,12 @@ public:
         }
     }
 
-    // The chart as wide as the text, as high as its proportions make it,
+    // The chart (or the study's figure: `box` says which) as wide as the
+    // text, as high as its proportions make it,
     // with its caption centred under it. Where the page has less room left
     // the chart is drawn smaller, down to smallestChart; smaller than that
     // it goes on to the next page.
-    void figure(const std::string& caption)
+    void figure(const std::string& caption, std::optional<PlacedBox> LaidOutPage::*box)
     {
         const double captionHeight =
             figureCaptionAbove + textLine(bodyStyle) * double(wrapped(bodyStyle, caption, reportWidth).size());
@@ -224,7 +225,7 @@ public:
             scale = 1;
         }
         const double width = reportWidth * scale;
-        m_pages.back().chart = PlacedBox{(reportWidth - width) / 2, m_y, width, fullHeight * scale};
+        m_pages.back().*box = PlacedBox{(reportWidth - width) / 2, m_y, width, fullHeight * scale};
         m_y += fullHeight * scale + figureCaptionAbove;
         centred(bodyStyle, caption);
         m_y += figureCaptionBelow;
@@ -332,11 +333,17 @@ std::vector<LaidOutPage> reportLayout(const ReportDocument& document)
         page.newPage();
     }
     const std::string* tableCaption = nullptr;
+    std::optional<PlacedBox> LaidOutPage::*picture = &LaidOutPage::chart;
     for (const DocumentBlock& block : document.blocks) {
         switch (block.kind) {
         case Kind::TitlePage:
+            break; // laid out above
         case Kind::Chart:
-            break; // laid out above, and with its caption
+            picture = &LaidOutPage::chart; // laid out with its caption
+            break;
+        case Kind::StudyChart:
+            picture = &LaidOutPage::studyChart;
+            break;
         case Kind::Title:
             page.title(block.text);
             break;
@@ -357,7 +364,7 @@ std::vector<LaidOutPage> reportLayout(const ReportDocument& document)
             tableCaption = nullptr;
             break;
         case Kind::FigureCaption:
-            page.figure(block.text);
+            page.figure(block.text, picture);
             break;
         }
     }

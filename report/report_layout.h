@@ -49,6 +49,7 @@ struct LaidOutPage {
     std::vector<PlacedText> texts;
     std::vector<PlacedBox> cells; // a table cell's border
     std::optional<PlacedBox> chart;
+    std::optional<PlacedBox> studyChart; // the study's figure, where the report has a study
 };
 
 // The width of a UTF-8 text set in the face at `size`; a character the

@@ -28,4 +28,12 @@ std::string jsonString(const std::string& text)
     return quoted + '"';
 }
 
+std::string jsonObject(const JsonMembers& members)
+{
+    std::string json = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        json += (i ? ", " : "") + jsonString(members[i].first) + ": " + jsonString(members[i].second);
+    return json + "}";
+}
+
 } // namespace text

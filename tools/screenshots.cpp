@@ -1,6 +1,8 @@
 // Runs the typical course on the real windows and saves a picture of each:
 // the ratings 15, 1460, 1500 and 220, Enter, Calculate, the chart, the sheet,
-// the worked solution, help, about and the report's title page data. Usage: screenshots OUTPUT_FOLDER (offscreen works).
+// the worked solution, the study (U/Uн 0,8, (R2 + Rд)/R2 2 and f/fн 0,5 over
+// the whole curve), help, about and the report's title page data. Usage:
+// screenshots OUTPUT_FOLDER (offscreen works).
 
 #include "calc/number_text.h"
 #include "tests/support/typical_course.h"
@@ -11,6 +13,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_title_window.h"
 #include "ui/windows/solution_window.h"
+#include "ui/windows/study_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -59,6 +62,15 @@ int main(int argc, char* argv[])
     main.solutionAction->trigger();
     program.revealPause(100); // the text is laid out once the window is shown
     save(program.solutionWindow(), "solution_window.png");
+    main.studyAction->trigger();
+    StudyWindow& study = program.studyWindow();
+    study.voltageField->setText(QStringLiteral("0,8"));
+    study.rotorField->setText(QStringLiteral("2"));
+    study.frequencyField->setText(QStringLiteral("0,5"));
+    study.rangeField->setText(QStringLiteral("-1;2"));
+    study.buildButton->click();
+    program.revealPause(100);
+    save(study, "study_window.png");
     program.showWindow(program.helpWindow());
     save(program.helpWindow(), "help_window.png");
     program.showWindow(program.aboutWindow());

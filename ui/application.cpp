@@ -6,16 +6,20 @@
 #include "output/qt_texts.h"
 #include "output/regional_settings.h"
 #include "output/user_error.h"
+#include "study/study_chart.h"
+#include "study/study_error.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/error_box.h"
 #include "ui/program_style.h"
+#include "ui/study_request.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_title_window.h"
 #include "ui/windows/solution_window.h"
+#include "ui/windows/study_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 #include "workflow/error_box.h"
@@ -96,6 +100,7 @@ AboutWindow& MotorApplication::aboutWindow() { return built(m_aboutWindow); }
 HelpWindow& MotorApplication::helpWindow() { return built(m_helpWindow); }
 SummarySheet& MotorApplication::summarySheet() { return built(m_summarySheet); }
 SolutionWindow& MotorApplication::solutionWindow() { return built(m_solutionWindow); }
+StudyWindow& MotorApplication::studyWindow() { return built(m_studyWindow); }
 
 void MotorApplication::createOtherWindows()
 {
@@ -107,9 +112,11 @@ void MotorApplication::createOtherWindows()
     m_helpWindow = std::make_unique<HelpWindow>();
     m_summarySheet = std::make_unique<SummarySheet>();
     m_solutionWindow = std::make_unique<SolutionWindow>();
+    m_studyWindow = std::make_unique<StudyWindow>();
     for (QWidget* form : {static_cast<QWidget*>(m_tableWindow.get()), static_cast<QWidget*>(m_chartWindow.get()),
                           static_cast<QWidget*>(m_aboutWindow.get()), static_cast<QWidget*>(m_helpWindow.get()),
-                          static_cast<QWidget*>(m_summarySheet.get()), static_cast<QWidget*>(m_solutionWindow.get())})
+                          static_cast<QWidget*>(m_summarySheet.get()), static_cast<QWidget*>(m_solutionWindow.get()),
+                          static_cast<QWidget*>(m_studyWindow.get())})
         adoptWindow(*form);
     wireOtherWindows();
     refresh();
@@ -147,6 +154,7 @@ void MotorApplication::wireMainWindow()
     connect(main, &MainWindow::helpClicked, this, [this] { showWindow(helpWindow()); });
     connect(main, &MainWindow::aboutClicked, this, [this] { showWindow(aboutWindow()); });
     connect(main, &MainWindow::solutionClicked, this, [this] { showWindow(solutionWindow()); });
+    connect(main, &MainWindow::studyClicked, this, [this] { showWindow(studyWindow()); });
     connect(main, &MainWindow::saveAsClicked, this, [this] {
         runCommand([this] {
             const QString saved = saveResultsAs(m_mainWindow.get());
@@ -180,6 +188,10 @@ void MotorApplication::wireOtherWindows()
     connect(table, &TableWindow::copyTableClicked, this, [this] { runCommand([this] { copyTable(); }); });
     connect(m_summarySheet.get(), &SummarySheet::copyTableClicked, this,
             [this] { runCommand([this] { copyTable(); }); });
+    connect(m_studyWindow.get(), &StudyWindow::buildClicked, this,
+            [this](const StudyTexts& typed) { runCommand([this, &typed] { buildStudy(typed); }); });
+    connect(m_studyWindow.get(), &StudyWindow::axesChosen, this,
+            [this](study::ChartAxes axes) { runCommand([this, axes] { drawStudy(axes); }); });
 
     // The table puts the keyboard on its first available command each time
     // it is turned to; the chart plots the table as it stands, once the
@@ -192,6 +204,7 @@ void MotorApplication::wireOtherWindows()
     m_activations.follow(*m_helpWindow);
     m_activations.follow(*m_summarySheet);
     m_activations.follow(*m_solutionWindow);
+    m_activations.follow(*m_studyWindow);
 }
 
 int MotorApplication::run()
@@ -282,6 +295,42 @@ void MotorApplication::refresh()
     m_chartWindow->showState(state, m_workflow.calculatedMotor(), m_workflow.numberFormat());
     m_summarySheet->showState(state.summarySheet);
     m_solutionWindow->showState(state.solutionWindow.lines);
+    const auto& motor = m_workflow.calculatedMotor();
+    m_studyWindow->showMotor(motor.has_value(), motor ? motor->numberFormat : m_workflow.numberFormat());
+    if (m_study && m_study->motor != motor) {
+        m_study.reset();
+        m_studyWindow->clearStudy();
+    }
+}
+
+void MotorApplication::buildStudy(const StudyTexts& typed)
+{
+    const auto& motor = m_workflow.calculatedMotor();
+    if (!motor)
+        return;
+    // A fault in what was typed is shown in the window, which keeps the
+    // texts to be mended, rather than in the error box.
+    std::vector<std::string> failures;
+    try {
+        m_study = BuiltStudy{*motor, study::makeStudy(*motor, readStudyRequest(typed, motor->numberFormat))};
+    } catch (const study::StudyError& error) {
+        failures = error.failures();
+    } catch (const calc::CalcError& error) {
+        failures = {error.message()};
+    }
+    if (!failures.empty()) {
+        m_studyWindow->showFailures(failures);
+        m_announcer->announce(m_studyWindow->failuresText->toPlainText());
+        return;
+    }
+    drawStudy(typed.axes);
+    m_announcer->announce(QString::fromUtf8(workflow::studyBuilt));
+}
+
+void MotorApplication::drawStudy(study::ChartAxes axes)
+{
+    if (m_study)
+        m_studyWindow->showStudy(m_study->study, study::studyFigure(m_study->study, m_study->motor, axes));
 }
 
 void MotorApplication::revealPause(int milliseconds)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's windows and how they meet the workflow. Start-up creates the
-// main window and shows it; the other six are built together the first time
+// main window and shows it; the other seven are built together the first time
 // anything reaches for one of them, so the first paint waits for none. One
 // Workflow holds the state they all draw. The windows only say what the user
 // asked for (their signals); this class is the one table of which request
@@ -11,6 +11,8 @@
 // drawn anew from the state. An error ends its event and is reported in the
 // error box; the program goes on.
 
+#include "study/study.h"
+#include "study/study_chart.h"
 #include "ui/output_commands.h"
 #include "ui/window_activations.h"
 #include "workflow/workflow.h"
@@ -20,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -31,10 +34,12 @@ class AboutWindow;
 class HelpWindow;
 class SummarySheet;
 class SolutionWindow;
+class StudyWindow;
 
 namespace ui {
 
 class Announcer;
+struct StudyTexts;
 
 class MotorApplication : public QObject, public workflow::RevealPacer {
 public:
@@ -56,6 +61,7 @@ public:
     HelpWindow& helpWindow();
     SummarySheet& summarySheet();
     SolutionWindow& solutionWindow();
+    StudyWindow& studyWindow();
     const workflow::Workflow& workflow() const { return m_workflow; }
     OutputCommands& output() { return m_output; }
 
@@ -93,7 +99,7 @@ public:
 
 private:
     void reportError(const std::string& message);
-    // Creates the six other windows, once.
+    // Creates the seven other windows, once.
     void createOtherWindows();
     template <typename Form>
     Form& built(const std::unique_ptr<Form>& form);
@@ -102,6 +108,11 @@ private:
     // "Дані звіту ...": the title page's fields, kept when the user accepts them.
     void editReportTitle(QWidget* parent);
     void wireOtherWindows();
+    // "Побудувати": the study of the calculated motor that the texts ask
+    // for, or why there is none, given to the study window.
+    void buildStudy(const StudyTexts& typed);
+    // The study built last, in these axes.
+    void drawStudy(study::ChartAxes axes);
 
     workflow::Workflow m_workflow;
     OutputCommands m_output;
@@ -112,7 +123,15 @@ private:
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<SummarySheet> m_summarySheet;
     std::unique_ptr<SolutionWindow> m_solutionWindow;
+    std::unique_ptr<StudyWindow> m_studyWindow;
     WindowActivations m_activations;
+    // The study the study window shows, with the motor it was built for:
+    // dropped when the calculated motor is another or none.
+    struct BuiltStudy {
+        workflow::CalculatedMotor motor;
+        study::Study study;
+    };
+    std::optional<BuiltStudy> m_study;
     Announcer* m_announcer = nullptr; // owned by the main window
     ErrorReporter m_reportError;
     InternalErrorHandler m_internalError;

@@ -6,7 +6,8 @@ where a window opens), and the window's tab order. The page places its
 controls by these; no window's rectangle is written in the page's scripts.
 
 A control marked "desktopOnly" (the worked solution's Close button: the
-page's windows close by their title bar) is left out with its children."""
+page's windows close by their title bar) is left out with its children, and
+so is a whole form so marked."""
 
 import json
 import pathlib
@@ -103,7 +104,9 @@ def form(path):
 
 
 def forms(folder):
-    return dict(form(path) for path in sorted(pathlib.Path(folder).glob("*.ui")))
+    """Every form but one marked "desktopOnly" as a whole: a window the page has not (the study window)."""
+    paths = sorted(pathlib.Path(folder).glob("*.ui"))
+    return dict(form(path) for path in paths if not desktop_only(ElementTree.parse(path).getroot().find("widget")))
 
 
 def script(folder):

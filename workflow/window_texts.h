@@ -103,12 +103,37 @@ inline constexpr const char* tableCopied = "Таблицю скопійован�
 inline constexpr const char* chartCopied = "Графік скопійовано";
 inline constexpr const char* savedPrefix = "Збережено: ";
 
+// The study window ("Дослідження характеристики"): its fields' labels with
+// their mnemonics, the choices of its lists, in their order, and its names.
+inline constexpr const char* studyWindowTitle = "Дослідження характеристики";
+inline constexpr const char* studyEntry = "&Дослідження характеристики ...";
+inline constexpr const char* voltageFactorsLabel = "&U/Uн:";
+inline constexpr const char* rotorFactorsLabel = "(&R2 + Rд)/R2:";
+inline constexpr const char* frequencyFactorsLabel = "&f/fн:";
+inline constexpr const char* factorsDescription = "множники через «;», порожнє поле: жодного";
+inline constexpr const char* slipRangeLabel = "&Діапазон ковзань:";
+inline constexpr const char* slipRangeDescription = "перше і останнє ковзання через «;», кратні 0,05";
+inline constexpr const char* chartAxesLabel = "&Осі графіка:";
+inline constexpr std::array<const char*, 3> chartAxesChoices = {"M = f(S)", "n = f(M)", "W = f(M)"};
+inline constexpr const char* measuredPointsLabel = "&Виміряні точки:";
+inline constexpr const char* measuredPointsDescription =
+    "по рядку на точку: швидкість або ковзання і момент, як їх вставляє електронна таблиця";
+inline constexpr const char* measuredColumnLabel = "П&ерший стовпець:";
+inline constexpr std::array<const char*, 2> measuredColumnChoices = {"n, об/хв", "S"};
+inline constexpr const char* buildStudyCommand = "&Побудувати";
+inline constexpr const char* studyFailuresName = "Помилки";
+inline constexpr const char* studyChartName = "Графік дослідження";
+inline constexpr const char* studyResultsLabel = "&Результати:";
+inline constexpr const char* conclusionLabel = "Ви&сновок:";
+inline constexpr const char* measuredPointsLegend = "виміряні точки";
+inline constexpr const char* studyBuilt = "Характеристики побудовано";
+
 // Every text above by its name, for the page.
 struct NamedText {
     const char* name;
     const char* text;
 };
-inline constexpr std::array<NamedText, 46> namedTexts = {{
+inline constexpr std::array<NamedText, 65> namedTexts = {{
     {"mainWindowTitle", mainWindowTitle},
     {"tableWindowTitle", tableWindowTitle},
     {"chartWindowTitle", chartWindowTitle},
@@ -155,6 +180,25 @@ inline constexpr std::array<NamedText, 46> namedTexts = {{
     {"tableCopied", tableCopied},
     {"chartCopied", chartCopied},
     {"savedPrefix", savedPrefix},
+    {"studyWindowTitle", studyWindowTitle},
+    {"studyEntry", studyEntry},
+    {"voltageFactorsLabel", voltageFactorsLabel},
+    {"rotorFactorsLabel", rotorFactorsLabel},
+    {"frequencyFactorsLabel", frequencyFactorsLabel},
+    {"factorsDescription", factorsDescription},
+    {"slipRangeLabel", slipRangeLabel},
+    {"slipRangeDescription", slipRangeDescription},
+    {"chartAxesLabel", chartAxesLabel},
+    {"measuredPointsLabel", measuredPointsLabel},
+    {"measuredPointsDescription", measuredPointsDescription},
+    {"measuredColumnLabel", measuredColumnLabel},
+    {"buildStudyCommand", buildStudyCommand},
+    {"studyFailuresName", studyFailuresName},
+    {"studyChartName", studyChartName},
+    {"studyResultsLabel", studyResultsLabel},
+    {"conclusionLabel", conclusionLabel},
+    {"measuredPointsLegend", measuredPointsLegend},
+    {"studyBuilt", studyBuilt},
 }};
 
 // A table block's name: "Ковзання від 0,05 до 0,50" for rows 1 to 10.

@@ -259,6 +259,16 @@ private slots:
             << QStringList{"quiz", "group.csv", "-o", "q.xml", "--slips", "0,12", "--separator", ","} << 2
             << "ковзання «0,12» немає в таблиці";
         QTest::newRow("quiz, no file") << QStringList{"quiz", "none.csv", "-o", "q.xml"} << 1 << "none.csv";
+        const QStringList motor = {"table", "15", "1460", "1500", "220", "--separator", ","};
+        QTest::newRow("voltage above the rated") << motor + QStringList{"--voltage", "0,9;1,5"} << 2
+                                                 << "U/Uн = «1,5» не підходить: потрібне число від 0,1 до 1,2";
+        QTest::newRow("rotor resistance below its own") << motor + QStringList{"--rotor", "0,5"} << 2
+                                                        << "(R2 + Rд)/R2 = «0,5»";
+        QTest::newRow("range backwards") << motor + QStringList{"--range=2;-1"} << 2 << "діапазон ковзань «2;-1»";
+        QTest::newRow("points in CSV") << motor + QStringList{"--points", "bench.csv", "--format", "csv"} << 2
+                                       << "text або json";
+        QTest::newRow("points, no file") << motor + QStringList{"--points", "none.csv"} << 1 << "none.csv";
+        QTest::newRow("points, measured what") << motor + QStringList{"--measured", "M"} << 2 << "--measured «M»";
     }
 
     void failures()
@@ -271,6 +281,63 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The lab's study: the artificial characteristics over the whole curve,
+    // their relations worked out, and the bench's points against the natural one.
+    void studyOfTheTypicalMotor()
+    {
+        const QStringList motor = {"15", "1460", "1500", "220", "--separator", ","};
+        const QStringList family = {"--voltage", "0,8", "--rotor", "2", "--frequency", "0,5", "--range=-1;2"};
+        const Run text = motorchar(QStringList{"table"} + motor + family);
+        QCOMPARE(text.status, 0);
+        const QString out = QString::fromUtf8(text.out);
+        for (const char* expected : {"Природна характеристика", "Штучна характеристика: U/Uн = 0,8",
+                                     "n синхр. = 750 об/хв, W синхр. = 78,55 1/с, М max. = 220 Н м, S кр. = 0,2266",
+                                     "— генераторний режим", "— гальмування противмиканням",
+                                     "0,10            141,39          1350         218,3"})
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(out.count(QStringLiteral("\n2,00 ")), 4);
+
+        const Run csv = motorchar(QStringList{"table"} + motor + family + QStringList{"--format", "csv"});
+        QVERIFY(csv.out.startsWith("\xEF\xBB\xBFS;\"W (1/с), природна\""));
+        QCOMPARE(csv.out.count("\r\n"), 62);
+
+        const Run solution = motorchar(QStringList{"solution"} + motor + QStringList{"--rotor", "2"});
+        QVERIFY(QString::fromUtf8(solution.out).endsWith(
+            QStringLiteral("S' кр. = S кр. · (R2 + Rд)/R2 = 0,1133 · 2 = 0,2266\nМ' max. = М max. = 220 Н м\n"
+                           "M' = 2 · М' max. / (S / S' кр. + S' кр. / S)\n")));
+
+        QFile bench(file("стенд.csv"));
+        QVERIFY(bench.open(QIODevice::WriteOnly));
+        bench.write("n;M\r\n1440;120\r\n1200;190\r\n");
+        bench.close();
+        const Run points = motorchar(QStringList{"table"} + motor + QStringList{"--points", file("стенд.csv")});
+        QCOMPARE(points.status, 0);
+        QVERIFY(QString::fromUtf8(points.out).contains(QStringLiteral("Середнє відхилення: 6,9 %")));
+        bench.open(QIODevice::WriteOnly);
+        bench.write("1440;120\nx;1\n");
+        bench.close();
+        const Run faulty = motorchar(QStringList{"table"} + motor + QStringList{"--points", file("стенд.csv")});
+        QCOMPARE(faulty.status, 1);
+        QVERIFY(faulty.out.isEmpty());
+        QVERIFY2(faulty.err.startsWith(QStringLiteral("рядок 2: «x» — не число\nmotorchar: виміряні точки")),
+                 qPrintable(faulty.err));
+
+        // The report goes on with the study; the CSV holds its tables, the PNG its figure.
+        const QStringList report = QStringList{"report"} + motor + QStringList{"--voltage", "0,8", "--axes", "n"};
+        QCOMPARE(motorchar(report + QStringList{"-o", file("звіт.pdf")}).status, 0);
+        const QString pdf = pdfText(file("звіт.pdf"));
+        for (const char* expected : {"Таблиця 2 – Штучна механічна характеристика: U/Uн = 0,8",
+                                     "Рисунок 2 – Механічні характеристики асинхронного двигуна n = f(M)",
+                                     "М' max. = М max. · (U/Uн)² = 220 · 0,8² = 140,8 Н м"})
+            QVERIFY2(pdf.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(motorchar(report + QStringList{"-o", file("сімейство.csv")}).status, 0);
+        QCOMPARE(contents(file("сімейство.csv")),
+                 motorchar(QStringList{"table"} + motor + QStringList{"--voltage", "0,8", "--format", "csv"}).out);
+        QCOMPARE(motorchar(report + QStringList{"-o", file("сімейство.png")}).status, 0);
+        QVERIFY(!QImage(file("сімейство.png")).isNull());
+        QCOMPARE(motorchar(report + QStringList{"--axes", "M", "-o", file("x.pdf")}).status, 2);
     }
 
     void helpAndVersion()

@@ -67,15 +67,48 @@ class ReportDocument(unittest.TestCase):
                     for entry in listed:
                         self.assertIn(f'manifest:full-path="{entry}"', manifest)
                     self.assertEqual(manifest.count("<manifest:file-entry"), len(listed) + 1)  # and "/"
-                    unpacked = os.path.join(self.work.name, "unpacked")
-                    package.extractall(unpacked)
-                schema = os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng")
-                manifest_schema = os.path.join(SCHEMAS, "OpenDocument-v1.3-manifest-schema.rng")
-                for checked, parts in ((schema, ["content.xml", "styles.xml", "meta.xml"]),
-                                       (manifest_schema, ["META-INF/manifest.xml"])):
-                    result = subprocess.run(["jing", "-i", checked, *[os.path.join(unpacked, p) for p in parts]],
-                                            capture_output=True, text=True)
-                    self.assertEqual(result.returncode, 0, result.stdout)
+                self.assertValidAgainstTheSchemas(path)
+
+    def assertValidAgainstTheSchemas(self, path):
+        unpacked = os.path.join(self.work.name, "unpacked")
+        with zipfile.ZipFile(path) as package:
+            package.extractall(unpacked)
+        schema = os.path.join(SCHEMAS, "OpenDocument-v1.3-schema.rng")
+        manifest_schema = os.path.join(SCHEMAS, "OpenDocument-v1.3-manifest-schema.rng")
+        for checked, parts in ((schema, ["content.xml", "styles.xml", "meta.xml"]),
+                               (manifest_schema, ["META-INF/manifest.xml"])):
+            result = subprocess.run(["jing", "-i", checked, *[os.path.join(unpacked, p) for p in parts]],
+                                    capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_the_labs_study_follows_the_figure_valid_and_read_by_writer(self):
+        bench = os.path.join(self.work.name, "стенд.csv")
+        with open(bench, "w", encoding="utf-8") as points:
+            points.write("n;M\n1440;120\n1200;190\n")
+        path = os.path.join(self.work.name, "дослідження.odt")
+        study = ["--voltage", "0,8", "--rotor", "2", "--range=-1;2", "--points", bench]
+        motorchar("report", *MOTORS[0][0], "--separator", ",", "--axes", "n", "-o", path, *study)
+        self.assertValidAgainstTheSchemas(path)
+        self.writer("--convert-to", "txt:Text", path)
+        with open(path[:-4] + ".txt", encoding="utf-8-sig") as converted:
+            writer_text = converted.read()
+        relations = motorchar("solution", *MOTORS[0][0], "--separator", ",", "--voltage", "0,8", "--rotor", "2")
+        conclusion = json.loads(motorchar("table", *MOTORS[0][0], "--separator", ",", "--format", "json",
+                                          *study))["points"]["conclusion"]
+        for line in relations.splitlines()[-8:] + [conclusion, "Рисунок 2 – Механічні характеристики асинхронного "
+                                                   "двигуна n = f(M)", "Продовження таблиці 4"]:
+            self.assertIn(line, writer_text)
+        document = opendocument.load(path)
+        paragraphs = [teletype.extractText(p) for p in document.text.getElementsByType(text.P)]
+        captions = [p for p in paragraphs if p.startswith(("Таблиця", "Рисунок"))]
+        self.assertEqual(captions, [TABLE_CAPTION, FIGURE_CAPTION,
+                                    "Таблиця 2 – Природна механічна характеристика від S = -1,00 до 2,00",
+                                    "Таблиця 3 – Штучна механічна характеристика: U/Uн = 0,8",
+                                    "Таблиця 4 – Штучна механічна характеристика: (R2 + Rд)/R2 = 2",
+                                    "Рисунок 2 – Механічні характеристики асинхронного двигуна n = f(M)",
+                                    "Таблиця 5 – Виміряні точки і розрахунок за формулою Клосса (M, Н м)"])
+        images = document.text.getElementsByType(draw.Image)
+        self.assertEqual([image.getAttribute("href") for image in images], ["Pictures/chart.png", "Pictures/study.png"])
 
     def test_writer_and_odfpy_read_every_text(self):
         for ratings, separator in MOTORS:

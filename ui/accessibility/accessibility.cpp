@@ -35,10 +35,11 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object)
         return new AccessibleTableBlock(widget);
     if (className == QLatin1String("QFrame") && !widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // The designer's forms, and the one window added since them, by its
+    // The designer's forms, and the windows added since them, by their
     // class: Qt's own dialogs keep their roles.
     const QString name = widget->objectName();
-    const bool programWindow = name.startsWith(QLatin1String("Form")) || className == QLatin1String("SolutionWindow");
+    const bool programWindow = name.startsWith(QLatin1String("Form")) || className == QLatin1String("SolutionWindow")
+        || className == QLatin1String("StudyWindow");
     if (!widget->isWindow() || !programWindow || name == QLatin1String("Form1"))
         return nullptr;
     return new QAccessibleWidget(widget, name == QLatin1String("Form4") ? QAccessible::Dialog : QAccessible::Window);

@@ -171,6 +171,7 @@ MainWindow::MainWindow()
     chartMenu = addMenu(menuBar(), QStringLiteral("N2"), QString::fromUtf8(workflow::chartMenu));
     showChartAction = addEntry(chartMenu, QStringLiteral("N10"), QString::fromUtf8(workflow::showChartEntry));
     copyChartAction = addEntry(chartMenu, QStringLiteral("N11"), QString::fromUtf8(workflow::copyChartEntry));
+    studyAction = addEntry(chartMenu, QStringLiteral("StudyEntry"), QString::fromUtf8(workflow::studyEntry));
     helpMenu = addMenu(menuBar(), QStringLiteral("N3"), QString::fromUtf8(workflow::helpMenu));
     helpAction = addEntry(helpMenu, QStringLiteral("N12"), QString::fromUtf8(workflow::helpEntry));
     aboutAction = addEntry(helpMenu, QStringLiteral("N13"), QString::fromUtf8(workflow::aboutEntry));
@@ -206,6 +207,7 @@ MainWindow::MainWindow()
     connect(reportTitleAction, &QAction::triggered, this, &MainWindow::reportTitleClicked);
     connect(showChartAction, &QAction::triggered, this, &MainWindow::showChartClicked);
     connect(copyChartAction, &QAction::triggered, this, &MainWindow::copyChartClicked);
+    connect(studyAction, &QAction::triggered, this, &MainWindow::studyClicked);
     connect(helpAction, &QAction::triggered, this, &MainWindow::helpClicked);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutClicked);
 
@@ -223,8 +225,10 @@ void MainWindow::showState(const MainWindowState& state)
     showTableButton->setEnabled(state.showTableAvailable);
     saveAction->setEnabled(state.saveAvailable);
     saveAsAction->setEnabled(state.saveAsAvailable);
-    // The solution is of the calculated motor, as what "Зберігти як ..." writes.
+    // The solution and the study are of the calculated motor, as what
+    // "Зберігти як ..." writes.
     solutionAction->setEnabled(state.saveAsAvailable);
+    studyAction->setEnabled(state.saveAsAvailable);
     printAction->setEnabled(state.printAvailable);
     showChartAction->setEnabled(state.showChartAvailable);
     copyChartAction->setEnabled(state.copyChartAvailable);

@@ -51,6 +51,7 @@ public:
     QMenu* chartMenu;
     QAction* showChartAction;
     QAction* copyChartAction;
+    QAction* studyAction;
     QMenu* helpMenu;
     QAction* helpAction;
     QAction* aboutAction;
@@ -66,6 +67,7 @@ signals:
     void reportTitleClicked();     // "Дані звіту ..."
     void showChartClicked();       // "Показати графік"
     void copyChartClicked();       // "Копіювати графік"
+    void studyClicked();           // "Дослідження характеристики ..."
     void helpClicked();            // "Допомога"
     void aboutClicked();           // "Про програму"
     void regionalSettingsChanged(); // the desktop's number format may be another now

@@ -1,0 +1,29 @@
+#pragma once
+
+// The study window's fields as typed, and the study they ask for. Plain C++:
+// the window hands its texts over, the application reads them in the
+// calculated motor's number format.
+
+#include "calc/number_text.h"
+#include "study/study.h"
+#include "study/study_chart.h"
+
+#include <string>
+
+namespace ui {
+
+struct StudyTexts {
+    std::string voltage;   // U/Uн: "0,9;0,8"; empty for none
+    std::string rotor;     // (R2 + Rд)/R2
+    std::string frequency; // f/fн
+    std::string range;     // "-1;2"; empty for the natural table's
+    std::string points;    // the bench's points; empty for none
+    study::MeasuredAxis measuredAxis = study::MeasuredAxis::speed;
+    study::ChartAxes axes = study::ChartAxes::torqueSlip;
+};
+
+// Raises StudyError naming every field at fault at once, a line each, in
+// the fields' order. The points are read by makeStudy, against the motor.
+study::StudyRequest readStudyRequest(const StudyTexts& typed, const calc::NumberFormat& format);
+
+} // namespace ui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "calc/number_text.h"
+#include "study/study_chart.h"
+#include "ui/study_request.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace output {
+class StudyPlot;
+}
+
+// "Дослідження характеристики": the calculated motor beyond its natural
+// characteristic. The student types the factors of the artificial
+// characteristics, the range of slip and the bench's points, and asks for
+// them to be built; the window hands what was typed over and draws the
+// study it is given (the figure, the results as text, the conclusion), or
+// why it could not be built, keeping every typed text.
+class StudyWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    StudyWindow();
+
+    // Whether a calculated motor can be studied; the range's first text is
+    // written in the number format given, until the student changes it.
+    void showMotor(bool available, const calc::NumberFormat& format);
+    // A study built, drawn in this figure; the failures shown before go.
+    void showStudy(const study::Study& study, const study::StudyFigure& figure);
+    // Why the last build failed, a line each; what was typed and drawn stays.
+    void showFailures(const std::vector<std::string>& failures);
+    // No study: the motor it was built for is gone.
+    void clearStudy();
+
+    ui::StudyTexts typed() const;
+
+    QLineEdit* voltageField;
+    QLineEdit* rotorField;
+    QLineEdit* frequencyField;
+    QLineEdit* rangeField;
+    QComboBox* axesChoice;
+    QPlainTextEdit* pointsField;
+    QComboBox* measuredColumnChoice;
+    QPushButton* buildButton;
+    QTextEdit* failuresText;
+    output::StudyPlot* plot;
+    QPlainTextEdit* resultsText;
+    QPlainTextEdit* conclusionField;
+
+signals:
+    void buildClicked(const ui::StudyTexts& typed); // "Побудувати", or Return in a field
+    void axesChosen(study::ChartAxes axes);
+
+private:
+    void showResults(const QString& text);
+    void fitFailures();
+
+    std::string m_conclusionShown; // the study's sentence, which the student may have changed since
+    QString m_rangeShown;          // the range's first text, until the student types another
+    int m_failuresMostHeight;      // the form's; more failures scroll
+};
