@@ -52,12 +52,19 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
+// The report, with the study where the student made one.
+report::ReportDocument reportOf(const Results& results)
+{
+    const std::string subtitle = results.subtitle.toStdString();
+    return results.study ? report::reportDocument(results.motor, subtitle, results.title, *results.study)
+                         : report::reportDocument(results.motor, subtitle, results.title);
+}
+
 // What a report's pages hold: the report itself, or an answer key's page.
 report::ReportDocument documentOf(const Results& results)
 {
-    const std::string subtitle = results.subtitle.toStdString();
-    return results.withChart ? report::reportDocument(results.motor, subtitle, results.title, results.study)
-                             : report::answerKeyDocument(results.motor, subtitle);
+    return results.withChart ? reportOf(results)
+                             : report::answerKeyDocument(results.motor, results.subtitle.toStdString());
 }
 
 // Draws the reports as one PDF, each on its pages.
@@ -130,9 +137,7 @@ QString writeReportDocument(QIODevice& device, const Results& results)
             return QStringLiteral("the study's figure could not be encoded as PNG");
     }
     const QByteArray package = zipPackage(
-        report::odfTextPackage(
-            report::reportDocument(results.motor, results.subtitle.toStdString(), results.title, results.study),
-            {png.toStdString(), chart.width(), chart.height()}, studyChart),
+        report::odfTextPackage(reportOf(results), {png.toStdString(), chart.width(), chart.height()}, studyChart),
         results.created.isValid() ? results.created : QDateTime::currentDateTime());
     if (package.isEmpty())
         return QStringLiteral("the document could not be packed");

@@ -1,6 +1,5 @@
 #include "report/report_document.h"
 
-#include "report/study_section.h"
 #include "workflow/window_texts.h"
 #include "workflow/worked_solution.h"
 
@@ -59,8 +58,7 @@ void addTable(std::vector<DocumentBlock>& blocks, const CalculatedMotor& motor)
 
 } // namespace
 
-ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle, const ReportTitle& title,
-                              const StudyInReport* study)
+ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& subtitle, const ReportTitle& title)
 {
     using Kind = DocumentBlock::Kind;
     ReportDocument document{reportTitle, {}};
@@ -76,13 +74,8 @@ ReportDocument reportDocument(const CalculatedMotor& motor, const std::string& s
     addTable(blocks, motor);
     blocks.push_back({Kind::Chart, chartDescription});
     blocks.push_back({Kind::FigureCaption, reportFigureCaption});
-    if (study)
-        for (DocumentBlock& block : studyBlocks(*study))
-            blocks.push_back(std::move(block));
 
     blocks.push_back({Kind::Heading, conclusionsHeading});
-    if (study && !studyConclusion(*study).empty())
-        blocks.push_back({Kind::Paragraph, studyConclusion(*study)});
     blocks.push_back({Kind::Paragraph, ""});
     return document;
 }

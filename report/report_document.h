@@ -8,7 +8,6 @@
 #include "report/report_title.h"
 #include "workflow/state.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +51,8 @@ inline constexpr const char* conclusionsHeading = "Висновки";
 // calculation worked out, the table, the figure, and a heading for the
 // student's conclusions. The table's second block has a caption of its own,
 // so that no reader takes the two blocks for one table.
-// With a study, its section follows the figure (report/study_section.h),
-// and the conclusions begin with its sentence on the bench's points, with
-// room under it as ever.
-struct StudyInReport;
 ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
-                              const ReportTitle& title, const StudyInReport* study = nullptr);
+                              const ReportTitle& title);
 
 // An answer key's page for the teacher: the title and subtitle, the data and
 // the table, as the report gives them.

@@ -112,9 +112,22 @@ std::vector<DocumentBlock> studyBlocks(const StudyInReport& studied)
     return blocks;
 }
 
-std::string studyConclusion(const StudyInReport& studied)
+ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
+                              const ReportTitle& title, const StudyInReport& studied)
 {
-    return studied.study.bench ? studied.study.bench->conclusion : std::string();
+    ReportDocument document = reportDocument(motor, subtitle, title);
+    auto& blocks = document.blocks;
+    auto conclusions = std::find_if(blocks.begin(), blocks.end(), [](const DocumentBlock& block) {
+        return block.kind == Kind::Heading && block.text == conclusionsHeading;
+    });
+    if (studied.study.bench)
+        blocks.insert(conclusions + 1, {Kind::Paragraph, studied.study.bench->conclusion});
+    conclusions = std::find_if(blocks.begin(), blocks.end(), [](const DocumentBlock& block) {
+        return block.kind == Kind::Heading && block.text == conclusionsHeading;
+    });
+    const std::vector<DocumentBlock> study = studyBlocks(studied);
+    blocks.insert(conclusions, study.begin(), study.end());
+    return document;
 }
 
 } // namespace report

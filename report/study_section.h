@@ -29,8 +29,12 @@ std::string studyFigureCaption(study::ChartAxes axes);
 // The blocks of the study, to follow the natural characteristic's figure.
 std::vector<DocumentBlock> studyBlocks(const StudyInReport& studied);
 
-// The sentence on the bench's points the conclusions begin with, where
-// the study has points; the student keeps it or writes their own.
-std::string studyConclusion(const StudyInReport& studied);
+// The report of `motor` with its study after the figure; the conclusions
+// begin with the sentence on the bench's points, where the study has points
+// (the student keeps it or writes their own), with room under it as ever.
+// Apart from reportDocument, so that an edition without the study (the
+// page) carries none of it.
+ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
+                              const ReportTitle& title, const StudyInReport& studied);
 
 } // namespace report

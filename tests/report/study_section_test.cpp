@@ -82,7 +82,7 @@ TEST(StudySection, SplitsALongTableIntoEvenBlocksOfAtMostTenSlips)
 TEST(StudySection, FollowsTheFigureInTheReportAndLeadsTheConclusions)
 {
     const StudyInReport studied = typicalStudy(study::tableRange, "1440;120\n");
-    const auto document = reportDocument(motor, "", {}, &studied);
+    const auto document = reportDocument(motor, "", {}, studied);
     const auto& blocks = document.blocks;
     const auto at = [&](Kind kind, const std::string& text) {
         return std::find_if(blocks.begin(), blocks.end(),
