@@ -127,6 +127,9 @@ inline constexpr const char* studyResultsLabel = "&Результати:";
 inline constexpr const char* conclusionLabel = "Ви&сновок:";
 inline constexpr const char* measuredPointsLegend = "виміряні точки";
 inline constexpr const char* studyBuilt = "Характеристики побудовано";
+// Saving the study goes as the main window's "Зберігти як ..." (saveAsEntry);
+// printing opens the preview, hence the dots.
+inline constexpr const char* printStudyCommand = "Др&укувати ...";
 
 // Every text above by its name, for the page.
 struct NamedText {
@@ -199,6 +202,7 @@ inline constexpr std::array<NamedText, 65> namedTexts = {{
     {"conclusionLabel", conclusionLabel},
     {"measuredPointsLegend", measuredPointsLegend},
     {"studyBuilt", studyBuilt},
+    {"printStudyCommand", printStudyCommand},
 }};
 
 // A table block's name: "Ковзання від 0,05 до 0,50" for rows 1 to 10.
