@@ -136,7 +136,7 @@ struct NamedText {
     const char* name;
     const char* text;
 };
-inline constexpr std::array<NamedText, 65> namedTexts = {{
+inline constexpr std::array<NamedText, 66> namedTexts = {{
     {"mainWindowTitle", mainWindowTitle},
     {"tableWindowTitle", tableWindowTitle},
     {"chartWindowTitle", chartWindowTitle},
