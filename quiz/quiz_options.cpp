@@ -2,6 +2,7 @@
 
 #include "calc/characteristic.h"
 #include "calc/errors.h"
+#include "text/pieces.h"
 #include "text/spaces.h"
 #include "workflow/state.h"
 
@@ -62,13 +63,8 @@ std::vector<std::size_t> defaultSlipRows() { return {2, 6, 12, 20}; }
 std::vector<std::size_t> readSlipRows(std::string_view slips, const calc::NumberFormat& format)
 {
     std::vector<std::size_t> rows;
-    std::size_t from = 0;
-    while (from <= slips.size()) {
-        std::size_t end = slips.find(';', from);
-        if (end == std::string_view::npos)
-            end = slips.size();
-        const std::string given(text::withoutSpacesAround(slips.substr(from, end - from)));
-        from = end + 1;
+    for (const std::string_view piece : text::piecesBetween(slips, ";")) {
+        const std::string given(text::withoutSpacesAround(piece));
         std::optional<std::size_t> row;
         try {
             const calc::Extended slip = calc::parseNumber(given, format);

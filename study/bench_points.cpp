@@ -4,6 +4,7 @@
 #include "calc/float_ops.h"
 #include "study/study_error.h"
 #include "text/letter_case.h"
+#include "text/pieces.h"
 #include "text/spaces.h"
 #include "text/utf8.h"
 
@@ -15,21 +16,6 @@ namespace study {
 namespace {
 
 const std::string noPoints = "у списку немає жодної точки: по рядку на точку, швидкість (або ковзання) і момент";
-
-// The lines without their ends: LF, CRLF, or CR alone as older spreadsheets write.
-std::vector<std::string_view> linesOf(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", from);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines.push_back(text.substr(from, end - from));
-        from = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    }
-    return lines;
-}
 
 // A line's fields, each without the spaces around it. Runs of spaces separate
 // only where the line has no other separator, so that "1425 ; 165,8" is two
@@ -43,16 +29,9 @@ std::vector<std::string_view> fieldsOf(std::string_view line, const calc::Number
     if (spaced)
         separators = " ";
     std::vector<std::string_view> fields;
-    std::size_t from = 0;
-    while (from <= line.size()) {
-        std::size_t end = line.find_first_of(separators, from);
-        if (end == std::string_view::npos)
-            end = line.size();
-        const std::string_view field = text::withoutSpacesAround(line.substr(from, end - from));
-        if (!spaced || !field.empty())
+    for (const std::string_view piece : text::piecesBetween(line, separators))
+        if (const std::string_view field = text::withoutSpacesAround(piece); !spaced || !field.empty())
             fields.push_back(field);
-        from = end + 1;
-    }
     while (!fields.empty() && fields.back().empty())
         fields.pop_back();
     return fields;
@@ -148,7 +127,7 @@ std::vector<BenchPoint> readBenchPoints(std::string_view text, MeasuredAxis axis
     std::vector<BenchPoint> points;
     std::vector<std::string> failures;
     bool headerPossible = true;
-    const std::vector<std::string_view> lines = linesOf(text);
+    const std::vector<std::string_view> lines = text::linesOf(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::size_t lineNumber = index + 1;
         const std::string_view line = text::withoutSpacesAround(lines[index], " \t");

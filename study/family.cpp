@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/float_ops.h"
 #include "study/study_error.h"
+#include "text/pieces.h"
 #include "text/spaces.h"
 
 #include <algorithm>
@@ -69,15 +70,10 @@ calc::Extended readFactor(Change change, std::string_view text, const calc::Numb
 std::vector<ArtificialChange> readFactors(Change change, std::string_view text, const calc::NumberFormat& format)
 {
     std::vector<ArtificialChange> changes;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t end = text.find(';', from);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const ArtificialChange read{change, readFactor(change, text.substr(from, end - from), format)};
+    for (const std::string_view given : text::piecesBetween(text, ";")) {
+        const ArtificialChange read{change, readFactor(change, given, format)};
         if (std::find(changes.begin(), changes.end(), read) == changes.end())
             changes.push_back(read);
-        from = end + 1;
     }
     return changes;
 }

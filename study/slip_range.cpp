@@ -2,10 +2,12 @@
 
 #include "calc/errors.h"
 #include "study/study_error.h"
+#include "text/pieces.h"
 #include "text/spaces.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace study {
 
@@ -34,8 +36,8 @@ SlipRange readSlipRange(std::string_view text, const calc::NumberFormat& format)
     const std::string why = "діапазон ковзань «" + std::string(text) + "» не підходить: потрібні два ковзання через «;», "
         + "кратні " + slipText(1, format) + ", від " + calc::formatGeneral(-farthest, 4, format) + " до "
         + calc::formatGeneral(farthest, 4, format) + ", перше менше за друге";
-    const std::size_t split = text.find(';');
-    if (split == std::string_view::npos)
+    const std::vector<std::string_view> ends = text::piecesBetween(text, ";");
+    if (ends.size() != 2)
         throw StudyError(why);
     const auto twentieths = [&](std::string_view given) {
         calc::Extended slip;
@@ -49,7 +51,7 @@ SlipRange readSlipRange(std::string_view text, const calc::NumberFormat& format)
                 return i;
         throw StudyError(why);
     };
-    const SlipRange range{twentieths(text.substr(0, split)), twentieths(text.substr(split + 1))};
+    const SlipRange range{twentieths(ends[0]), twentieths(ends[1])};
     if (range.first >= range.last)
         throw StudyError(why);
     return range;
