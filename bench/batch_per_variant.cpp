@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         const double single = batchMilliseconds(one);
         QElapsedTimer clock;
         clock.start();
-        program.saveResultsAs(nullptr);
+        program.saveResultsAs(nullptr, nullptr);
         const double save = clock.nsecsElapsed() / 1e6;
         if (i == 0)
             continue; // warm-up

@@ -114,6 +114,12 @@ QPageLayout reportPageLayout()
                        QMarginsF(page::leftMm, page::topMm, page::rightMm, page::bottomMm), QPageLayout::Millimeter);
 }
 
+report::ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
+                                      const report::ReportTitle& title, const report::StudyInReport* study)
+{
+    return study ? report::reportDocument(motor, subtitle, title, *study) : report::reportDocument(motor, subtitle, title);
+}
+
 bool paintReport(QCPPainter& painter, QPagedPaintDevice& device, const workflow::CalculatedMotor& motor,
                  const report::ReportDocument& document, const report::StudyInReport* study)
 {

@@ -35,6 +35,10 @@ inline const QString reportTitle = QString::fromUtf8(workflow::reportTitle);
 // A4 portrait with the report's margins (report/report_page_size.h).
 QPageLayout reportPageLayout();
 
+// The report of `motor`, with the study where the student made one.
+report::ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std::string& subtitle,
+                                      const report::ReportTitle& title, const report::StudyInReport* study);
+
 // The report `document` of `motor` on `device` (a PDF writer or a
 // printer, set to reportPageLayout and reportResolution), which `painter`
 // is already drawing on, its origin the top left of the printable area.

@@ -52,12 +52,9 @@ QString failed(const QIODevice& device, const QString& what)
         : device.errorString();
 }
 
-// The report, with the study where the student made one.
 report::ReportDocument reportOf(const Results& results)
 {
-    const std::string subtitle = results.subtitle.toStdString();
-    return results.study ? report::reportDocument(results.motor, subtitle, results.title, *results.study)
-                         : report::reportDocument(results.motor, subtitle, results.title);
+    return reportDocument(results.motor, results.subtitle.toStdString(), results.title, results.study);
 }
 
 // What a report's pages hold: the report itself, or an answer key's page.

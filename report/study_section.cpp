@@ -1,6 +1,8 @@
 #include "report/study_section.h"
 
 #include "study/worked_relations.h"
+#include "text/pieces.h"
+#include "text/spaces.h"
 
 #include <algorithm>
 
@@ -117,16 +119,22 @@ ReportDocument reportDocument(const workflow::CalculatedMotor& motor, const std:
 {
     ReportDocument document = reportDocument(motor, subtitle, title);
     auto& blocks = document.blocks;
-    auto conclusions = std::find_if(blocks.begin(), blocks.end(), [](const DocumentBlock& block) {
-        return block.kind == Kind::Heading && block.text == conclusionsHeading;
-    });
-    if (studied.study.bench)
-        blocks.insert(conclusions + 1, {Kind::Paragraph, studied.study.bench->conclusion});
-    conclusions = std::find_if(blocks.begin(), blocks.end(), [](const DocumentBlock& block) {
-        return block.kind == Kind::Heading && block.text == conclusionsHeading;
-    });
+    const auto conclusions = [&blocks] {
+        return std::find_if(blocks.begin(), blocks.end(), [](const DocumentBlock& block) {
+            return block.kind == Kind::Heading && block.text == conclusionsHeading;
+        });
+    };
     const std::vector<DocumentBlock> study = studyBlocks(studied);
-    blocks.insert(conclusions, study.begin(), study.end());
+    blocks.insert(conclusions(), study.begin(), study.end());
+    // The conclusion as the student left it: a paragraph for each line they
+    // wrote; one they cleared leaves the room to write by hand alone.
+    if (studied.study.bench) {
+        std::vector<DocumentBlock> paragraphs;
+        for (const std::string_view line : text::linesOf(studied.study.bench->conclusion))
+            if (const std::string_view written = text::withoutSpacesAround(line, " \t"); !written.empty())
+                paragraphs.push_back({Kind::Paragraph, std::string(written)});
+        blocks.insert(conclusions() + 1, paragraphs.begin(), paragraphs.end());
+    }
     return document;
 }
 

@@ -155,15 +155,10 @@ void MotorApplication::wireMainWindow()
     connect(main, &MainWindow::aboutClicked, this, [this] { showWindow(aboutWindow()); });
     connect(main, &MainWindow::solutionClicked, this, [this] { showWindow(solutionWindow()); });
     connect(main, &MainWindow::studyClicked, this, [this] { showWindow(studyWindow()); });
-    connect(main, &MainWindow::saveAsClicked, this, [this] {
-        runCommand([this] {
-            const QString saved = saveResultsAs(m_mainWindow.get());
-            if (!saved.isEmpty())
-                m_announcer->announce(QString::fromUtf8(workflow::savedPrefix) + QFileInfo(saved).fileName());
-        });
-    });
+    connect(main, &MainWindow::saveAsClicked, this,
+            [this] { runCommand([this] { saveResultsAs(m_mainWindow.get(), nullptr); }); });
     connect(main, &MainWindow::printClicked, this,
-            [this] { runCommand([this] { printResults(m_mainWindow.get()); }); });
+            [this] { runCommand([this] { printResults(m_mainWindow.get(), nullptr); }); });
     connect(main, &MainWindow::reportTitleClicked, this, [this] { editReportTitle(m_mainWindow.get()); });
     connect(main, &MainWindow::copyChartClicked, this, [this] {
         runCommand([this] {
@@ -192,6 +187,20 @@ void MotorApplication::wireOtherWindows()
             [this](const StudyTexts& typed) { runCommand([this, &typed] { buildStudy(typed); }); });
     connect(m_studyWindow.get(), &StudyWindow::axesChosen, this,
             [this](study::ChartAxes axes) { runCommand([this, axes] { drawStudy(axes); }); });
+    connect(m_studyWindow.get(), &StudyWindow::choiceChanged, this,
+            [this](const QString& choice) { m_announcer->announce(choice); });
+    connect(m_studyWindow.get(), &StudyWindow::saveClicked, this, [this] {
+        runCommand([this] {
+            if (const auto studied = studyInReport())
+                saveResultsAs(m_studyWindow.get(), &*studied);
+        });
+    });
+    connect(m_studyWindow.get(), &StudyWindow::printClicked, this, [this] {
+        runCommand([this] {
+            if (const auto studied = studyInReport())
+                printResults(m_studyWindow.get(), &*studied);
+        });
+    });
 
     // The table puts the keyboard on its first available command each time
     // it is turned to; the chart plots the table as it stands, once the
@@ -247,11 +256,16 @@ void MotorApplication::showWindow(QWidget& window)
     window.activateWindow();
 }
 
-QString MotorApplication::saveResultsAs(QWidget* parent)
+void MotorApplication::saveResultsAs(QWidget* parent, const report::StudyInReport* study)
 {
-    if (const auto& motor = m_workflow.calculatedMotor())
-        return m_output.saveAs(parent, {*motor, chartPictureView(), QString(), m_output.reportTitle()});
-    return {};
+    const auto& motor = m_workflow.calculatedMotor();
+    if (!motor)
+        return;
+    output::Results results{*motor, chartPictureView(), QString(), m_output.reportTitle()};
+    results.study = study;
+    const QString saved = m_output.saveAs(parent, results);
+    if (!saved.isEmpty())
+        m_announcer->announce(QString::fromUtf8(workflow::savedPrefix) + QFileInfo(saved).fileName());
 }
 
 void MotorApplication::editReportTitle(QWidget* parent)
@@ -262,10 +276,20 @@ void MotorApplication::editReportTitle(QWidget* parent)
         m_output.setReportTitle(window.title());
 }
 
-void MotorApplication::printResults(QWidget* parent)
+void MotorApplication::printResults(QWidget* parent, const report::StudyInReport* study)
 {
     if (const auto& motor = m_workflow.calculatedMotor())
-        m_output.print(parent, *motor, [this](const auto& command) { runCommand(command); });
+        m_output.print(parent, *motor, study, [this](const auto& command) { runCommand(command); });
+}
+
+std::optional<report::StudyInReport> MotorApplication::studyInReport() const
+{
+    if (!m_study)
+        return std::nullopt;
+    report::StudyInReport studied{m_study->study, m_studyWindow->typed().axes};
+    if (studied.study.bench)
+        studied.study.bench->conclusion = m_studyWindow->conclusion();
+    return studied;
 }
 
 void MotorApplication::copyTable()

@@ -76,11 +76,11 @@ public:
     // Makes a window visible and brings it to the front.
     void showWindow(QWidget& window);
 
-    // The calculated motor's results sent out of the program (each does
-    // nothing before a calculation). Raise output::UserError on failure.
-    // Returns the file saved, or nothing when the user cancelled.
-    QString saveResultsAs(QWidget* parent);
-    void printResults(QWidget* parent);
+    // The calculated motor's results sent out of the program, with the
+    // study where one is given (each does nothing before a calculation); the
+    // file saved is announced. Raise output::UserError on failure.
+    void saveResultsAs(QWidget* parent, const report::StudyInReport* study);
+    void printResults(QWidget* parent, const report::StudyInReport* study);
     void copyTable();
     // The chart's picture: its points as the chart window shows them, where
     // they are the calculated motor's; otherwise its whole characteristic.
@@ -113,6 +113,9 @@ private:
     void buildStudy(const StudyTexts& typed);
     // The study built last, in these axes.
     void drawStudy(study::ChartAxes axes);
+    // The study built last for the report: in the window's axes, with the
+    // conclusion as the student left it. None before a study is built.
+    std::optional<report::StudyInReport> studyInReport() const;
 
     workflow::Workflow m_workflow;
     OutputCommands m_output;

@@ -69,13 +69,14 @@ QString askForFile(QWidget* parent, const QString& suggestedPath, output::Result
 
 } // namespace
 
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title)
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title,
+                 const report::StudyInReport* study)
 {
     printer.setResolution(output::reportResolution);
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw output::UserError("Cannot print: the printer is not available");
-    if (!output::paintReport(painter, printer, motor, report::reportDocument(motor, "", title)))
+    if (!output::paintReport(painter, printer, motor, output::reportDocument(motor, "", title, study), study))
         throw output::UserError("Cannot print: the printer is not available");
 }
 
@@ -114,14 +115,15 @@ QString OutputCommands::saveAs(QWidget* parent, const output::Results& results)
     return path;
 }
 
-void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& motor, const CommandRunner& runCommand)
+void OutputCommands::print(QWidget* parent, const workflow::CalculatedMotor& motor, const report::StudyInReport* study,
+                           const CommandRunner& runCommand)
 {
     QPrinter printer;
     printer.setPageLayout(output::reportPageLayout());
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QString::fromUtf8(workflow::printTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        runCommand([&] { printReport(*target, motor, reportTitle()); });
+        runCommand([&] { printReport(*target, motor, reportTitle(), study); });
     });
     preview.exec();
 }

@@ -21,7 +21,8 @@ namespace ui {
 // Draws the report's pages, with its title page, on a printer, as the
 // preview and printing do; raises output::UserError when the printer cannot
 // be drawn on.
-void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title);
+void printReport(QPrinter& printer, const workflow::CalculatedMotor& motor, const report::ReportTitle& title,
+                 const report::StudyInReport* study = nullptr);
 
 class OutputCommands {
 public:
@@ -36,7 +37,9 @@ public:
     // Returns the file written, or nothing when the user cancelled. Raises
     // output::FileError when the chosen file cannot be written.
     QString saveAs(QWidget* parent, const output::Results& results);
-    void print(QWidget* parent, const workflow::CalculatedMotor& motor, const CommandRunner& runCommand);
+    // The report, with the study where one is given, through a print preview.
+    void print(QWidget* parent, const workflow::CalculatedMotor& motor, const report::StudyInReport* study,
+               const CommandRunner& runCommand);
 
     // The title page's fields of every document saved, kept between runs.
     report::ReportTitle reportTitle() const;

@@ -7,6 +7,7 @@
 #include "output/report_page.h"
 #include "report/report_layout.h"
 #include "tests/support/typical_course.h"
+#include "tests/support/tool_output.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/output_commands.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,19 +47,10 @@ using ui::MotorApplication;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("(%1 failed: %2)").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The text as laid out on the page, line by line.
 QString pdfText(const QString& path)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    return course::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 // One page's text, its words each one space apart: a line the page wrapped
@@ -67,15 +58,15 @@ QString pdfText(const QString& path)
 QString pdfPageWords(const QString& path, int page)
 {
     const QString number = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
-                                             QStringLiteral("-")})
+    return course::toolOutput(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")})
         .simplified();
 }
 
 int pdfPages(const QString& path)
 {
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n"))
-                                              .match(run(QStringLiteral("pdfinfo"), {path}));
+                                              .match(course::toolOutput(QStringLiteral("pdfinfo"), {path}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -270,12 +261,12 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" not after position %2").arg(shown).arg(at)));
             at = found + shown.size();
         }
-        const QString info = run(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
+        const QString info = course::toolOutput(QStringLiteral("pdfinfo"), {file(QStringLiteral("report.pdf"))});
         const auto laidOut = report::reportLayout(
             report::reportDocument(*program->workflow().calculatedMotor(), "", report::ReportTitle{}));
         QCOMPARE(pdfPages(file(QStringLiteral("report.pdf"))), int(laidOut.size()));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-        const QStringList fonts = run(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
+        const QStringList fonts = course::toolOutput(QStringLiteral("pdffonts"), {file(QStringLiteral("report.pdf"))})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                       .mid(2);
         QVERIFY(!fonts.isEmpty());
@@ -333,8 +324,9 @@ private slots:
 
         saveAs(file(QStringLiteral("звіт.odt")));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-        const QString content = run(QStringLiteral("unzip"), {QStringLiteral("-p"), file(QStringLiteral("звіт.odt")),
-                                                              QStringLiteral("content.xml")});
+        const QString content = course::toolOutput(QStringLiteral("unzip"),
+                                                   {QStringLiteral("-p"), file(QStringLiteral("звіт.odt")),
+                                                    QStringLiteral("content.xml")});
         QVERIFY(content.contains(QStringLiteral(">Виконав: студент(ка) групи ЕМ-21<")));
         QVERIFY(content.contains(QStringLiteral(">Петренко Іван<")));
         saveAs(file(QStringLiteral("звіт.pdf")));
