@@ -97,9 +97,9 @@ def type_text(text):
     time.sleep(0.5)
 
 
-def file_menu_entry(orca, letter, what, title):
-    """Alt+Ф, then the entry's `letter`, until Orca announces the window
-    `title`. Qt's accessibility bridge gives Orca a tenth of a second to
+def menu_entry(orca, menu, first_entry, letter, what, title):
+    """Alt and the `menu`'s letter, which Orca answers with its `first_entry`,
+    then the entry's `letter`, until Orca announces the window `title`. Qt's accessibility bridge gives Orca a tenth of a second to
     answer about each key; on a busy machine it at times does not, and the
     bridge then delivers the key late or loses it: the keys are pressed
     one at a time, and the menu opened again where a key went astray."""
@@ -107,15 +107,15 @@ def file_menu_entry(orca, letter, what, title):
         orca.take(1.0)
         subprocess.run(["xdotool", "keydown", "alt"], check=True)
         time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "Cyrillic_ef"], check=True)  # with Alt still down
+        subprocess.run(["xdotool", "key", menu], check=True)  # with Alt still down
         time.sleep(0.5)
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
-        if orca.wait_for("Зберігти", 10):
+        if orca.wait_for(first_entry, 10):
             keys(letter, pause=1.0)
             if orca.wait_for(title, 15):
                 return True
         keys("Escape", "Escape", pause=1.0)
-    fail(f"{what}: the File menu's entry {letter} never opened {title!r}; Orca said:\n  "
+    fail(f"{what}: the menu {menu}'s entry {letter} never opened {title!r}; Orca said:\n  "
          + "\n  ".join(orca.take()))
     return False
 
@@ -130,18 +130,22 @@ def tab_until_heard(orca, text, tries=12):
     return False
 
 
-def solution_lines():
-    """The lines the solution window holds, read from the accessibility bus."""
+def file_menu_entry(orca, letter, what, title):
+    menu_entry(orca, "Cyrillic_ef", "Зберігти", letter, what, title)
+
+
+def text_lines(name):
+    """The lines of the text named `name` (a window's results), read from the accessibility bus."""
     import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != "motorchar":
             continue
-        text = pyatspi.findDescendant(app, lambda a: a is not None and a.name == "Хід розрахунку"
+        text = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name
                                       and a.getRoleName() == "text")
         if text is not None:
             content = text.queryText()
             return content.getText(0, content.characterCount).split("\n")
-    fail("the solution's text not found on the accessibility bus")
+    fail(f"the text {name!r} not found on the accessibility bus")
     return [""]
 
 
@@ -175,7 +179,9 @@ def expect_heard(what, said, *texts):
 # keymap that changes under them (seconds that a slow build does not have).
 CYRILLIC_KEYS = ["keycode 197 = Cyrillic_ef Cyrillic_EF",  # keycodes the X server leaves empty
                  "keycode 202 = Cyrillic_ha Cyrillic_HA",
-                 "keycode 196 = Cyrillic_a Cyrillic_A"]  # a launcher key nothing here uses
+                 "keycode 196 = Cyrillic_a Cyrillic_A",  # a launcher key nothing here uses
+                 "keycode 217 = Cyrillic_ghe Cyrillic_GHE",
+                 "keycode 219 = Cyrillic_de Cyrillic_DE"]
 
 
 def give_cyrillic_keys():
@@ -294,7 +300,7 @@ def main():
         keys("Escape", pause=1.0)
         orca.heard("back in the main window", "Розрахунок механічної характеристики асинхронного двигуна")
         file_menu_entry(orca, "Cyrillic_ha", "the solution", "Хід розрахунку")
-        lines = solution_lines()
+        lines = text_lines("Хід розрахунку")
         orca.heard("the solution window", "Хід розрахунку", spoken_as(lines[0]))
         # A line wider than the window wraps, and Orca reads it a screen
         # line at a time: Down until all of it has been heard.
@@ -316,6 +322,26 @@ def main():
         orca.heard("the report data window", "Заклад освіти")
         keys("Tab")
         orca.heard("the next field", "Факультет або кафедра")
+
+        # The study, Alt+Г and Д: its first field heard by its label; a
+        # factor typed and Return builds it, which is said; the axes chosen
+        # by their names; the results read line by line; saving it reached
+        # by Tab.
+        keys("Escape", pause=1.0)
+        orca.heard("back in the main window after the report data", "Розрахунок механічної характеристики")
+        menu_entry(orca, "Cyrillic_ghe", "Показати графік", "Cyrillic_de", "the study", "Дослідження характеристики")
+        orca.heard("the study's first field", "U/Uн")
+        type_text("0,8")
+        keys("Return")
+        orca.heard("building the study", "Характеристики побудовано")
+        tab_until_heard(orca, "Осі графіка")
+        keys("Down")
+        orca.heard("the axes chosen", "n = f(M)")
+        tab_until_heard(orca, "Результати")
+        lines = text_lines("Результати")
+        keys("Down")
+        orca.heard("the study's second line", spoken_as(lines[1]))
+        tab_until_heard(orca, "Зберігти як")
         keys("Escape")
     finally:
         finish(orca, program, wm, folder)

@@ -6,7 +6,10 @@
 #include "study/study.h"
 #include "study/study_chart.h"
 #include "study/worked_relations.h"
+#include "output/report_page.h"
 #include "output/study_plot.h"
+#include "report/study_section.h"
+#include "tests/support/tool_output.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/windows/main_window.h"
@@ -18,11 +21,15 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -355,6 +362,58 @@ private slots:
         QCOMPARE(window().plot->measured()->dataCount(), 0);
     }
 
+    // "Зберігти як ..." saves the report with the study as the window shows
+    // it: its axes, the student's own conclusion, a paragraph a line; a CSV
+    // holds its tables. Printing draws the same report. Neither can be asked
+    // for before a study is built.
+    void savesTheStudyAsShown()
+    {
+        course::calculate(*program);
+        open();
+        QVERIFY(!window().saveButton->isEnabled());
+        QVERIFY(!window().printButton->isEnabled());
+        type({QStringLiteral("0,8"), {}, {}, {}, benchPoints});
+        build();
+        window().axesChoice->setCurrentIndex(1);
+        emit window().axesChoice->activated(1);
+        window().conclusionField->setPlainText(QStringLiteral("Розрахунок збігається з дослідом.\n\n  Похибка мала.  "));
+
+        QTemporaryDir folder;
+        QString answered;
+        program->output().setFileChooser([&answered](QWidget*, const QString&, output::ResultFile) { return answered; });
+        answered = folder.filePath(QStringLiteral("дослідження.odt"));
+        QTest::mouseClick(window().saveButton, Qt::LeftButton);
+        const QString content =
+            course::toolOutput(QStringLiteral("unzip"), {QStringLiteral("-p"), answered, QStringLiteral("content.xml")});
+        QVERIFY2(content.contains(QStringLiteral(">Дослідження механічних характеристик<")), qPrintable(content));
+        QVERIFY(content.contains(QStringLiteral("Механічні характеристики асинхронного двигуна n = f(M)")));
+        QVERIFY(content.contains(QStringLiteral(">Розрахунок збігається з дослідом.<")));
+        QVERIFY(content.contains(QStringLiteral(">Похибка мала.<")));
+        QVERIFY(!content.contains(QString::fromStdString(expectedStudy().bench->conclusion)));
+
+        answered = folder.filePath(QStringLiteral("дослідження.csv"));
+        QTest::mouseClick(window().saveButton, Qt::LeftButton);
+        QFile csv(answered);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().toStdString(), study::tableLinesCsv(expectedStudy()));
+
+        answered.clear(); // cancelled: nothing written
+        QTest::mouseClick(window().saveButton, Qt::LeftButton);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("друк.pdf")));
+        printer.setPageLayout(output::reportPageLayout());
+        report::StudyInReport studied{expectedStudy(), study::ChartAxes::speedTorque};
+        studied.study.bench->conclusion = window().conclusion();
+        ui::printReport(printer, *program->workflow().calculatedMotor(), {}, &studied);
+        const QString printed =
+            course::toolOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+        QVERIFY(printed.contains(QStringLiteral("Дослідження механічних характеристик")));
+        QVERIFY(printed.contains(QStringLiteral("Похибка мала.")));
+    }
+
     // Another calculation or Reset takes the study away: it was of the motor before.
     void aNewMotorTakesTheStudyAway()
     {
@@ -376,7 +435,7 @@ private slots:
     }
 
     // From field to field in the order they are read (the conclusion once
-    // there are points); Return in a field builds; the results read line by
+    // there are points, then saving and printing); Return in a field builds; the results read line by
     // line and copied; Escape hides.
     void keyboardReachesEverything()
     {
@@ -389,7 +448,7 @@ private slots:
         const QList<QWidget*> order = {window().rotorField,  window().frequencyField, window().rangeField,
                                        window().axesChoice,  window().pointsField,    window().measuredColumnChoice,
                                        window().buildButton, window().resultsText,    window().conclusionField,
-                                       window().voltageField};
+                                       window().saveButton,  window().printButton,    window().voltageField};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -440,6 +499,9 @@ private slots:
         const std::pair<QComboBox*, QString> lists[] = {{window().axesChoice, QStringLiteral("Осі графіка")},
                                                         {window().measuredColumnChoice, QStringLiteral("Перший стовпець")}};
         for (const auto& [list, label] : lists) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), list->currentText());
+            list->setCurrentIndex(1);
+            QCOMPARE(list->accessibleDescription(), list->currentText());
             const auto labelled = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
             QCOMPARE(labelled.size(), 1);
             QCOMPARE(labelled.front().first->text(QAccessible::Name), label + QLatin1Char(':'));

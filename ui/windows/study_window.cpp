@@ -46,11 +46,18 @@ void nameField(QLabel* label, QWidget* field, const char* text, const char* desc
         field->setAccessibleDescription(QString::fromUtf8(description));
 }
 
+// A list keeps its choice as its name; its label, the list's buddy, is said
+// before it. Orca says neither a closed list's name nor its change, but it
+// does say a description as the keyboard comes: the choice is also the
+// list's description (and a changed one is announced, choiceChanged).
 template <std::size_t n>
-void fillChoices(QComboBox* list, const std::array<const char*, n>& choices)
+void labelList(QLabel* label, QComboBox* list, const char* text, const std::array<const char*, n>& choices)
 {
+    label->setText(QString::fromUtf8(text));
     for (const char* choice : choices)
         list->addItem(QString::fromUtf8(choice));
+    QObject::connect(list, &QComboBox::currentTextChanged, list, &QComboBox::setAccessibleDescription);
+    list->setAccessibleDescription(list->currentText());
 }
 
 QString joinedLines(const std::vector<std::string>& lines)
@@ -85,20 +92,23 @@ StudyWindow::StudyWindow()
     plot = form.StudyChart;
     resultsText = form.StudyResults;
     conclusionField = form.Conclusion;
+    saveButton = form.SaveButton;
+    printButton = form.PrintButton;
 
     nameField(form.VoltageLabel, voltageField, workflow::voltageFactorsLabel, workflow::factorsDescription);
     nameField(form.RotorLabel, rotorField, workflow::rotorFactorsLabel, workflow::factorsDescription);
     nameField(form.FrequencyLabel, frequencyField, workflow::frequencyFactorsLabel, workflow::factorsDescription);
     nameField(form.RangeLabel, rangeField, workflow::slipRangeLabel, workflow::slipRangeDescription);
-    nameField(form.AxesLabel, axesChoice, workflow::chartAxesLabel);
+    labelList(form.AxesLabel, axesChoice, workflow::chartAxesLabel, workflow::chartAxesChoices);
     nameField(form.PointsLabel, pointsField, workflow::measuredPointsLabel, workflow::measuredPointsDescription);
-    nameField(form.ColumnLabel, measuredColumnChoice, workflow::measuredColumnLabel);
+    labelList(form.ColumnLabel, measuredColumnChoice, workflow::measuredColumnLabel, workflow::measuredColumnChoices);
     nameField(form.ResultsLabel, resultsText, workflow::studyResultsLabel);
     nameField(form.ConclusionLabel, conclusionField, workflow::conclusionLabel);
-    fillChoices(axesChoice, workflow::chartAxesChoices);
-    fillChoices(measuredColumnChoice, workflow::measuredColumnChoices);
     buildButton->setText(QString::fromUtf8(workflow::buildStudyCommand));
-    ui::makeClickable(buildButton);
+    saveButton->setText(QString::fromUtf8(workflow::saveAsEntry));
+    printButton->setText(QString::fromUtf8(workflow::printStudyCommand));
+    for (QPushButton* button : {buildButton, saveButton, printButton})
+        ui::makeClickable(button);
 
     // The failures in the program's error colour on the window's own, a line
     // each, read line by line as the results are; a screen reader is also
@@ -120,14 +130,20 @@ StudyWindow::StudyWindow()
     resultsText->setPalette(palette);
     resultsText->setTabStopDistance(resultsText->fontMetrics().horizontalAdvance(QStringLiteral("M розр., Н м   ")));
     conclusionField->setEnabled(false);
+    saveButton->setEnabled(false);
+    printButton->setEnabled(false);
 
     ui::hideOnEscape(this);
     connect(buildButton, &QPushButton::clicked, this, [this] { emit buildClicked(typed()); });
+    connect(saveButton, &QPushButton::clicked, this, &StudyWindow::saveClicked);
+    connect(printButton, &QPushButton::clicked, this, &StudyWindow::printClicked);
     for (QLineEdit* field : {voltageField, rotorField, frequencyField, rangeField})
         connect(field, &QLineEdit::returnPressed, this, [this] {
             if (buildButton->isEnabled())
                 buildButton->click();
         });
+    for (QComboBox* list : {axesChoice, measuredColumnChoice})
+        connect(list, &QComboBox::currentTextChanged, this, &StudyWindow::choiceChanged);
     connect(axesChoice, &QComboBox::activated, this,
             [this](int index) { emit axesChosen(axesInList[static_cast<std::size_t>(index)]); });
 }
@@ -142,6 +158,8 @@ ui::StudyTexts StudyWindow::typed() const
             measuredInList[static_cast<std::size_t>(measuredColumnChoice->currentIndex())],
             axesInList[static_cast<std::size_t>(axesChoice->currentIndex())]};
 }
+
+std::string StudyWindow::conclusion() const { return conclusionField->toPlainText().toStdString(); }
 
 void StudyWindow::showMotor(bool available, const calc::NumberFormat& format)
 {
@@ -159,6 +177,8 @@ void StudyWindow::showStudy(const study::Study& study, const study::StudyFigure&
     failuresText->clear();
     plot->showFigure(figure, study.format);
     showResults(joinedLines(study::resultLines(study)));
+    saveButton->setEnabled(true);
+    printButton->setEnabled(true);
     // The student's wording stays while it is about the same points.
     conclusionField->setEnabled(study.bench.has_value());
     if (study.bench && study.bench->conclusion != m_conclusionShown) {
@@ -182,6 +202,8 @@ void StudyWindow::clearStudy()
     plot->replot();
     showResults(QString());
     conclusionField->setEnabled(false);
+    saveButton->setEnabled(false);
+    printButton->setEnabled(false);
 }
 
 // As high as its lines wrapped at its width, up to the form's height.

@@ -24,7 +24,8 @@ class StudyPlot;
 // characteristics, the range of slip and the bench's points, and asks for
 // them to be built; the window hands what was typed over and draws the
 // study it is given (the figure, the results as text, the conclusion), or
-// why it could not be built, keeping every typed text.
+// why it could not be built, keeping every typed text. The study built is
+// saved or printed from here, as the report with the study in it.
 class StudyWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ public:
     void clearStudy();
 
     ui::StudyTexts typed() const;
+    // The conclusion as the student left it, for the report.
+    std::string conclusion() const;
 
     QLineEdit* voltageField;
     QLineEdit* rotorField;
@@ -55,10 +58,15 @@ public:
     output::StudyPlot* plot;
     QPlainTextEdit* resultsText;
     QPlainTextEdit* conclusionField;
+    QPushButton* saveButton;
+    QPushButton* printButton;
 
 signals:
     void buildClicked(const ui::StudyTexts& typed); // "Побудувати", or Return in a field
     void axesChosen(study::ChartAxes axes);
+    void choiceChanged(const QString& choice); // a list's, to be announced
+    void saveClicked();
+    void printClicked();
 
 private:
     void showResults(const QString& text);
