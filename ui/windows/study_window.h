@@ -2,7 +2,7 @@
 
 #include "calc/number_text.h"
 #include "study/study_chart.h"
-#include "ui/study_request.h"
+#include "study/study_request.h"
 
 #include <QWidget>
 
@@ -41,7 +41,7 @@ public:
     // No study: the motor it was built for is gone.
     void clearStudy();
 
-    ui::StudyTexts typed() const;
+    study::StudyTexts typed() const;
 
     QLineEdit* voltageField;
     QLineEdit* rotorField;
@@ -57,7 +57,7 @@ public:
     QPlainTextEdit* conclusionField;
 
 signals:
-    void buildClicked(const ui::StudyTexts& typed); // "Побудувати", or Return in a field
+    void buildClicked(const study::StudyTexts& typed); // "Побудувати", or Return in a field
     void axesChosen(study::ChartAxes axes);
 
 private:
