@@ -62,7 +62,7 @@ SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
            "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "report_title_window.js",
-           "page.js")
+           "study_chart.js", "study_window.js", "page.js")
 # The hosted page's own, after the start.
 HOSTED_SCRIPTS = ("offline.js",)
 
@@ -374,7 +374,7 @@ def site_fonts(site, characters):
     return "\n".join(faces)
 
 
-def write_site(page, module, teacher_module, icons_dir, main_window, folder):
+def write_site(page, module, teacher_module, study_module, icons_dir, main_window, folder):
     site = Site(folder)
     wasm, loader = site.add_module(page, "motorchar", "loader", module)
     script = site.add("motorchar", "js", page.scripts(SCRIPTS + HOSTED_SCRIPTS).encode("utf-8"))
@@ -385,6 +385,8 @@ def write_site(page, module, teacher_module, icons_dir, main_window, folder):
     zip_script = site.add("zip", "js", page.fflate.encode("utf-8"))
     # The teacher's tools, which a student never opens, are a module of their own.
     _, teacher_script = site.add_module(page, "teacher", "teacher", teacher_module)
+    # The study, which a student opens only at the lab's bench, is one too.
+    _, study_script = site.add_module(page, "study", "study", study_module)
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
@@ -394,6 +396,7 @@ def write_site(page, module, teacher_module, icons_dir, main_window, folder):
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
     site_settings = json.dumps({"pdfScript": pdf_script, "zipScript": zip_script, "teacherScript": teacher_script,
+                                "studyScript": study_script,
                                 "serviceWorker": WORKER})
     drawn = json.loads(main_window.read_text())
     index = page.html({
@@ -445,6 +448,8 @@ def main():
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
     parser.add_argument("--teacher-module", type=pathlib.Path,
                         help="the teacher's tools' loader, its .wasm beside it, which the site fetches when needed")
+    parser.add_argument("--study-module", type=pathlib.Path,
+                        help="the study's loader, its .wasm beside it, which the site fetches when needed")
     parser.add_argument("--icons", type=pathlib.Path, help="the program's icons (data/icons)")
     parser.add_argument("--main-window", type=pathlib.Path, help="the drawn main window (render_main_window.py)")
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
@@ -454,7 +459,7 @@ def main():
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:
-        write_site(page, args.hosted_module, args.teacher_module, args.icons, args.main_window, args.site)
+        write_site(page, args.hosted_module, args.teacher_module, args.study_module, args.icons, args.main_window, args.site)
 
 
 if __name__ == "__main__":
