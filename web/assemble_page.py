@@ -62,7 +62,10 @@ SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
            "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "report_title_window.js",
-           "study_chart.js", "study_window.js", "page.js")
+           "study_entry.js", "page.js")
+# The study window's, which the hosted site fetches with the study's module
+# when the window first opens; the single file runs them with the others.
+STUDY_SCRIPTS = ("study_chart.js", "study_window.js")
 # The hosted page's own, after the start.
 HOSTED_SCRIPTS = ("offline.js",)
 
@@ -251,7 +254,7 @@ def write_single_file(page, module, output):
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(SCRIPTS))),
+            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(STUDY_SCRIPTS + SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -274,15 +277,17 @@ class Site:
     def add_named(self, name, data):
         self.files[name] = data
 
-    def add_module(self, page, stem, loader_stem, loader):
+    def add_module(self, page, stem, loader_stem, loader, scripts=()):
         """A WebAssembly module and its loader, which asks for it by its name in
-        the site rather than the one the linker gave it; both names."""
+        the site rather than the one the linker gave it, followed by the page's
+        scripts that only the module's window needs; both names."""
         wasm = self.add(stem, "wasm", loader.with_suffix(".wasm").read_bytes())
         script = loader.read_text()
         built_name = loader.with_suffix(".wasm").name
         if script.count(f'"{built_name}"') + script.count(f"'{built_name}'") != 1:
             sys.exit(f"{loader.name} does not name {built_name} once")
         script = script.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
+        script = "\n".join([script] + [(page.dir / name).read_text() for name in scripts])
         return wasm, self.add(loader_stem, "js", page.minified(script).encode("utf-8"))
 
     def write(self):
@@ -386,7 +391,7 @@ def write_site(page, module, teacher_module, study_module, icons_dir, main_windo
     # The teacher's tools, which a student never opens, are a module of their own.
     _, teacher_script = site.add_module(page, "teacher", "teacher", teacher_module)
     # The study, which a student opens only at the lab's bench, is one too.
-    _, study_script = site.add_module(page, "study", "study", study_module)
+    _, study_script = site.add_module(page, "study", "study", study_module, STUDY_SCRIPTS)
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",

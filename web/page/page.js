@@ -77,7 +77,8 @@ function drawState(state) {
     showSolution(state.solutionWindow.lines);
 
     showChartState(state.chartWindow.points, JSON.parse(moduleText("motorchar_chart_extras")));
-    showStudyMotor();
+    if (windows.StudyWindow)
+        showStudyMotor();
 }
 
 // ---------------------------------------------------------------- keyboard

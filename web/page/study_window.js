@@ -4,32 +4,12 @@
 // factors, the range and the bench's points; the module builds the study
 // (web/study_events.cpp, the desktop's and the command line's code) and
 // hands back the results, the conclusion and the figure laid out, or why it
-// could not be built. The window is laid out by its form's Qt layouts.
+// could not be built. The window is laid out by its form's Qt layouts. The
+// hosted site fetches this script with the study's module (study_entry.js).
 
 const studyControls = {};
 // The motor the shown study is of (its texts as the module was given them), null for none.
 let studiedMotor = null;
-
-// The module with the study: the single file's own one; the hosted site
-// fetches it when the window first opens. Null where it cannot be had
-// (tried again next time).
-let studyModule = null;
-async function studyTools() {
-    if (!studyModule && typeof motorcharSite === "undefined")
-        studyModule = module;
-    else if (!studyModule && await writerScript("studyScript", () => window.createStudyModule))
-        studyModule = await createStudyModule();
-    return studyModule;
-}
-
-async function openStudyWindow() {
-    if (!await studyTools())
-        return errorBox(`Cannot open window "${captions.studyWindowTitle}": the network is not available.`);
-    if (!windows.StudyWindow)
-        buildStudyWindow();
-    showStudyMotor();
-    showWindow(windows.StudyWindow);
-}
 
 // A label with its mnemonic for a control, which it names for assistive technology.
 function studyLabel(name, text, field) {
@@ -123,8 +103,6 @@ function studyMotorTexts(motor) {
 // natural table's in its number format, until the student types another.
 // A study of a motor no longer calculated goes.
 function showStudyMotor() {
-    if (!windows.StudyWindow)
-        return;
     const motor = calculatedMotor();
     const {build, range} = studyControls;
     build.disabled = !motor;
