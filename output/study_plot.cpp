@@ -122,7 +122,8 @@ void StudyPlot::showFigure(const study::StudyFigure& figure, const calc::NumberF
         auto* curve = new QCPCurve(xAxis, yAxis);
         curve->setObjectName(QStringLiteral("Curve%1").arg(m_curves.size() + 1));
         curve->setName(fromStd(shown.caption));
-        curve->setPen(QPen(chartColour(chart::ink), chart::studyLineWidth, penStyle(shown.style), Qt::FlatCap, Qt::RoundJoin));
+        curve->setPen(QPen(chartColour(chart::ink), chart::studyLineWidth, penStyle(shown.style), Qt::FlatCap,
+                           Qt::RoundJoin));
         QVector<QCPCurveData> data;
         for (const study::FigurePoint& point : shown.points)
             data.append(QCPCurveData(data.size(), point.torque, point.up));

@@ -76,7 +76,8 @@ std::string studyFigureJson(const study::StudyFigure& figure, const calc::Number
     axis(json, "upTicks", "upSubTicks", {figure.upFrom, figure.upTo}, format);
     json.key("regions").open('[');
     for (const study::FigureRegion& region : figure.regions) {
-        json.open('{').key("name").string(study::regionName(region.region)).key("region").string(regionKey(region.region));
+        json.open('{').key("name").string(study::regionName(region.region));
+        json.key("region").string(regionKey(region.region));
         json.key("from").number(region.from).key("to").number(region.to).close('}');
     }
     json.close(']').key("curves").open('[');

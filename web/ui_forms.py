@@ -101,7 +101,8 @@ def layout(element, outermost):
               if element.find(f"./property[@name='{name}']") is not None}
     margin = WIDGET_LAYOUT_MARGIN if outermost else 0
     described = {"kind": kinds[element.get("class")],
-                 "margins": [stated.get(side, margin) for side in ("leftMargin", "topMargin", "rightMargin", "bottomMargin")],
+                 "margins": [stated.get(side, margin)
+                             for side in ("leftMargin", "topMargin", "rightMargin", "bottomMargin")],
                  "spacing": stated.get("spacing", LAYOUT_SPACING)}
     factors = [int(factor) for factor in element.get("stretch", "").split(",") if factor]
     items = []

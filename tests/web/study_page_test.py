@@ -41,6 +41,10 @@ def cells(line):
 
 
 class StudyWindow(PageInBrowser):
+    def caption(self, name):
+        """One of the window's texts as the module gives them (workflow/window_texts.h)."""
+        return self.driver.execute_script("return captions[arguments[0]]", name)
+
     def value(self, name):
         return self.by_id(f"StudyWindow-{name}").get_attribute("value")
 
@@ -100,12 +104,12 @@ class StudyWindow(PageInBrowser):
         conclusion = output[-1]
         self.assertEqual([cells(line) for line in output[-1 - len(results):-1]], [cells(line) for line in results])
         self.assertEqual(self.value("Conclusion"), conclusion)
-        self.wait_for(lambda: self.announced() == "Характеристики побудовано", "the announcement")
+        self.wait_for(lambda: self.announced() == self.caption("studyBuilt"), "the announcement")
         curves, inked = self.drawn()
-        self.assertEqual(curves, 4, "the natural characteristic, two at lowered voltage, one with the rotor's resistance")
+        self.assertEqual(curves, 4, "the natural one, two at lowered voltage, one with the rotor's resistance")
         self.assertGreater(inked, 2000)
 
-        # The student's wording stays while it is about the same points; other points bring their own.
+        # The student's wording stays while it is about the same points; others bring their own.
         conclusion_field = self.by_id("StudyWindow-Conclusion")
         conclusion_field.send_keys(Keys.END, " Мій висновок.")
         self.by_id("StudyWindow-BuildButton").click()
@@ -113,7 +117,7 @@ class StudyWindow(PageInBrowser):
         Select(self.by_id("StudyWindow-ChartAxes")).select_by_index(1)
         self.assertEqual(self.drawn()[0], 4, "n = f(M) draws the same curves")
         self.build("n;M\n1440;70\n")
-        self.wait_for(lambda: self.value("Conclusion") != conclusion + " Мій висновок.", "the new conclusion")
+        self.wait_for(lambda: self.value("Conclusion") != conclusion + " Мій висновок.", "another conclusion")
         self.assertEqual(self.value("Conclusion"), desktop_study("n;M\n1440;70\n")[0][-1])
 
         # The motor gone (the table window's "Скинути", under this one), its study goes.
@@ -128,13 +132,14 @@ class StudyWindow(PageInBrowser):
         self.by_id("StudyWindow-VoltageFactors").click()
         self.driver.switch_to.active_element.send_keys(Keys.ALT, "r")  # "(&R2 + Rд)/R2:"
         self.assertEqual(active(), "StudyWindow-RotorFactors")
-        self.assertEqual(self.driver.switch_to.active_element.accessible_name, "(R2 + Rд)/R2")
+        self.assertEqual(self.driver.switch_to.active_element.accessible_name,
+                         self.caption("rotorFactorsLabel").replace("&", "").removesuffix(":"))
         self.driver.switch_to.active_element.send_keys("3", Keys.RETURN)  # Return builds
         self.wait_for(lambda: self.value("StudyResults"), "the results")
         self.assertFalse(self.by_id("StudyWindow-Conclusion").is_enabled(), "no points, nothing to conclude")
         results = self.by_id("StudyWindow-StudyResults")
         self.assertEqual(results.get_attribute("readonly"), "true")
-        self.assertEqual(self.by_id("StudyWindow-StudyChart").accessible_name, "Графік дослідження")
+        self.assertEqual(self.by_id("StudyWindow-StudyChart").accessible_name, self.caption("studyChartName"))
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.by_id("StudyWindow").is_displayed())
 

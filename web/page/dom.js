@@ -77,7 +77,8 @@ function laidOut(form, nodes) {
     const box = (layout, filling = false) => {
         const [left, top, right, bottom] = layout.margins;
         const node = element("div", {class: `layout layout-${layout.kind}${filling ? " filling" : ""}`,
-                                     style: {padding: `${top}px ${right}px ${bottom}px ${left}px`, gap: `${layout.spacing}px`}});
+                                     style: {padding: `${top}px ${right}px ${bottom}px ${left}px`,
+                                             gap: `${layout.spacing}px`}});
         if (layout.kind === "grid") {
             // The fields' column takes the room the labels leave.
             const columns = Math.max(...layout.items.map(item => item.column)) + 1;
