@@ -42,4 +42,17 @@ inline constexpr Colour bevelShadow{128, 128, 128};
 inline constexpr Colour bevelLight{255, 255, 255};
 inline constexpr Colour panelBorder{192, 192, 192};
 
+// The study's figure (study/study_chart.h): its lines thicker than the
+// natural chart's curve, so that the dots and dashes read apart on screen
+// and on paper; the bench's points as crosses; the regions of the whole
+// curve as bands light enough to print as a hint of grey under the lines,
+// named in the grid's colour darkened.
+inline constexpr double studyLineWidth = 1.5;
+inline constexpr int crossSize = 9;
+inline constexpr double crossPenWidth = 2;
+inline constexpr Colour generatorBand{226, 236, 250};
+inline constexpr Colour motorBand{234, 246, 230};
+inline constexpr Colour brakingBand{250, 234, 226};
+inline constexpr Colour regionNameColour{85, 85, 85};
+
 } // namespace chart

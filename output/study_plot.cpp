@@ -7,17 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace output {
 namespace {
 
-// The lines are thicker than the natural chart's curve, so that the dots and
-// dashes read apart on screen and on paper.
-constexpr double lineWidth = 1.5;
-constexpr int crossSize = 9;
-// Of the torque the figure spans, left free at either side.
-constexpr double torqueMargin = 0.05;
 
 Qt::PenStyle penStyle(study::LineStyle style)
 {
@@ -36,16 +29,15 @@ Qt::PenStyle penStyle(study::LineStyle style)
     return Qt::SolidLine;
 }
 
-// Light enough to print as a hint of grey under the lines.
 QColor bandColour(study::Region region)
 {
     switch (region) {
     case study::Region::generator:
-        return {226, 236, 250};
+        return chartColour(chart::generatorBand);
     case study::Region::motor:
-        return {234, 246, 230};
+        return chartColour(chart::motorBand);
     case study::Region::braking:
-        return {250, 234, 226};
+        return chartColour(chart::brakingBand);
     }
     return Qt::white;
 }
@@ -80,9 +72,10 @@ StudyPlot::StudyPlot(QWidget* parent) : QCustomPlot(parent)
     m_measured->setName(QString::fromUtf8(workflow::measuredPointsLegend));
     m_measured->setLayer(QStringLiteral("markers"));
     m_measured->setLineStyle(QCPGraph::lsNone);
-    m_measured->setPen(QPen(chartColour(chart::ink), 2));
-    m_measured->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, QPen(chartColour(chart::ink), 2),
-                                                Qt::NoBrush, crossSize));
+    m_measured->setPen(QPen(chartColour(chart::ink), chart::crossPenWidth));
+    m_measured->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross,
+                                                QPen(chartColour(chart::ink), chart::crossPenWidth), Qt::NoBrush,
+                                                chart::crossSize));
 
     connect(this, &QCustomPlot::afterLayout, this, [this] { placeLandmarkLabels(); });
     // The legend in a row of its own under the plot, where it hides no line:
@@ -129,7 +122,8 @@ void StudyPlot::showFigure(const study::StudyFigure& figure, const calc::NumberF
         auto* curve = new QCPCurve(xAxis, yAxis);
         curve->setObjectName(QStringLiteral("Curve%1").arg(m_curves.size() + 1));
         curve->setName(fromStd(shown.caption));
-        curve->setPen(QPen(chartColour(chart::ink), lineWidth, penStyle(shown.style), Qt::FlatCap, Qt::RoundJoin));
+        curve->setPen(QPen(chartColour(chart::ink), chart::studyLineWidth, penStyle(shown.style), Qt::FlatCap,
+                           Qt::RoundJoin));
         QVector<QCPCurveData> data;
         for (const study::FigurePoint& point : shown.points)
             data.append(QCPCurveData(data.size(), point.torque, point.up));
@@ -169,25 +163,12 @@ void StudyPlot::showFigure(const study::StudyFigure& figure, const calc::NumberF
     replot();
 }
 
-// Torque across everything drawn, with a margin; the left axis from end to
-// end of the range, the slip running down from the top.
+// Torque as the figure spans it; the left axis from end to end of the
+// range, the slip running down from the top.
 void StudyPlot::fitAxes(const study::StudyFigure& figure)
 {
-    double least = std::numeric_limits<double>::infinity();
-    double most = -least;
-    const auto take = [&](const study::FigurePoint& point) {
-        least = std::min(least, point.torque);
-        most = std::max(most, point.torque);
-    };
-    for (const study::FigureCurve& curve : figure.curves)
-        std::for_each(curve.points.begin(), curve.points.end(), take);
-    std::for_each(figure.measured.begin(), figure.measured.end(), take);
-    if (!(least < most)) {
-        least = std::isfinite(least) ? least - 1 : 0;
-        most = std::isfinite(most) ? most + 1 : 1;
-    }
-    const double margin = (most - least) * torqueMargin;
-    xAxis->setRange(least - margin, most + margin);
+    const study::TorqueSpan torque = study::torqueSpan(figure);
+    xAxis->setRange(torque.lower, torque.upper);
     yAxis->setRange(figure.upFrom, figure.upTo);
     yAxis->setRangeReversed(figure.upIsSlip);
     yAxis2->setRangeReversed(figure.upIsSlip);
@@ -212,7 +193,7 @@ void StudyPlot::addRegion(const study::FigureRegion& region, bool upIsSlip)
     name->setLayer(QStringLiteral("bands"));
     name->setText(QString::fromUtf8(study::regionName(region.region)));
     name->setFont(chartFont());
-    name->setColor(chartColour(chart::gridColour).darker(150));
+    name->setColor(chartColour(chart::regionNameColour));
     const bool onTheRight = region.region == study::Region::generator;
     name->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
     name->position->setCoords(onTheRight ? 1 : 0, upIsSlip ? region.from : region.to);

@@ -4,6 +4,8 @@
 #include "calc/float_ops.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace study {
 namespace {
@@ -50,7 +52,29 @@ FigureCurve curveOf(const CharacteristicOfStudy& c, std::size_t index, const Sli
     return curve;
 }
 
+// Of the torque the figure spans, left free at either side.
+constexpr double torqueMargin = 0.05;
+
 } // namespace
+
+TorqueSpan torqueSpan(const StudyFigure& figure)
+{
+    double least = std::numeric_limits<double>::infinity();
+    double most = -least;
+    const auto take = [&](const FigurePoint& point) {
+        least = std::min(least, point.torque);
+        most = std::max(most, point.torque);
+    };
+    for (const FigureCurve& curve : figure.curves)
+        std::for_each(curve.points.begin(), curve.points.end(), take);
+    std::for_each(figure.measured.begin(), figure.measured.end(), take);
+    if (!(least < most)) {
+        least = std::isfinite(least) ? least - 1 : 0;
+        most = std::isfinite(most) ? most + 1 : 1;
+    }
+    const double margin = (most - least) * torqueMargin;
+    return {least - margin, most + margin};
+}
 
 StudyFigure studyFigure(const Study& study, const workflow::CalculatedMotor& motor, ChartAxes axes,
                         std::size_t segments)

@@ -58,6 +58,15 @@ struct StudyFigure {
     std::vector<FigurePoint> measured; // the bench's points, where there are any
 };
 
+// The torque across everything a figure draws (its curves and measured
+// points), with a twentieth of that span free at either side, as every
+// place that draws it sets its bottom axis.
+struct TorqueSpan {
+    double lower = 0;
+    double upper = 1;
+};
+TorqueSpan torqueSpan(const StudyFigure& figure);
+
 // The figure of a study over its range, widened to idle (S = 0) where it
 // starts beyond: each curve drawn through `segments` + 1 evenly spaced slips
 // and through its critical slips inside.

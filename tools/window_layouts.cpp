@@ -10,6 +10,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_title_window.h"
 #include "ui/windows/solution_window.h"
+#include "ui/windows/study_window.h"
 #include "ui/windows/summary_sheet.h"
 #include "ui/windows/table_window.h"
 
@@ -65,7 +66,8 @@ int main(int argc, char* argv[])
     QJsonObject windows;
     for (QWidget* window : std::initializer_list<QWidget*>{
              &program.mainWindow(), &program.tableWindow(), &program.chartWindow(), &program.aboutWindow(),
-             &program.helpWindow(), &program.summarySheet(), &program.solutionWindow(), &reportTitle}) {
+             &program.helpWindow(), &program.summarySheet(), &program.solutionWindow(), &program.studyWindow(),
+             &reportTitle}) {
         window->ensurePolished();
         windows.insert(window->objectName(), layout(window));
     }

@@ -8,11 +8,11 @@
 #include "output/user_error.h"
 #include "study/study_chart.h"
 #include "study/study_error.h"
+#include "study/study_request.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/error_box.h"
 #include "ui/program_style.h"
-#include "ui/study_request.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/chart_window.h"
 #include "ui/windows/help_window.h"
@@ -184,7 +184,7 @@ void MotorApplication::wireOtherWindows()
     connect(m_summarySheet.get(), &SummarySheet::copyTableClicked, this,
             [this] { runCommand([this] { copyTable(); }); });
     connect(m_studyWindow.get(), &StudyWindow::buildClicked, this,
-            [this](const StudyTexts& typed) { runCommand([this, &typed] { buildStudy(typed); }); });
+            [this](const study::StudyTexts& typed) { runCommand([this, &typed] { buildStudy(typed); }); });
     connect(m_studyWindow.get(), &StudyWindow::axesChosen, this,
             [this](study::ChartAxes axes) { runCommand([this, axes] { drawStudy(axes); }); });
     connect(m_studyWindow.get(), &StudyWindow::choiceChanged, this,
@@ -327,7 +327,7 @@ void MotorApplication::refresh()
     }
 }
 
-void MotorApplication::buildStudy(const StudyTexts& typed)
+void MotorApplication::buildStudy(const study::StudyTexts& typed)
 {
     const auto& motor = m_workflow.calculatedMotor();
     if (!motor)
@@ -336,7 +336,7 @@ void MotorApplication::buildStudy(const StudyTexts& typed)
     // texts to be mended, rather than in the error box.
     std::vector<std::string> failures;
     try {
-        m_study = BuiltStudy{*motor, study::makeStudy(*motor, readStudyRequest(typed, motor->numberFormat))};
+        m_study = BuiltStudy{*motor, study::makeStudy(*motor, study::readStudyRequest(typed, motor->numberFormat))};
     } catch (const study::StudyError& error) {
         failures = error.failures();
     } catch (const calc::CalcError& error) {

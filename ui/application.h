@@ -36,10 +36,13 @@ class SummarySheet;
 class SolutionWindow;
 class StudyWindow;
 
+namespace study {
+struct StudyTexts;
+}
+
 namespace ui {
 
 class Announcer;
-struct StudyTexts;
 
 class MotorApplication : public QObject, public workflow::RevealPacer {
 public:
@@ -110,7 +113,7 @@ private:
     void wireOtherWindows();
     // "Побудувати": the study of the calculated motor that the texts ask
     // for, or why there is none, given to the study window.
-    void buildStudy(const StudyTexts& typed);
+    void buildStudy(const study::StudyTexts& typed);
     // The study built last, in these axes.
     void drawStudy(study::ChartAxes axes);
     // The study built last for the report: in the window's axes, with the

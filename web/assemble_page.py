@@ -62,7 +62,10 @@ SIZE_LIMIT = 1_500_000
 # The page's scripts, run as one; page.js last, as it starts the page.
 SCRIPTS = ("chart.js", "report.js", "dom.js", "module_bridge.js", "windows.js", "main_window.js",
            "other_windows.js", "chart_window.js", "output.js", "teacher_window.js", "report_title_window.js",
-           "page.js")
+           "study_entry.js", "page.js")
+# The study window's, which the hosted site fetches with the study's module
+# when the window first opens; the single file runs them with the others.
+STUDY_SCRIPTS = ("study_chart.js", "study_window.js")
 # The hosted page's own, after the start.
 HOSTED_SCRIPTS = ("offline.js",)
 
@@ -251,7 +254,7 @@ def write_single_file(page, module, output):
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(SCRIPTS))),
+            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(STUDY_SCRIPTS + SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -274,15 +277,17 @@ class Site:
     def add_named(self, name, data):
         self.files[name] = data
 
-    def add_module(self, page, stem, loader_stem, loader):
+    def add_module(self, page, stem, loader_stem, loader, scripts=()):
         """A WebAssembly module and its loader, which asks for it by its name in
-        the site rather than the one the linker gave it; both names."""
+        the site rather than the one the linker gave it, followed by the page's
+        scripts that only the module's window needs; both names."""
         wasm = self.add(stem, "wasm", loader.with_suffix(".wasm").read_bytes())
         script = loader.read_text()
         built_name = loader.with_suffix(".wasm").name
         if script.count(f'"{built_name}"') + script.count(f"'{built_name}'") != 1:
             sys.exit(f"{loader.name} does not name {built_name} once")
         script = script.replace(f'"{built_name}"', f'"{wasm}"').replace(f"'{built_name}'", f"'{wasm}'")
+        script = "\n".join([script] + [(page.dir / name).read_text() for name in scripts])
         return wasm, self.add(loader_stem, "js", page.minified(script).encode("utf-8"))
 
     def write(self):
@@ -374,7 +379,7 @@ def site_fonts(site, characters):
     return "\n".join(faces)
 
 
-def write_site(page, module, teacher_module, icons_dir, main_window, folder):
+def write_site(page, module, teacher_module, study_module, icons_dir, main_window, folder):
     site = Site(folder)
     wasm, loader = site.add_module(page, "motorchar", "loader", module)
     script = site.add("motorchar", "js", page.scripts(SCRIPTS + HOSTED_SCRIPTS).encode("utf-8"))
@@ -385,6 +390,8 @@ def write_site(page, module, teacher_module, icons_dir, main_window, folder):
     zip_script = site.add("zip", "js", page.fflate.encode("utf-8"))
     # The teacher's tools, which a student never opens, are a module of their own.
     _, teacher_script = site.add_module(page, "teacher", "teacher", teacher_module)
+    # The study, which a student opens only at the lab's bench, is one too.
+    _, study_script = site.add_module(page, "study", "study", study_module, STUDY_SCRIPTS)
 
     svg = icons_dir / APP_ICON
     icons = [{"src": site.add(f"icon-{size}", "png", rendered_icon(svg, size)), "sizes": f"{size}x{size}",
@@ -394,6 +401,7 @@ def write_site(page, module, teacher_module, icons_dir, main_window, folder):
     manifest_file = site.add("manifest", "webmanifest", manifest(icons))
 
     site_settings = json.dumps({"pdfScript": pdf_script, "zipScript": zip_script, "teacherScript": teacher_script,
+                                "studyScript": study_script,
                                 "serviceWorker": WORKER})
     drawn = json.loads(main_window.read_text())
     index = page.html({
@@ -445,6 +453,8 @@ def main():
     parser.add_argument("--hosted-module", type=pathlib.Path, help="the module's loader, its .wasm beside it")
     parser.add_argument("--teacher-module", type=pathlib.Path,
                         help="the teacher's tools' loader, its .wasm beside it, which the site fetches when needed")
+    parser.add_argument("--study-module", type=pathlib.Path,
+                        help="the study's loader, its .wasm beside it, which the site fetches when needed")
     parser.add_argument("--icons", type=pathlib.Path, help="the program's icons (data/icons)")
     parser.add_argument("--main-window", type=pathlib.Path, help="the drawn main window (render_main_window.py)")
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
@@ -454,7 +464,7 @@ def main():
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:
-        write_site(page, args.hosted_module, args.teacher_module, args.icons, args.main_window, args.site)
+        write_site(page, args.hosted_module, args.teacher_module, args.study_module, args.icons, args.main_window, args.site)
 
 
 if __name__ == "__main__":

@@ -35,15 +35,19 @@ std::string chartStyleJson()
     json.open('{');
     json.key("width").number(chart::chartWidth).key("height").number(chart::chartHeight);
     json.key("fontFamily").string(chart::fontFamily).key("fontPixelSize").number(chart::fontPixelSize);
+    json.key("textHeight").number(chart::textHeight);
     json.key("tickLength").number(chart::tickLength).key("subTickLength").number(chart::subTickLength);
     json.key("markerDiameter").number(chart::markerDiameter).key("landmarkSize").number(chart::landmarkSize);
     json.key("landmarkPenWidth").number(chart::landmarkPenWidth);
+    json.key("studyLineWidth").number(chart::studyLineWidth).key("crossSize").number(chart::crossSize);
+    json.key("crossPenWidth").number(chart::crossPenWidth);
     json.key("colours").open('{');
-    const std::array<std::pair<const char*, chart::Colour>, 10> colours = {{
+    const std::array<std::pair<const char*, chart::Colour>, 14> colours = {{
         {"ink", chart::ink}, {"title", chart::titleColour}, {"grid", chart::gridColour},
         {"markerFill", chart::markerFill}, {"extras", chart::extrasColour}, {"landmarkFill", chart::landmarkFill},
         {"background", chart::background}, {"bevelShadow", chart::bevelShadow}, {"bevelLight", chart::bevelLight},
-        {"panelBorder", chart::panelBorder},
+        {"panelBorder", chart::panelBorder}, {"generatorBand", chart::generatorBand},
+        {"motorBand", chart::motorBand}, {"brakingBand", chart::brakingBand}, {"regionName", chart::regionNameColour},
     }};
     for (const auto& [name, colour] : colours)
         json.key(name).string(cssColour(colour));

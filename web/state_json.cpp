@@ -143,6 +143,11 @@ std::string windowTextsJson()
     for (const char* line : aboutLines)
         json.string(line);
     json.close(']');
+    json.key("studyChoices").open('{').key("axes");
+    writeTexts(json, chartAxesChoices);
+    json.key("measuredColumn");
+    writeTexts(json, measuredColumnChoices);
+    json.close('}');
     json.key("tableRowHeaders").open('[');
     for (const TableRowHeader& header : tableRowHeaders)
         json.open('{').key("text").string(header.text).key("toolTip").string(header.toolTip).close('}');
@@ -190,6 +195,8 @@ std::string calculatedMotorJson(const std::optional<CalculatedMotor>& motor)
     writePoints(json, motor->chartPoints);
     json.key("solution");
     writeTexts(json, workedSolution(*motor));
+    json.key("decimalSeparator").string(std::string(1, motor->numberFormat.decimalSeparator));
+    json.key("groupSeparator").string(motor->numberFormat.groupSeparator);
     json.close('}');
     return json.take();
 }

@@ -27,12 +27,14 @@ namespace web {
 std::string stateJson(const workflow::WorkflowState& state);
 
 // null, or {"ratings": [4], "parameters": [5], "cells": [60], "chartPoints": [[x, y] x 21],
-//           "solution": [the worked solution's lines, for the report's second page]}
+//           "solution": [the worked solution's lines, for the report's second page],
+//           "decimalSeparator": ",", "groupSeparator": " " (its texts' number format)}
 std::string calculatedMotorJson(const std::optional<workflow::CalculatedMotor>& motor);
 
 // The texts the page lays out that are not results:
 // {"ratingRows": [{"label": ..., "unit": ..., "name": ...} x 4], "parameterRows": [x 5],
 //  "ratingsCaption": ..., "parametersCaption": ..., "sheetCaption": ..., "sheetLabels": [16], "helpText": ..., "captions": {"mainWindowTitle": ..., every named text}, "resultFileKinds": [{"filter", "suffix"} x 4], "report": {"title"}, "aboutLines": [6],
+//  "studyChoices": {"axes": [3], "measuredColumn": [2]} (the study window's lists),
 //  "tableRowHeaders": [{"text": "S", "toolTip": "Ковзання"} x 4], "tableBlockNames": [2], "slipHeaders": ["0,05", ... "1,00"]}
 std::string windowTextsJson();
 

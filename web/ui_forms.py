@@ -1,6 +1,8 @@
 """The windows' Designer forms (ui/forms/*.ui), from which the desktop builds
 its windows, as the page's data: for each window (by its objectName), each
-control's box relative to its parent, its font (the form's own or the one it
+control's box relative to its parent (or, in Qt's layouts, the layouts'
+structure: their direction, grid cells, stretch factors, margins and
+spacing, and the controls' least and greatest sizes), its font (the form's own or the one it
 inherits), its label's buddy, the form's dynamic properties (a table's grid,
 where a window opens), and the window's tab order. The page places its
 controls by these; no window's rectangle is written in the page's scripts.
@@ -67,9 +69,76 @@ def desktop_only(widget):
     return widget.findtext("./property[@name='desktopOnly']/bool") == "true"
 
 
+# Qt's own, where a form states none: a widget's layout keeps a margin from
+# the widget's edges (the style's 9 pixels), a layout inside another none;
+# the items are the style's 6 pixels apart.
+WIDGET_LAYOUT_MARGIN = 9
+LAYOUT_SPACING = 6
+# The controls Qt lets grow (their size policy is Expanding), which share the
+# room a layout without stretch factors has left with its spacers.
+EXPANDING = {"QPlainTextEdit", "QTextEdit"}
+# QWIDGETSIZE_MAX: no greatest size.
+UNBOUNDED = 16777215
+
+
+def stated_size(widget, name):
+    """[width, height] of "minimumSize" or "maximumSize", None for a side not bounded."""
+    size = widget.find(f"./property[@name='{name}']/size")
+    if size is None:
+        return None
+    sides = [int(size.findtext(side)) for side in ("width", "height")]
+    return [None if side >= UNBOUNDED else side for side in sides]
+
+
+def layout(element, outermost):
+    """A layout of Qt's as nested boxes: "kind" (row, column or grid), "margins" [left, top, right,
+    bottom], "spacing" and "items", each a control's name (and whether it is "expanding"), a
+    layout, or {"spacer": true}, with its stretch factor where it has one, in a grid with its
+    "row" and "column"."""
+    kinds = {"QHBoxLayout": "row", "QVBoxLayout": "column", "QGridLayout": "grid", "QFormLayout": "grid"}
+    stated = {name: int(element.findtext(f"./property[@name='{name}']/number"))
+              for name in ("leftMargin", "topMargin", "rightMargin", "bottomMargin", "spacing")
+              if element.find(f"./property[@name='{name}']") is not None}
+    margin = WIDGET_LAYOUT_MARGIN if outermost else 0
+    described = {"kind": kinds[element.get("class")],
+                 "margins": [stated.get(side, margin)
+                             for side in ("leftMargin", "topMargin", "rightMargin", "bottomMargin")],
+                 "spacing": stated.get("spacing", LAYOUT_SPACING)}
+    factors = [int(factor) for factor in element.get("stretch", "").split(",") if factor]
+    items = []
+    for index, item in enumerate(element.iterfind("item")):
+        inner = item[0]
+        if inner.tag == "widget":
+            if desktop_only(inner):
+                continue
+            placed = {"control": inner.get("name")}
+            if inner.get("class") in EXPANDING:
+                placed["expanding"] = True
+        elif inner.tag == "layout":
+            placed = {"layout": layout(inner, False)}
+            if all("spacer" in kept for kept in placed["layout"]["items"]):
+                continue  # its controls are all the desktop's
+        else:
+            placed = {"spacer": True}
+        if index < len(factors) and factors[index]:
+            placed["stretch"] = factors[index]
+        for cell in ("row", "column"):
+            if item.get(cell) is not None:
+                placed[cell] = int(item.get(cell))
+        items.append(placed)
+    described["items"] = items
+    return described
+
+
 def control(widget, parent, inherited_font):
     described = {"class": widget.get("class")}
+    own_layout = widget.find("layout")
     for key, found in (("box", rectangle(widget, parent)), ("font", font(widget, inherited_font)),
+                       ("minimumSize", stated_size(widget, "minimumSize") if parent is not None
+                        and parent.get("class") != "QMainWindow" else None),
+                       ("maximumSize", stated_size(widget, "maximumSize") if parent is not None
+                        and parent.get("class") != "QMainWindow" else None),
+                       ("layout", layout(own_layout, True) if own_layout is not None else None),
                        ("buddy", widget.findtext("./property[@name='buddy']/cstring")),
                        ("properties", dynamic_properties(widget) or None)):
         if found is not None:
@@ -104,7 +173,7 @@ def form(path):
 
 
 def forms(folder):
-    """Every form but one marked "desktopOnly" as a whole: a window the page has not (the study window)."""
+    """Every form but one marked "desktopOnly" as a whole: a window the page has not."""
     paths = sorted(pathlib.Path(folder).glob("*.ui"))
     return dict(form(path) for path in paths if not desktop_only(ElementTree.parse(path).getroot().find("widget")))
 

@@ -93,7 +93,7 @@ private:
     study::Study expectedStudy()
     {
         return study::makeStudy(*program->workflow().calculatedMotor(),
-                                ui::readStudyRequest(window().typed(), program->workflow().numberFormat()));
+                                study::readStudyRequest(window().typed(), program->workflow().numberFormat()));
     }
 
     QStringList shownResults() { return window().resultsText->toPlainText().split(QLatin1Char('\n')); }
@@ -288,12 +288,12 @@ private slots:
         const QString results = window().resultsText->toPlainText();
 
         type(typed);
-        const ui::StudyTexts before = window().typed();
+        const study::StudyTexts before = window().typed();
         build();
         QVERIFY(window().failuresText->isVisible());
         QCOMPARE(window().failuresText->toPlainText().split(QLatin1Char('\n')), failures);
         QCOMPARE(window().failuresText->palette().color(QPalette::Text), QColor(Qt::red));
-        const ui::StudyTexts after = window().typed();
+        const study::StudyTexts after = window().typed();
         QCOMPARE(after.voltage, before.voltage);
         QCOMPARE(after.rotor, before.rotor);
         QCOMPARE(after.frequency, before.frequency);

@@ -131,6 +131,7 @@ class HostedSite(PageActions, unittest.TestCase):
                          "the script and the module, each once (the module's early request is the one it uses)")
         self.assertNotIn("pdf.js", kinds)
         self.assertNotIn("teacher.js", kinds, "the teacher's tools come when their window first opens")
+        self.assertNotIn("study.js", kinds, "so does the study")
         self.compute_the_typical_motor()
         self.assertFalse(self.driver.execute_script("return 'jspdf' in window"))
         self.save_the_report()
@@ -222,12 +223,19 @@ class HostedSite(PageActions, unittest.TestCase):
         self.by_id("Teacher-Variants").click()
         self.assertEqual(self.downloaded("варіанти_3.csv"),
                          page_actions.desktop(PROGRAM, "variants", "--count", "3", "--separator", ","))
+        self.by_id("N2").click()
+        self.by_id("StudyEntry").click()
+        self.wait_for(lambda: self.by_id("StudyWindow").is_displayed(), "the study window")
+        self.type_into("StudyWindow-VoltageFactors", "0,8")
+        self.by_id("StudyWindow-BuildButton").click()
+        self.wait_for(lambda: self.by_id("StudyWindow-StudyResults").get_attribute("value"), "the study")
         answered = self.responses()
-        later = [name for name in self.site_files() if name.startswith(("pdf.", "emblem.", "regular-font.", "teacher."))]
+        later = [name for name in self.site_files()
+                 if name.startswith(("pdf.", "emblem.", "regular-font.", "teacher.", "study."))]
         scripts = [name for name in self.site_files() if name.startswith(("motorchar.", "loader."))]
         self.assertLessEqual({"", *later, *scripts}, set(answered), "the page, its scripts, its module, the PDF "
-                             "writer, the about window's picture, the rest of the font and the teacher's tools "
-                             "were asked for")
+                             "writer, the about window's picture, the rest of the font, the teacher's tools and the "
+                             "study were asked for")
         self.assertEqual({url: source for url, source in answered.items() if source != (True, "cache-storage")}, {},
                          "every file came from the worker's cache")
 

@@ -591,6 +591,7 @@ class BrowserPage(PageInBrowser):
         run = subprocess.run([str(LAYOUTS)], env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, check=True,
                              capture_output=True, text=True)
         desktop_layouts = json.loads(run.stdout)
+        self.driver.execute_async_script("openStudyWindow().then(arguments[0])")  # made when first opened
         page_layouts = self.driver.execute_script("""
             const layouts = {};
             openReportTitleWindow(); // made when first opened

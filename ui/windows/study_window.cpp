@@ -148,7 +148,7 @@ StudyWindow::StudyWindow()
             [this](int index) { emit axesChosen(axesInList[static_cast<std::size_t>(index)]); });
 }
 
-ui::StudyTexts StudyWindow::typed() const
+study::StudyTexts StudyWindow::typed() const
 {
     return {voltageField->text().toStdString(),
             rotorField->text().toStdString(),

@@ -2,7 +2,7 @@
 
 #include "calc/number_text.h"
 #include "study/study_chart.h"
-#include "ui/study_request.h"
+#include "study/study_request.h"
 
 #include <QWidget>
 
@@ -42,7 +42,7 @@ public:
     // No study: the motor it was built for is gone.
     void clearStudy();
 
-    ui::StudyTexts typed() const;
+    study::StudyTexts typed() const;
     // The conclusion as the student left it, for the report.
     std::string conclusion() const;
 
@@ -62,7 +62,7 @@ public:
     QPushButton* printButton;
 
 signals:
-    void buildClicked(const ui::StudyTexts& typed); // "Побудувати", or Return in a field
+    void buildClicked(const study::StudyTexts& typed); // "Побудувати", or Return in a field
     void axesChosen(study::ChartAxes axes);
     void choiceChanged(const QString& choice); // a list's, to be announced
     void saveClicked();

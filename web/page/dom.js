@@ -56,6 +56,56 @@ function placedAs(node, form, name) {
     return inFont(node, font);
 }
 
+// A window's controls in the boxes of its form's Qt layouts (see
+// web/ui_forms.py): a row or column as a flex box, a grid as a CSS grid,
+// with the layouts' margins, spacing and stretch factors and the controls'
+// least and greatest sizes. `nodes` gives each control's node by its name;
+// a control's own layout fills its node.
+function laidOut(form, nodes) {
+    const sized = (node, name) => {
+        const {minimumSize, maximumSize, layout, font} = designed(form, name);
+        const [minWidth, minHeight] = minimumSize || [];
+        const [maxWidth, maxHeight] = maximumSize || [];
+        Object.assign(node.style, {
+            minWidth: minWidth ? `${minWidth}px` : "", minHeight: minHeight ? `${minHeight}px` : "",
+            maxWidth: maxWidth != null ? `${maxWidth}px` : "", maxHeight: maxHeight != null ? `${maxHeight}px` : "",
+        });
+        if (layout)
+            node.append(box(layout, true));
+        return inFont(node, font);
+    };
+    const box = (layout, filling = false) => {
+        const [left, top, right, bottom] = layout.margins;
+        const node = element("div", {class: `layout layout-${layout.kind}${filling ? " filling" : ""}`,
+                                     style: {padding: `${top}px ${right}px ${bottom}px ${left}px`,
+                                             gap: `${layout.spacing}px`}});
+        if (layout.kind === "grid") {
+            // The fields' column takes the room the labels leave.
+            const columns = Math.max(...layout.items.map(item => item.column)) + 1;
+            node.style.gridTemplateColumns = columns > 1 ? `repeat(${columns - 1}, auto) 1fr` : "1fr";
+        }
+        for (const item of layout.items) {
+            if (item.control && !nodes[item.control])
+                continue;
+            const child = item.control ? sized(nodes[item.control], item.control)
+                : item.layout ? box(item.layout) : element("div", {class: "layout-spacer"});
+            if (layout.kind === "grid") {
+                child.style.gridRow = String(item.row + 1);
+                child.style.gridColumn = String(item.column + 1);
+            } else {
+                // Stretch factors share the room among their items; without any, the
+                // spacers and the controls that grow share what the others leave.
+                const stretched = layout.items.some(other => other.stretch);
+                const stretch = stretched ? item.stretch || 0 : item.spacer || item.expanding ? 1 : 0;
+                child.style.flex = stretch ? `${stretch} 1 ${stretched ? 0 : "auto"}` : "0 0 auto";
+            }
+            node.append(child);
+        }
+        return node;
+    };
+    return box(motorcharForms[form].window.layout, true);
+}
+
 // A window's client area, [width, height], as its form gives it. A window
 // that Qt's layouts lay out states its size on the page as "pageSize": the
 // page's windows do not grow with their layouts.

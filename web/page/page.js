@@ -42,9 +42,10 @@ function showSpoken(cell, shown, spoken) {
 }
 
 // The main menu's commands whose availability the state gives, by their ids.
-// The worked solution is there when what "Зберігти як ..." saves is.
+// The worked solution and the study are there when what "Зберігти як ..." saves is.
 const MENU_AVAILABILITY = {N4: "saveAvailable", N5: "saveAsAvailable", SolutionEntry: "saveAsAvailable",
-                           N7: "printAvailable", N10: "showChartAvailable", N11: "copyChartAvailable"};
+                           N7: "printAvailable", N10: "showChartAvailable", N11: "copyChartAvailable",
+                           StudyEntry: "saveAsAvailable"};
 
 function drawState(state) {
     const main = state.mainWindow;
@@ -76,6 +77,8 @@ function drawState(state) {
     showSolution(state.solutionWindow.lines);
 
     showChartState(state.chartWindow.points, JSON.parse(moduleText("motorchar_chart_extras")));
+    if (windows.StudyWindow)
+        showStudyMotor();
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -96,13 +99,16 @@ function globalKeys(event) {
     else if (ctrl && !event.shiftKey && key.toLowerCase() === "s") command("N4");
     else if (ctrl && key.toLowerCase() === "p") command("N7");
     else if (event.altKey && !ctrl) {
-        const letter = mnemonicLetter(event);
+        // A Latin mnemonic ("&U/Uн:") is its own letter on any layout.
+        const letters = [mnemonicLetter(event), event.key.toLowerCase()];
         const scope = topWindowScope();
-        const target = [...scope.querySelectorAll("u")].map(u => u.closest("button")).find(b => b && !b.disabled
-            && !b.closest(".menu") && b.querySelector("u").textContent.toLowerCase() === letter);
+        const target = [...scope.querySelectorAll("u")].map(u => u.closest("button, label")).find(b => b && !b.disabled
+            && !b.closest(".menu") && letters.includes(b.querySelector("u").textContent.toLowerCase()));
         if (target) {
             event.preventDefault();
-            if (target.classList.contains("menu-title"))
+            if (target.htmlFor)
+                document.getElementById(target.htmlFor).focus(); // a label's mnemonic reaches its field
+            else if (target.classList.contains("menu-title"))
                 openMenu(target, target.nextElementSibling);
             else
                 target.click();

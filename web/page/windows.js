@@ -152,7 +152,8 @@ function buildMenus() {
                                    ["ReportTitleEntry", pageTexts.reportTitle.entry, openReportTitleWindow], null,
                                    ["N9", captions.exitEntry, exitProgram]]],
         ["N2", captions.chartMenu, [["N10", captions.showChartEntry, () => showWindow(windows.Form3)],
-                           ["N11", captions.copyChartEntry, copyChart]]],
+                           ["N11", captions.copyChartEntry, copyChart],
+                           ["StudyEntry", captions.studyEntry, openStudyWindow]]],
         ["N3", captions.helpMenu, [["N12", captions.helpEntry, () => showWindow(windows.Form5)],
                             ["N13", captions.aboutEntry, () => showWindow(windows.Form4)]]],
     ];

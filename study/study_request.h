@@ -1,7 +1,7 @@
 #pragma once
 
-// The study window's fields as typed, and the study they ask for. Plain C++:
-// the window hands its texts over, the application reads them in the
+// The study window's fields as typed, and the study they ask for: the
+// desktop's window and the page hand their texts over, read here in the
 // calculated motor's number format.
 
 #include "calc/number_text.h"
@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace ui {
+namespace study {
 
 struct StudyTexts {
     std::string voltage;   // U/Uн: "0,9;0,8"; empty for none
@@ -18,12 +18,12 @@ struct StudyTexts {
     std::string frequency; // f/fн
     std::string range;     // "-1;2"; empty for the natural table's
     std::string points;    // the bench's points; empty for none
-    study::MeasuredAxis measuredAxis = study::MeasuredAxis::speed;
-    study::ChartAxes axes = study::ChartAxes::torqueSlip;
+    MeasuredAxis measuredAxis = MeasuredAxis::speed;
+    ChartAxes axes = ChartAxes::torqueSlip;
 };
 
 // Raises StudyError naming every field at fault at once, a line each, in
 // the fields' order. The points are read by makeStudy, against the motor.
-study::StudyRequest readStudyRequest(const StudyTexts& typed, const calc::NumberFormat& format);
+StudyRequest readStudyRequest(const StudyTexts& typed, const calc::NumberFormat& format);
 
-} // namespace ui
+} // namespace study
