@@ -116,7 +116,8 @@ cross:
 # against one report saved from the windows; the browser edition's size, and its
 # first paint and readiness in headless Chromium against a blank page that loads
 # a WebAssembly module of the same size; the hosted site's first visit over a
-# phone's slow network against the single file served the same way (bench/).
+# phone's slow network against the single file served the same way, and its
+# first and second report saved there against the visit's own start (bench/).
 bench: build web
 	@$(MAKE) --no-print-directory install-missing WANTED="time $(TEST_PACKAGES)"
 	bench/startup.sh $(BUILD_DIR) 31
@@ -126,3 +127,4 @@ bench: build web
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_batch_per_variant $(BUILD_DIR)/motorchar
 	/usr/bin/python3 bench/page_load.py build-web/motorchar.html
 	/usr/bin/python3 bench/hosted_load.py build-web/site build-web/motorchar.html
+	/usr/bin/python3 bench/hosted_save.py build-web/site

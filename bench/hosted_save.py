@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""The first report on a phone: from the click in "Зберігти як ..." to the file.
+
+The hosted site is served with gzip by a small local web server and opened
+in headless Chromium as for a phone on mobile data (1.6 Mbit/s down,
+750 kbit/s up, 150 ms round trip) with the processor slowed 4x, with an
+empty cache and its worker bypassed: a student's first visit, where what a
+save needs has not been kept yet. The typical motor is calculated, then its
+report saved twice over, and the document to edit likewise in a visit of
+its own. For each kind the report gives the median time of the first and
+the second save, from the click on the dialog's save button to the file
+handed to the browser; the median of each visit's ratio of its first save
+to its own start (the moment the fields take input), which a student
+should not find larger than 1; and the bytes fetched for the first save
+after the click, by file.
+
+usage: bench/hosted_save.py SITE_FOLDER [RUNS]
+"""
+
+import pathlib
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
+from page_actions import PageActions, chromium  # noqa: E402
+from site_server import SiteServer  # noqa: E402
+
+PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+KINDS = ("pdf", "odt")
+SECOND_SAVE_BUDGET = 500
+FIRST_PDF_BUDGET = 1000
+BYTES_BUDGET = 100_000
+
+# The moment of the click and the moment the file is handed over, on the
+# page's own clock, for the save that follows.
+WATCH_THE_SAVE = """
+    window.benchSave = {clicked: null, saved: null};
+    document.getElementById("SaveButton").addEventListener("click",
+        () => { window.benchSave.clicked = performance.now(); }, {capture: true, once: true});
+    if (!URL.benchWatched) {
+        const createObjectURL = URL.createObjectURL;
+        URL.createObjectURL = blob => { window.benchSave.saved = performance.now(); return createObjectURL.call(URL, blob); };
+        URL.benchWatched = true;
+    }"""
+FETCHED_SINCE = """
+    return performance.getEntriesByType("resource").filter(entry => entry.startTime >= arguments[0])
+        .map(entry => [entry.name.split("/").pop(), entry.transferSize]);"""
+
+
+class Visit(PageActions):
+    def __init__(self, driver, downloads):
+        self.driver = driver
+        self.downloads = downloads
+
+    def fail(self, message):
+        raise RuntimeError(message)
+
+    def open(self, server):
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": server.url.rstrip("/"), "storageTypes": "all"})
+        self.driver.get(server.url)
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                      "the page to start", timeout=60)
+        ready = self.driver.execute_script("return performance.getEntriesByName('motorchar-ready')[0].startTime")
+        self.calculate_15kw()
+        return ready
+
+    def save(self, kind):
+        """Milliseconds from the click to the file, and the files fetched for it with their bytes."""
+        for file in self.downloads.iterdir():
+            file.unlink()
+        self.by_id("N1").click()
+        self.by_id("N5").click()
+        self.by_id(f"SaveKind-{kind}").click()
+        self.driver.execute_script(WATCH_THE_SAVE)
+        self.by_id("SaveButton").click()
+        self.wait_for(lambda: self.driver.execute_script("return window.benchSave.saved !== null"),
+                      f"the {kind} to be saved", timeout=60)
+        clicked, saved = self.driver.execute_script("return [window.benchSave.clicked, window.benchSave.saved]")
+        fetched = self.driver.execute_script(FETCHED_SINCE, clicked)
+        return saved - clicked, fetched
+
+
+def by_file(fetched):
+    """A file's name without its version, "pdf.1a6c8ca8cfb0.js" -> "pdf.js"."""
+    parts = {}
+    for name, size in fetched:
+        pieces = name.split("?")[0].split(".")
+        key = ".".join([pieces[0], pieces[-1]]) if len(pieces) > 2 else name
+        parts[key] = parts.get(key, 0) + size
+    return parts
+
+
+def main():
+    site = pathlib.Path(sys.argv[1]).resolve()
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    with tempfile.TemporaryDirectory() as folder:
+        downloads = pathlib.Path(folder)
+        driver = chromium(folder)
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        server = SiteServer(site, gzip=True)
+        visit = Visit(driver, downloads)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
+        results = {kind: {"first": [], "second": [], "ratio": [], "bytes": []} for kind in KINDS}
+        try:
+            for _ in range(runs):
+                for kind in KINDS:
+                    ready = visit.open(server)
+                    first, fetched = visit.save(kind)
+                    second, _ = visit.save(kind)
+                    results[kind]["first"].append(first)
+                    results[kind]["second"].append(second)
+                    results[kind]["ratio"].append(first / ready)
+                    results[kind]["bytes"].append(by_file(fetched))
+        finally:
+            server.stop()
+            driver.quit()
+
+    print(f"Saving the typical motor's report on the phone (1.6 Mbit/s, 150 ms round trip, processor 4x slower, "
+          f"gzip, nothing kept before); medians of {runs}:")
+    for kind, result in results.items():
+        first = statistics.median(result["first"])
+        second = statistics.median(result["second"])
+        files = sorted({name for parts in result["bytes"] for name in parts})
+        sizes = {name: statistics.median(parts.get(name, 0) for parts in result["bytes"]) for name in files}
+        total = statistics.median(sum(parts.values()) for parts in result["bytes"])
+        first_budget = f" (budget {FIRST_PDF_BUDGET} ms: {'within' if first <= FIRST_PDF_BUDGET else 'OVER'})" \
+            if kind == "pdf" else ""
+        print(f"  {kind}: first save {first:.0f} ms{first_budget}, second {second:.0f} ms "
+              f"(budget {SECOND_SAVE_BUDGET} ms: {'within' if second <= SECOND_SAVE_BUDGET else 'OVER'}); "
+              f"first save / the visit's start {statistics.median(result['ratio']):.2f}")
+        print(f"    fetched for the first after the click: {total:.0f} bytes "
+              f"(budget {BYTES_BUDGET}: {'within' if total <= BYTES_BUDGET else 'OVER'})"
+              + (": " + ", ".join(f"{name} {size:.0f}" for name, size in sizes.items()) if sizes else ""))
+
+
+if __name__ == "__main__":
+    main()
