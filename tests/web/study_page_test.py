@@ -162,9 +162,13 @@ class StudyWindow(PageInBrowser):
                 self.assertEqual(document.namelist(), desktop_document.namelist())
                 for part in ("Pictures/chart.png", "Pictures/study.png"):
                     self.assertEqual(document.read(part)[16:24], desktop_document.read(part)[16:24], part)
+                for part in ("mimetype", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
+                    self.assertEqual(document.read(part), desktop_document.read(part), part)
+                # The desktop's text with the student's paragraph besides.
                 content = document.read("content.xml").decode("utf-8")
-                self.assertIn(OWN_CONCLUSION, content)
-                self.assertIn("Дослідження механічних характеристик", content)
+                own = re.compile(f"<text:p [^>]*>{re.escape(OWN_CONCLUSION)}</text:p>")
+                self.assertEqual(len(own.findall(content)), 1)
+                self.assertEqual(own.sub("", content), desktop_document.read("content.xml").decode("utf-8"))
 
     def test_printing_lays_out_the_report_with_the_study(self):
         self.build_study_to_save()

@@ -199,13 +199,18 @@ function chartPictureModel(motor) {
     return JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints) ? chartModel() : wholeChartOf(motor);
 }
 
-// `scale` times the chart's size in pixels, laid out as at its own size.
-function chartPng(model, scale = 1) {
+// What `draw` draws at the chart's size as a picture `scale` times as many
+// pixels, laid out as at its own size.
+function drawnPng(draw, scale = 1) {
     const canvas = element("canvas", {width: chartStyle().width * scale, height: chartStyle().height * scale});
     const context = canvas.getContext("2d");
     context.scale(scale, scale);
-    drawChart(context, model);
+    draw(context);
     return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+}
+
+function chartPng(model, scale = 1) {
+    return drawnPng(context => drawChart(context, model), scale);
 }
 
 // The document's figure: the whole characteristic with its curve and its

@@ -220,14 +220,9 @@ function studyInReport() {
     };
 }
 
-// The study's figure as a picture, `scale` times the chart's size in pixels.
+// The study's figure as a picture of the chart's size, `scale` times as many pixels.
 function studyPng(figure, scale = 1) {
-    const {width, height} = chartStyle();
-    const canvas = element("canvas", {width: width * scale, height: height * scale});
-    const context = canvas.getContext("2d");
-    context.scale(scale, scale);
-    drawStudyChart(context, figure, width, height);
-    return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+    return drawnPng(context => drawStudyChart(context, figure, chartStyle().width, chartStyle().height), scale);
 }
 
 // The file of the kind, or null where the writer it needs cannot be had.
