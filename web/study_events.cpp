@@ -1,13 +1,12 @@
 // The study window's side of the module: the study of the calculated motor
 // built from the window's texts by the same code as the desktop's window
-// and the command line's, and its figure drawn along other axes. The page
-// gives the motor's texts, so that this side needs no workflow of its own:
-// the hosted site fetches it as a module apart when the window first opens.
-// The report with the study is written here too, so that the page's own
-// module carries none of the study.
+// and the command line's, and its figure drawn along other axes; and the
+// report with the study, so that the page's own module carries none of it.
+// The page gives the motor's texts, so that this side needs no workflow of
+// its own: the hosted site fetches it as a module apart when the window
+// first opens.
 
 #include "calc/errors.h"
-#include "classwork/batch_row.h"
 #include "report/odf_text.h"
 #include "report/report_layout.h"
 #include "report/study_section.h"
@@ -18,6 +17,7 @@
 #include "web/report_title_store.h"
 #include "web/state_json.h"
 #include "web/study_json.h"
+#include "workflow/course.h"
 
 #include <emscripten.h>
 
@@ -63,13 +63,13 @@ study::ChartAxes axesAt(int index) { return axesInList.at(std::size_t(index)); }
 
 // The report of the last study's motor with the study in the axes chosen and
 // the conclusion as the student left it; the motor calculated again from its
-// ratings, as the class list's are, since only its texts came here.
+// ratings by the windows' course, since only its texts came here.
 report::ReportDocument studyReport(int axes, const char* conclusion)
 {
     report::StudyInReport studied{built->study, axesAt(axes)};
     if (studied.study.bench)
         studied.study.bench->conclusion = conclusion;
-    const auto motor = classwork::calculated(built->motor.ratings, built->motor.numberFormat);
+    const auto motor = workflow::calculateMotor(built->motor.ratings, built->motor.numberFormat);
     return report::reportDocument(motor, "", web::pageReportTitle(), studied);
 }
 
