@@ -42,8 +42,8 @@ logging.getLogger("fontTools").setLevel(logging.ERROR)
 
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # Latin, Cyrillic, the general punctuation and the signs the texts use (λ and
-# √ in the worked solution's formulas).
-FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
+# √ in the worked solution's formulas, δ in the study's deviations).
+FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03B4,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 FACES = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
 # The PDF's faces: file, family and style, as jsPDF registers them.
 PDF_FACES = [("LiberationSerif-Regular.ttf", "Liberation Serif", "normal"),

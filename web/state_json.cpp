@@ -8,6 +8,7 @@
 #include "workflow/worked_solution.h"
 
 #include <array>
+#include <utility>
 
 namespace web {
 namespace {
@@ -222,11 +223,14 @@ std::string reportLayoutJson(const std::vector<LaidOutPage>& pages)
         json.close(']').key("cells").open('[');
         for (const PlacedBox& cell : page.cells)
             box(json, cell);
-        json.close(']').key("chart");
-        if (page.chart)
-            box(json, *page.chart);
-        else
-            json.json("null");
+        json.close(']');
+        for (const auto& [name, picture] : {std::pair{"chart", &page.chart}, std::pair{"studyChart", &page.studyChart}}) {
+            json.key(name);
+            if (*picture)
+                box(json, **picture);
+            else
+                json.json("null");
+        }
         json.close('}');
     }
     json.close(']').close('}');

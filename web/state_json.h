@@ -45,7 +45,8 @@ std::string chartExtrasJson(const workflow::MotorChartExtras& extras);
 // PDF writer to draw: {"ascent": 0.891, "descent": 0.216 (of the em),
 //  "left": 113.39, "top": 75.59 (the text area's margins, in page units),
 //  "pages": [{"texts": [[bold (0 or 1), size, x, baseline, "text"], ...],
-//             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null}, ...]}
+//             "cells": [[x, y, width, height], ...], "chart": [x, y, width, height] or null,
+//             "studyChart": the study's figure's box likewise}, ...]}
 std::string reportLayoutJson(const std::vector<report::LaidOutPage>& pages);
 
 // A document's package for the page to pack: [{"path", "compressed", "text"}, ...]

@@ -18,6 +18,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -136,6 +137,32 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertFalse(self.driver.execute_script("return 'jspdf' in window"))
         self.save_the_report()
         self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
+
+    def test_the_study_writes_its_report_in_its_own_module_with_the_title_given_before_it_came(self):
+        self.open_site()
+        self.compute_the_typical_motor()
+        self.by_id("N1").click()
+        self.by_id("ReportTitleEntry").click()
+        self.type_into("ReportTitle-student", "Петренко Іван")
+        self.by_id("ReportTitle-lab").send_keys(Keys.CONTROL, "a")
+        self.by_id("ReportTitle-lab").send_keys("3", Keys.ENTER)
+        self.by_id("N2").click()
+        self.by_id("StudyEntry").click()
+        self.wait_for(lambda: self.by_id("StudyWindow").is_displayed(), "the study window")
+        self.type_into("StudyWindow-VoltageFactors", "0,8")
+        self.by_id("StudyWindow-BuildButton").click()
+        self.wait_for(lambda: self.enabled("StudyWindow-SaveButton"), "the study")
+        self.by_id("StudyWindow-SaveButton").click()
+        self.by_id("SaveKind-pdf").click()
+        self.by_id("SaveButton").click()
+        with tempfile.TemporaryDirectory() as folder:
+            page, report = pathlib.Path(folder) / "page.pdf", pathlib.Path(folder) / "desktop.pdf"
+            page.write_bytes(self.downloaded(PDF_NAME))
+            page_actions.desktop(PROGRAM, "report", *RATINGS, "--separator", ",", "--voltage", "0,8",
+                                 "--student", "Петренко Іван", "--lab", "3", "-o", str(report))
+            words = sorted(page_actions.pdf_words(page))
+            self.assertEqual(words, sorted(page_actions.pdf_words(report)))
+        self.assertLessEqual({"Петренко", "Дослідження"}, set(words))
 
     def test_the_main_window_draws_in_the_fonts_it_carries_and_the_rest_and_the_picture_come_later(self):
         fetched = lambda: [name for name in self.driver.execute_script(

@@ -2,25 +2,35 @@
 """The study window of the browser edition ("Графік" > "Дослідження
 характеристики ...") in headless Chromium, against the desktop program's
 study of the same motor on its command line (`motorchar table ... --voltage
---rotor --range --points`).
+--rotor --range --points`), and the files saved from it against `motorchar
+report` with the same study.
 
 usage: study_page_test.py MOTORCHAR_HTML MOTORCHAR_PROGRAM
 """
 
+import base64
+import io
+import pathlib
+import re
 import subprocess
 import tempfile
 import unittest
+import zipfile
 
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.select import Select
 
 from page_test import PROGRAM, PageInBrowser
-from page_actions import RATINGS
+from page_actions import RATINGS, desktop, pdf_page_count, pdf_page_places, pdf_words, place_differences
 
 FACTORS, ROTOR, RANGE = "0,9;0,8", "2", "-1;2"
 POINTS = "n;M\n1440;70\n1350;215\n1200;230\n"
 # The third row's torque is no number.
 BAD_POINTS = "n;M\n1440;70\n1350;2x5\n1200;230\n"
+
+
+# The student's own paragraph after the bench's sentence.
+OWN_CONCLUSION = "Мій висновок."
 
 
 def desktop_study(points):
@@ -33,6 +43,24 @@ def desktop_study(points):
                               "--rotor", ROTOR, f"--range={RANGE}", "--points", file.name],
                              capture_output=True, text=True)
     return run.stdout.splitlines(), run.stderr.splitlines()
+
+
+def desktop_report(folder, suffix):
+    """`motorchar report` of the study saved below, in axes n = f(M), as a file of the kind."""
+    points = pathlib.Path(folder) / "points.csv"
+    points.write_text(POINTS, encoding="utf-8")
+    path = pathlib.Path(folder) / f"desktop.{suffix}"
+    desktop(PROGRAM, "report", *RATINGS, "--separator", ",", "--voltage", FACTORS, "--rotor", ROTOR,
+            f"--range={RANGE}", "--points", str(points), "--axes", "n", "-o", str(path))
+    return path
+
+
+def thousands_apart(word):
+    """A figure's word with its thousands as separate words: the desktop's
+    figure writes its ticks' thousands apart with "," ("3,000"), the page's
+    with the number format's group separator ("3 000"), which pdftotext
+    takes for a space."""
+    return word.split(",") if re.fullmatch(r"-?\d{1,3}(,\d{3})+", word) else [word]
 
 
 def cells(line):
@@ -70,6 +98,89 @@ class StudyWindow(PageInBrowser):
                 inked += pixels[i] + pixels[i + 1] + pixels[i + 2] < 600 ? 1 : 0;
             return [Number(canvas.dataset.curves), inked];""")
 
+    def save_study_as(self, suffix):
+        self.by_id("StudyWindow-SaveButton").click()
+        self.by_id(f"SaveKind-{suffix}").click()
+        self.by_id("SaveButton").click()
+        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+
+    def build_study_to_save(self):
+        """The study with the bench's points in axes n = f(M), the student's paragraph after the conclusion."""
+        self.calculate_15kw()
+        self.open_study_window()
+        self.type_into("StudyWindow-VoltageFactors", FACTORS)
+        self.type_into("StudyWindow-RotorFactors", ROTOR)
+        self.type_into("StudyWindow-SlipRange", RANGE)
+        self.build(POINTS)
+        self.wait_for(lambda: self.value("StudyResults"), "the results")
+        Select(self.by_id("StudyWindow-ChartAxes")).select_by_index(1)
+        conclusion = self.by_id("StudyWindow-Conclusion")
+        conclusion.send_keys(Keys.CONTROL, Keys.END)
+        conclusion.send_keys(Keys.ENTER, OWN_CONCLUSION)
+
+    def assert_places_but_the_own_conclusion(self, page, report, figure_words=True):
+        """Every word of the desktop's report where the page's has it, page by
+        page; the page's has the student's paragraph besides. The figures'
+        words, set small, only the same (the printed page's figures are
+        pictures, without words)."""
+        self.assertEqual(pdf_page_count(page), pdf_page_count(report))
+        own = []
+        for number in range(1, pdf_page_count(report) + 1):
+            places = [pdf_page_places(path, number) for path in (page, report)]
+            small = lambda box: min(box[2] - box[0], box[3] - box[1]) < 10
+            in_figures = [sorted(word for placed, box in words if small(box) for word in thousands_apart(placed))
+                          for words in places]
+            laid_out = [[(word, box) for word, box in words if not small(box)] for words in places]
+            with self.subTest(page=number):
+                page_only, desktop_only = place_differences(*laid_out)
+                self.assertEqual(desktop_only, [])
+                if figure_words:
+                    self.assertEqual(in_figures[0], in_figures[1])
+                own += [word for word, _ in page_only]
+        self.assertEqual(own, OWN_CONCLUSION.split())
+
+    def test_the_saved_study_is_the_desktops_with_the_students_conclusion(self):
+        self.build_study_to_save()
+        with tempfile.TemporaryDirectory() as folder:
+            page = pathlib.Path(folder) / "page.pdf"
+            page.write_bytes(self.save_study_as("pdf"))
+            report = desktop_report(folder, "pdf")
+            text = " ".join(pdf_words(page))
+            self.assert_places_but_the_own_conclusion(page, report)
+            for line in ("Дослідження механічних характеристик",
+                         "Рисунок 2 – Механічні характеристики асинхронного двигуна n = f(M)", "Таблиця 2",
+                         OWN_CONCLUSION):
+                self.assertIn(line, text)
+
+            self.assertEqual(self.save_study_as("csv"), desktop_report(folder, "csv").read_bytes())
+            # The figure as many pixels as the desktop's, in the document drawn for print.
+            picture, desktop_picture = self.save_study_as("png"), desktop_report(folder, "png").read_bytes()
+            self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(picture[16:24], desktop_picture[16:24])
+            document = zipfile.ZipFile(io.BytesIO(self.save_study_as("odt")))
+            with zipfile.ZipFile(desktop_report(folder, "odt")) as desktop_document:
+                self.assertEqual(document.namelist(), desktop_document.namelist())
+                for part in ("Pictures/chart.png", "Pictures/study.png"):
+                    self.assertEqual(document.read(part)[16:24], desktop_document.read(part)[16:24], part)
+                for part in ("mimetype", "styles.xml", "meta.xml", "META-INF/manifest.xml"):
+                    self.assertEqual(document.read(part), desktop_document.read(part), part)
+                # The desktop's text with the student's paragraph besides.
+                content = document.read("content.xml").decode("utf-8")
+                own = re.compile(f"<text:p [^>]*>{re.escape(OWN_CONCLUSION)}</text:p>")
+                self.assertEqual(len(own.findall(content)), 1)
+                self.assertEqual(own.sub("", content), desktop_document.read("content.xml").decode("utf-8"))
+
+    def test_printing_lays_out_the_report_with_the_study(self):
+        self.build_study_to_save()
+        self.driver.execute_script("window.print = () => {}")
+        self.by_id("StudyWindow-PrintButton").click()
+        printed = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.TemporaryDirectory() as folder:
+            page = pathlib.Path(folder) / "printed.pdf"
+            page.write_bytes(printed)
+            report = desktop_report(folder, "pdf")
+            self.assert_places_but_the_own_conclusion(page, report, figure_words=False)
+
     def test_the_entry_is_there_exactly_while_a_calculated_motor_is(self):
         entry = self.by_id("StudyEntry")
         self.assertEqual(entry.get_attribute("aria-disabled"), "true")
@@ -95,10 +206,13 @@ class StudyWindow(PageInBrowser):
         self.assertEqual(self.by_id("StudyWindow-Failures").value_of_css_property("color"), "rgba(255, 0, 0, 1)")
         self.wait_for(lambda: self.announced() == "\n".join(failures), "the failures to be announced")
         self.assertEqual(self.value("StudyResults"), "", "nothing built yet")
+        saving = lambda: [self.enabled(f"StudyWindow-{name}") for name in ("SaveButton", "PrintButton")]
+        self.assertEqual(saving(), [False, False], "nothing to save yet")
 
         self.build(POINTS)
         self.wait_for(lambda: self.value("StudyResults"), "the results")
         self.assertFalse(self.by_id("StudyWindow-Failures").is_displayed())
+        self.assertEqual(saving(), [True, True])
         output, _ = desktop_study(POINTS)
         results = self.value("StudyResults").splitlines()
         conclusion = output[-1]
@@ -124,6 +238,7 @@ class StudyWindow(PageInBrowser):
         self.driver.execute_script("document.getElementById('Form2-Button4').click()")
         self.wait_for(lambda: self.value("StudyResults") == "", "the study to go")
         self.assertFalse(self.by_id("StudyWindow-Conclusion").is_enabled())
+        self.assertEqual(saving(), [False, False])
 
     def test_the_keyboard_reaches_the_fields_and_escape_hides_the_window(self):
         self.calculate_15kw()

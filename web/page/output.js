@@ -102,8 +102,13 @@ function download(fileName, blob) {
 // offered first.
 function saveAs() {
     const motor = calculatedMotor();
-    if (!motor)
-        return;
+    if (motor)
+        saveFileAs(suffix => resultFile(suffix, motor));
+}
+
+// The dialog of a save: the file's name and kind; `fileOf(suffix)` gives
+// the file, or null where the writer it needs cannot be had.
+function saveFileAs(fileOf) {
     const kinds = pageTexts.resultFileKinds;
     const lastKind = remembered("motorchar.saveKind");
     let chosen = Math.max(0, kinds.findIndex(kind => kind.suffix === lastKind));
@@ -136,7 +141,7 @@ function saveAs() {
         const stem = name.value.trim().replace(new RegExp(`\\.${kind.suffix}$`, "i"), "") || moduleText("motorchar_file_stem");
         close();
         const fileName = `${stem}.${kind.suffix}`;
-        const file = await resultFile(kind.suffix, motor);
+        const file = await fileOf(kind.suffix);
         if (!file)
             return errorBox(`Cannot create file "${fileName}": the network is not available.`);
         download(fileName, file);
@@ -194,13 +199,18 @@ function chartPictureModel(motor) {
     return JSON.stringify(chart.points) === JSON.stringify(motor.chartPoints) ? chartModel() : wholeChartOf(motor);
 }
 
-// `scale` times the chart's size in pixels, laid out as at its own size.
-function chartPng(model, scale = 1) {
+// What `draw` draws at the chart's size as a picture `scale` times as many
+// pixels, laid out as at its own size.
+function drawnPng(draw, scale = 1) {
     const canvas = element("canvas", {width: chartStyle().width * scale, height: chartStyle().height * scale});
     const context = canvas.getContext("2d");
     context.scale(scale, scale);
-    drawChart(context, model);
+    draw(context);
     return new Promise(resolve => canvas.toBlob(resolve, "image/png"));
+}
+
+function chartPng(model, scale = 1) {
+    return drawnPng(context => drawChart(context, model), scale);
 }
 
 // The document's figure: the whole characteristic with its curve and its
@@ -220,21 +230,22 @@ async function resultFile(suffix, motor) {
         if (!await zipWriter())
             return null;
         const parts = JSON.parse(moduleCall("motorchar_report_document", chartStyle().width, chartStyle().height));
-        return packedDocument(parts, await figurePng(motor, chart.extras), new Date());
+        return packedDocument(parts, [await figurePng(motor, chart.extras)], new Date());
     }
     if (!await pdfWriter())
         return null;
     return reportPdf(pageTexts, reportLayout(), figureOf(motor, chart.extras), motorcharPdfFonts);
 }
 
-// A document to edit from the module's parts and the chart the page drew,
-// packed in their order ("mimetype" first, stored as it is).
-async function packedDocument(parts, chartPicture, modified) {
-    const picture = new Uint8Array(await chartPicture.arrayBuffer());
+// A document to edit from the module's parts and the pictures the page
+// drew, in the order the parts name them, packed in their order ("mimetype"
+// first, stored as it is).
+async function packedDocument(parts, pictures, modified) {
+    const drawn = await Promise.all(pictures.map(async picture => new Uint8Array(await picture.arrayBuffer())));
     const encoder = new TextEncoder();
     const files = {};
     for (const part of parts)
-        files[part.path] = [part.text === null ? picture : encoder.encode(part.text), {level: part.compressed ? 6 : 0}];
+        files[part.path] = [part.text === null ? drawn.shift() : encoder.encode(part.text), {level: part.compressed ? 6 : 0}];
     return new Blob([fflate.zipSync(files, {mtime: modified})], {type: "application/vnd.oasis.opendocument.text"});
 }
 

@@ -15,8 +15,11 @@ const FIGURE_EXTRAS = {curve: true, landmarks: true};
 
 // Draws each page of `layout` through a small painter: a new page before
 // every page but the first, each text at its baseline, each cell's border,
-// and the chart scaled into its box where there is a chart model.
-function drawReportLayout(painter, layout, chartModel) {
+// the chart scaled into its box where there is a chart model, and the
+// study's figure into its box where there is a study (drawn as the study
+// window draws it, at the chart's size).
+function drawReportLayout(painter, layout, chartModel, studyFigure) {
+    const {width, height} = chartStyle();
     layout.pages.forEach((page, i) => {
         if (i > 0)
             painter.nextPage();
@@ -25,8 +28,12 @@ function drawReportLayout(painter, layout, chartModel) {
         for (const [bold, size, x, baseline, line] of page.texts)
             painter.text(line, x, baseline, {size, bold: bold === 1});
         if (page.chart && chartModel) {
-            const [x, y, width] = page.chart;
-            painter.chart(chartModel, x, y, width / chartStyle().width);
+            const [x, y, boxWidth] = page.chart;
+            painter.picture(context => drawChart(context, chartModel), x, y, boxWidth / width);
+        }
+        if (page.studyChart && studyFigure) {
+            const [x, y, boxWidth] = page.studyChart;
+            painter.picture(context => drawStudyChart(context, studyFigure, width, height), x, y, boxWidth / width);
         }
     });
 }
@@ -51,13 +58,14 @@ function pdfDrawable(fonts) {
     return text => Array.from(text.normalize("NFC"), c => has(c.codePointAt(0)) ? c : unseen.test(c) ? "" : "?").join("");
 }
 
-function reportPdf(texts, layout, chartModel, fonts) {
-    return reportDocument(texts, [{layout, chartModel}], fonts).output("blob");
+function reportPdf(texts, layout, chartModel, fonts, studyFigure) {
+    return reportDocument(texts, [{layout, chartModel, studyFigure}], fonts).output("blob");
 }
 
-// A PDF of reports, each {layout, chartModel} (no chart model: an answer
-// key's page); dated `created` where given (a group's reports carry their
-// list's date, as the command line's do).
+// A PDF of reports, each {layout, chartModel, studyFigure} (no chart model:
+// an answer key's page; no study figure: a report without the study);
+// dated `created` where given (a group's reports carry their list's date,
+// as the command line's do).
 function reportDocument(texts, reports, fonts, created) {
     const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
     for (const {file, family, style, data} of fonts.faces) {
@@ -84,31 +92,31 @@ function reportDocument(texts, reports, fonts, created) {
             doc.addPage();
             doc.setLineWidth(0.75);
         },
-        chart(model, x, y, scale) {
+        picture(draw, x, y, scale) {
             const context = doc.context2d;
             context.save();
             context.translate(origin.left + x, origin.top + y);
             context.scale(scale, scale);
-            drawChart(context, model);
+            draw(context);
             context.restore();
             doc.setLineWidth(0.75);
         },
     };
-    reports.forEach(({layout, chartModel}, i) => {
+    reports.forEach(({layout, chartModel, studyFigure}, i) => {
         if (i > 0)
             painter.nextPage();
         doc.setLineWidth(0.75);
         origin = {left: Math.round(layout.left), top: Math.round(layout.top)};
-        drawReportLayout(painter, layout, chartModel);
+        drawReportLayout(painter, layout, chartModel, studyFigure);
     });
     return doc;
 }
 
 // The printed pages: the same items in the print-only section, a block for
 // each page, each text set on its baseline (a line box as high as the
-// font's ascent and descent puts the baseline at the ascent), the chart
-// drawn on a canvas at print resolution.
-function fillPrintedReport(section, layout, chartModel) {
+// font's ascent and descent puts the baseline at the ascent), the charts
+// drawn on canvases at print resolution.
+function fillPrintedReport(section, layout, chartModel, studyFigure) {
     let page;
     const nextPage = () => {
         page = element("div", {class: "report-page"});
@@ -126,18 +134,18 @@ function fillPrintedReport(section, layout, chartModel) {
                 left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`}}));
         },
         nextPage,
-        chart(model, x, y, scale) {
+        picture(draw, x, y, scale) {
             const resolution = 3;
             const canvas = element("canvas", {class: "report-chart", width: chartStyle().width * resolution,
                                               height: chartStyle().height * resolution, style: {
                 left: `${x}px`, top: `${y}px`, width: `${chartStyle().width * scale}px`, height: `${chartStyle().height * scale}px`}});
             const context = canvas.getContext("2d");
             context.scale(resolution, resolution);
-            drawChart(context, model);
+            draw(context);
             page.append(canvas);
         },
     };
     section.replaceChildren();
     nextPage();
-    drawReportLayout(painter, layout, chartModel);
+    drawReportLayout(painter, layout, chartModel, studyFigure);
 }

@@ -21,12 +21,12 @@ function reportTitleValue(title, key) {
 }
 
 // The title the modules were given last: each module that writes documents
-// (the page's, the teacher's tools') keeps it.
+// (the page's, the teacher's tools', the study's) keeps it.
 let givenReportTitle = {};
 
 function giveReportTitle(title) {
     givenReportTitle = title;
-    for (const to of new Set([module, teacherModule]))
+    for (const to of new Set([module, teacherModule, studyModule]))
         if (to)
             giveModuleReportTitle(to, title);
 }

@@ -11,8 +11,10 @@ let studyModule = null;
 async function studyTools() {
     if (!studyModule && typeof motorcharSite === "undefined")
         studyModule = module;
-    else if (!studyModule && await writerScript("studyScript", () => window.createStudyModule))
+    else if (!studyModule && await writerScript("studyScript", () => window.createStudyModule)) {
         studyModule = await createStudyModule();
+        giveModuleReportTitle(studyModule, givenReportTitle);
+    }
     return studyModule;
 }
 

@@ -55,6 +55,11 @@ function buildStudyWindow() {
     const results = studyText("StudyResults", {readonly: true});
     const conclusion = studyText("Conclusion", {wrap: "soft"});
     conclusion.disabled = true;
+    const save = element("button", {id: "StudyWindow-SaveButton", type: "button", class: "push-button"},
+                         ...caption(captions.saveAsEntry));
+    const print = element("button", {id: "StudyWindow-PrintButton", type: "button", class: "push-button"},
+                          ...caption(captions.printStudyCommand));
+    save.disabled = print.disabled = true;
     const panel = element("div", {id: "StudyWindow-ConditionsPanel"});
     const nodes = {
         ConditionsPanel: panel,
@@ -69,13 +74,16 @@ function buildStudyWindow() {
         BuildButton: build, Failures: failures, StudyChart: chart,
         ResultsLabel: studyLabel("ResultsLabel", captions.studyResultsLabel, results), StudyResults: results,
         ConclusionLabel: studyLabel("ConclusionLabel", captions.conclusionLabel, conclusion), Conclusion: conclusion,
+        SaveButton: save, PrintButton: print,
     };
     window_.body.append(laidOut("StudyWindow", nodes));
     Object.assign(studyControls, {window_, voltage, rotor, frequency, range, axes, points, column, build, failures,
-                                  canvas, chart, results, conclusion, figure: null, conclusionShown: null,
+                                  canvas, chart, results, conclusion, save, print, figure: null, conclusionShown: null,
                                   rangeShown: ""});
 
     build.addEventListener("click", buildStudy);
+    save.addEventListener("click", saveStudyAs);
+    print.addEventListener("click", printStudy);
     for (const field of [voltage, rotor, frequency, range])
         field.addEventListener("keydown", event => {
             if (event.key === "Enter" && !build.disabled) {
@@ -140,6 +148,7 @@ function buildStudy() {
     showStudyResults(built.results.join("\n"));
     // The student's wording stays while it is about the same points.
     c.conclusion.disabled = built.conclusion === null;
+    c.save.disabled = c.print.disabled = false;
     if (built.conclusion !== null && built.conclusion !== c.conclusionShown) {
         c.conclusionShown = built.conclusion;
         c.conclusion.value = built.conclusion;
@@ -172,7 +181,7 @@ function clearStudy() {
     c.failures.value = "";
     drawStudyFigure(null);
     showStudyResults("");
-    c.conclusion.disabled = true;
+    c.conclusion.disabled = c.save.disabled = c.print.disabled = true;
 }
 
 // The figure on the canvas at the chart's size; none draws the empty frame.
@@ -191,4 +200,60 @@ function drawStudyFigure(figure) {
     context.scale(ratio, ratio);
     drawStudyChart(context, figure, width, height);
     canvas.dataset.curves = String(figure ? figure.curves.length : 0);
+}
+
+// Saving and printing the study go as the main window's "Зберігти як ..."
+// and "Друкувати ...", of the report with the study in the axes chosen and
+// the conclusion as the student left it (the module writes it, as the
+// desktop does); the table is the study's and the picture its figure.
+function studyInReport() {
+    const motor = calculatedMotor();
+    if (!motor || studiedMotor !== studyMotorTexts(motor))
+        return null;
+    const axes = Number(studyControls.axes.value), conclusion = studyControls.conclusion.value;
+    return {
+        motor,
+        figure: JSON.parse(studyCall("motorchar_study_figure", ["number"], [axes])),
+        layout: () => JSON.parse(studyCall("motorchar_study_report_layout", ["number", "string"], [axes, conclusion])),
+        document: () => JSON.parse(studyCall("motorchar_study_report_document", ["number", "string", "number", "number"],
+                                             [axes, conclusion, chartStyle().width, chartStyle().height])),
+    };
+}
+
+// The study's figure as a picture of the chart's size, `scale` times as many pixels.
+function studyPng(figure, scale = 1) {
+    return drawnPng(context => drawStudyChart(context, figure, chartStyle().width, chartStyle().height), scale);
+}
+
+// The file of the kind, or null where the writer it needs cannot be had.
+async function studyFile(suffix, studied) {
+    if (suffix === "csv")
+        return new Blob([moduleBytes("motorchar_study_csv", studyModule)], {type: "text/csv"});
+    if (suffix === "png")
+        return studyPng(studied.figure);
+    if (suffix === "odt") {
+        if (!await zipWriter())
+            return null;
+        // Drawn three times over, sharp in print, as the natural figure.
+        const pictures = [await figurePng(studied.motor, chart.extras), await studyPng(studied.figure, 3)];
+        return packedDocument(studied.document(), pictures, new Date());
+    }
+    if (!await pdfWriter())
+        return null;
+    return reportPdf(pageTexts, studied.layout(), figureOf(studied.motor, chart.extras), motorcharPdfFonts, studied.figure);
+}
+
+function saveStudyAs() {
+    const studied = studyInReport();
+    if (studied)
+        saveFileAs(suffix => studyFile(suffix, studied));
+}
+
+function printStudy() {
+    const studied = studyInReport();
+    if (!studied)
+        return;
+    fillPrintedReport(document.getElementById("report"), studied.layout(), figureOf(studied.motor, chart.extras),
+                      studied.figure);
+    window.print();
 }

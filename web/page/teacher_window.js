@@ -241,7 +241,7 @@ async function makeReports(file) {
         files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height, teacherModule));
-            const document_ = await packedDocument(parts, await figurePng(row.motor, row.extras), created);
+            const document_ = await packedDocument(parts, [await figurePng(row.motor, row.extras)], created);
             files[row.document] = new Uint8Array(await document_.arrayBuffer());
         }
         keyPages.push({layout: row.keyLayout, chartModel: null});
