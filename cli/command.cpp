@@ -116,13 +116,14 @@ QString CommandLine::requiredOutput()
 
 void CommandLine::readNumberFormat()
 {
-    m_format = output::regionalNumberFormat();
+    std::optional<char> decimalSeparator;
     if (m_parser.isSet(QStringLiteral("separator"))) {
         const QString given = m_parser.value(QStringLiteral("separator"));
         if (given != QLatin1String(",") && given != QLatin1String("."))
             throw CommandError{QStringLiteral("роздільник «%1» не підходить: лише «,» або «.»").arg(given), misused};
-        m_format.decimalSeparator = given.at(0).toLatin1();
+        decimalSeparator = given.at(0).toLatin1();
     }
+    m_format = output::regionalNumberFormat(decimalSeparator);
 }
 
 QList<Positional> ratingArguments()

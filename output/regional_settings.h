@@ -6,11 +6,13 @@
 
 #include "calc/number_text.h"
 
+#include <optional>
+
 namespace output {
 
-// What the default locale gives: "." for a decimal separator the number
-// texts cannot use, and no grouping where the group separator would read
-// as the decimal one.
-calc::NumberFormat regionalNumberFormat();
+// What the default locale gives, or its grouping with the decimal separator
+// given: "." for a decimal separator the number texts cannot use, and no
+// grouping where the group separator would read as the decimal one.
+calc::NumberFormat regionalNumberFormat(std::optional<char> decimalSeparator = std::nullopt);
 
 } // namespace output

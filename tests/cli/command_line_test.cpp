@@ -217,6 +217,20 @@ private slots:
         QCOMPARE(QImage(file("r.png")).size(), QSize(788, 496));
     }
 
+    // The figure's thousands grouped as the locale groups them, but never with
+    // the decimal separator chosen: under C.UTF-8 "," groups thousands, and
+    // with --separator "," a speed of "3,000" would read as three.
+    void figuresThousandsNeverReadAsDecimals()
+    {
+        const QStringList study = {"report", "15", "1460", "1500", "220", "--range=-1;2", "--axes", "n"};
+        QCOMPARE(motorchar(study + QStringList{"--separator", ",", "-o", file("кома.pdf")}).status, 0);
+        QCOMPARE(motorchar(study + QStringList{"--separator", ".", "-o", file("крапка.pdf")}).status, 0);
+        const QString comma = pdfText(file("кома.pdf"));
+        QVERIFY(!comma.contains(QStringLiteral("3,000")));
+        QVERIFY(comma.contains(QStringLiteral("3000")));
+        QVERIFY(pdfText(file("крапка.pdf")).contains(QStringLiteral("3,000")));
+    }
+
     // Bad input: a clear message, a status, never a crash or a partial file.
     void failures_data()
     {

@@ -4,6 +4,7 @@ works them.
 """
 
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -19,8 +20,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 RATINGS = ["15", "1460", "1500", "220"]
 
 
-def desktop(program, *arguments):
-    return subprocess.run([str(program), *arguments], check=True, capture_output=True).stdout
+def desktop(program, *arguments, locale=None):
+    """The command line's output, in the locale given (its number grouping) or the one the tests run in."""
+    environment = dict(os.environ, LC_ALL=locale) if locale else None
+    return subprocess.run([str(program), *arguments], check=True, capture_output=True, env=environment).stdout
 
 
 def desktop_texts(program, ratings):

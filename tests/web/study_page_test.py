@@ -50,17 +50,10 @@ def desktop_report(folder, suffix):
     points = pathlib.Path(folder) / "points.csv"
     points.write_text(POINTS, encoding="utf-8")
     path = pathlib.Path(folder) / f"desktop.{suffix}"
+    # In the students' locale, which groups the figure's thousands as the page's language does ("3 000").
     desktop(PROGRAM, "report", *RATINGS, "--separator", ",", "--voltage", FACTORS, "--rotor", ROTOR,
-            f"--range={RANGE}", "--points", str(points), "--axes", "n", "-o", str(path))
+            f"--range={RANGE}", "--points", str(points), "--axes", "n", "-o", str(path), locale="uk_UA.UTF-8")
     return path
-
-
-def thousands_apart(word):
-    """A figure's word with its thousands as separate words: the desktop's
-    figure writes its ticks' thousands apart with "," ("3,000"), the page's
-    with the number format's group separator ("3 000"), which pdftotext
-    takes for a space."""
-    return word.split(",") if re.fullmatch(r"-?\d{1,3}(,\d{3})+", word) else [word]
 
 
 def cells(line):
@@ -128,8 +121,7 @@ class StudyWindow(PageInBrowser):
         for number in range(1, pdf_page_count(report) + 1):
             places = [pdf_page_places(path, number) for path in (page, report)]
             small = lambda box: min(box[2] - box[0], box[3] - box[1]) < 10
-            in_figures = [sorted(word for placed, box in words if small(box) for word in thousands_apart(placed))
-                          for words in places]
+            in_figures = [sorted(word for word, box in words if small(box)) for words in places]
             laid_out = [[(word, box) for word, box in words if not small(box)] for words in places]
             with self.subTest(page=number):
                 page_only, desktop_only = place_differences(*laid_out)
