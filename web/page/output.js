@@ -272,6 +272,23 @@ function writerScript(name, present) {
     return writerScripts.get(name);
 }
 
+// A module with tools that not every visit uses (the teacher's, the
+// study's), as `loaded` stands: the single file's own module has them; the
+// hosted site fetches theirs with `scriptName`'s script, which defines the
+// function `create` makes it with, and gives it the report's title page.
+// Null where it cannot be had (tried again next time).
+async function siteModule(loaded, scriptName, create) {
+    if (loaded)
+        return loaded;
+    if (typeof motorcharSite === "undefined")
+        return module;
+    if (!await writerScript(scriptName, () => window[create]))
+        return null;
+    const made = await window[create]();
+    giveModuleReportTitle(made, givenReportTitle);
+    return made;
+}
+
 // jsPDF and the fonts it embeds (motorcharPdfFonts).
 function pdfWriter() {
     return writerScript("pdfScript", () => window.jspdf);

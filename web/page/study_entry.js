@@ -4,17 +4,10 @@
 // study_chart.js) and has the study in its module; the hosted site fetches
 // the two together when the window first opens.
 
-// The module with the study: the single file's own one, else the hosted
-// site's with the window's scripts. Null where it cannot be had (tried again
-// next time).
+// The module with the study; the hosted site's comes with the window's scripts.
 let studyModule = null;
 async function studyTools() {
-    if (!studyModule && typeof motorcharSite === "undefined")
-        studyModule = module;
-    else if (!studyModule && await writerScript("studyScript", () => window.createStudyModule)) {
-        studyModule = await createStudyModule();
-        giveModuleReportTitle(studyModule, givenReportTitle);
-    }
+    studyModule = await siteModule(studyModule, "studyScript", "createStudyModule");
     return studyModule;
 }
 

@@ -22,17 +22,10 @@ const teacherControls = {};
 let teacherFile = null;
 let teacherBusy = false; // the module makes one batch at a time
 
-// The module with the teacher's tools: the single file's own one; the hosted
-// site fetches theirs when the window first opens. Null where it cannot be
-// had (tried again next time).
+// The module with the teacher's tools, fetched when the window first opens.
 let teacherModule = null;
 async function teacherTools() {
-    if (!teacherModule && typeof motorcharSite === "undefined")
-        teacherModule = module;
-    else if (!teacherModule && await writerScript("teacherScript", () => window.createTeacherModule)) {
-        teacherModule = await createTeacherModule();
-        giveModuleReportTitle(teacherModule, givenReportTitle);
-    }
+    teacherModule = await siteModule(teacherModule, "teacherScript", "createTeacherModule");
     return teacherModule;
 }
 
