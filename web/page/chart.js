@@ -77,6 +77,41 @@ function toValue(layout, model, x, y) {
 // A crisp line on the pixel where the layout puts a tick.
 const onPixel = at => Math.round(at) + 0.5;
 
+// A landmark: a diamond `half` wide each way, filled and outlined in the
+// context's styles.
+function drawDiamond(context, x, y, half) {
+    context.beginPath();
+    context.moveTo(x, y - half);
+    context.lineTo(x + half, y);
+    context.lineTo(x, y + half);
+    context.lineTo(x - half, y);
+    context.closePath();
+    context.fill();
+    context.stroke();
+}
+
+// The plot's frame, and the ticks and sub-ticks outside it at their pixels:
+// `across` along its bottom, `down` along its left ({ticks, subTicks}).
+function strokeFrameAndTicks(context, style, {left, top, right, bottom}, across, down) {
+    context.strokeStyle = style.colours.ink;
+    context.lineWidth = 1;
+    context.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
+    context.beginPath();
+    for (const [ats, length] of [[across.ticks, style.tickLength], [across.subTicks, style.subTickLength]]) {
+        for (const at of ats) {
+            context.moveTo(onPixel(at), bottom + 0.5);
+            context.lineTo(onPixel(at), bottom + 0.5 + length);
+        }
+    }
+    for (const [ats, length] of [[down.ticks, style.tickLength], [down.subTicks, style.subTickLength]]) {
+        for (const at of ats) {
+            context.moveTo(left + 0.5, onPixel(at));
+            context.lineTo(left + 0.5 - length, onPixel(at));
+        }
+    }
+    context.stroke();
+}
+
 function drawChart(context, model) {
     const style = chartStyle(), colours = style.colours;
     const layout = chartLayout(model);
@@ -140,17 +175,8 @@ function drawChart(context, model) {
         context.lineWidth = style.landmarkPenWidth;
         context.strokeStyle = colours.extras;
         context.fillStyle = colours.landmarkFill;
-        for (const [torque, slip] of model.extras.landmarks) {
-            const [x, y] = pixel(torque, slip);
-            context.beginPath();
-            context.moveTo(x, y - half);
-            context.lineTo(x + half, y);
-            context.lineTo(x, y + half);
-            context.lineTo(x - half, y);
-            context.closePath();
-            context.fill();
-            context.stroke();
-        }
+        for (const [torque, slip] of model.extras.landmarks)
+            drawDiamond(context, ...pixel(torque, slip), half);
         context.fillStyle = colours.extras;
         model.extras.landmarks.forEach(([torque, slip], i) => {
             const caption = style.landmarkCaptions[i];
@@ -163,25 +189,9 @@ function drawChart(context, model) {
     context.restore();
 
     // The axes: the frame, ticks and sub-ticks outside it, labels, titles.
-    context.strokeStyle = colours.ink;
-    context.lineWidth = 1;
-    context.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
-    context.beginPath();
-    for (const [ats, length] of [[layout.torqueTicks.map(([at]) => at), style.tickLength],
-                                 [layout.torqueSubTicks, style.subTickLength]]) {
-        for (const at of ats) {
-            context.moveTo(onPixel(at), bottom + 0.5);
-            context.lineTo(onPixel(at), bottom + 0.5 + length);
-        }
-    }
-    for (const [ats, length] of [[layout.slipTicks.map(([at]) => at), style.tickLength],
-                                 [layout.slipSubTicks, style.subTickLength]]) {
-        for (const at of ats) {
-            context.moveTo(left + 0.5, onPixel(at));
-            context.lineTo(left + 0.5 - length, onPixel(at));
-        }
-    }
-    context.stroke();
+    strokeFrameAndTicks(context, style, layout,
+                        {ticks: layout.torqueTicks.map(([at]) => at), subTicks: layout.torqueSubTicks},
+                        {ticks: layout.slipTicks.map(([at]) => at), subTicks: layout.slipSubTicks});
     context.fillStyle = colours.ink;
     context.textBaseline = "middle";
     context.textAlign = "center";

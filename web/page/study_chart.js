@@ -80,23 +80,14 @@ function drawStudyChart(context, figure, width, height) {
     context.restore();
 
     // The frame, ticks outside it, labels and titles.
-    context.strokeStyle = colours.ink;
-    context.lineWidth = 1;
-    context.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
-    context.beginPath();
-    for (const [ats, length] of [[figure.torqueTicks.map(([at]) => at), style.tickLength],
-                                 [figure.torqueSubTicks, style.subTickLength]])
-        for (const at of ats.filter(at => at >= t0 && at <= t1)) {
-            context.moveTo(onPixel(x(at)), bottom + 0.5);
-            context.lineTo(onPixel(x(at)), bottom + 0.5 + length);
-        }
-    for (const [ats, length] of [[figure.upTicks.map(([at]) => at), style.tickLength],
-                                 [figure.upSubTicks, style.subTickLength]])
-        for (const at of ats.filter(at => at >= Math.min(u0, u1) && at <= Math.max(u0, u1))) {
-            context.moveTo(left + 0.5, onPixel(y(at)));
-            context.lineTo(left + 0.5 - length, onPixel(y(at)));
-        }
-    context.stroke();
+    const pixels = (ats, within, toPixel) => ats.filter(within).map(toPixel);
+    const acrossWithin = at => at >= t0 && at <= t1;
+    const downWithin = at => at >= Math.min(u0, u1) && at <= Math.max(u0, u1);
+    strokeFrameAndTicks(context, style, {left, top, right, bottom},
+                        {ticks: pixels(figure.torqueTicks.map(([at]) => at), acrossWithin, x),
+                         subTicks: pixels(figure.torqueSubTicks, acrossWithin, x)},
+                        {ticks: pixels(figure.upTicks.map(([at]) => at), downWithin, y),
+                         subTicks: pixels(figure.upSubTicks, downWithin, y)});
     context.fillStyle = colours.ink;
     context.textBaseline = "top";
     context.textAlign = "center";
@@ -157,14 +148,7 @@ function drawStudyLandmarks(context, figure, style, x, y, area) {
         context.lineWidth = style.landmarkPenWidth;
         context.strokeStyle = colours.extras;
         context.fillStyle = colours.landmarkFill;
-        context.beginPath();
-        context.moveTo(px, py - half);
-        context.lineTo(px + half, py);
-        context.lineTo(px, py + half);
-        context.lineTo(px - half, py);
-        context.closePath();
-        context.fill();
-        context.stroke();
+        drawDiamond(context, px, py, half);
 
         const width = Math.max(...lines.map(text => context.measureText(text).width));
         const height = lines.length * line;
