@@ -8,9 +8,15 @@
 #include "study/study.h"
 #include "study/study_chart.h"
 
+#include <array>
 #include <string>
 
 namespace study {
+
+// The window's two lists, in the order of their choices
+// (workflow::chartAxesChoices, measuredColumnChoices).
+inline constexpr std::array axesInList = {ChartAxes::torqueSlip, ChartAxes::speedTorque, ChartAxes::angularSpeedTorque};
+inline constexpr std::array measuredInList = {MeasuredAxis::speed, MeasuredAxis::slip};
 
 struct StudyTexts {
     std::string voltage;   // U/Uн: "0,9;0,8"; empty for none

@@ -55,11 +55,7 @@ workflow::CalculatedMotor motorOf(const char* texts, char decimalSeparator, cons
     return motor;
 }
 
-constexpr std::array axesInList = {study::ChartAxes::torqueSlip, study::ChartAxes::speedTorque,
-                                   study::ChartAxes::angularSpeedTorque};
-constexpr std::array measuredInList = {study::MeasuredAxis::speed, study::MeasuredAxis::slip};
-
-study::ChartAxes axesAt(int index) { return axesInList.at(std::size_t(index)); }
+study::ChartAxes axesAt(int index) { return study::axesInList.at(std::size_t(index)); }
 
 // The report of the last study's motor with the study in the axes chosen and
 // the conclusion as the student left it; the motor calculated again from its
@@ -87,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_study_build(const char* motorTexts, c
 {
     const workflow::CalculatedMotor motor = motorOf(motorTexts, decimalSeparator, groupSeparator);
     const study::StudyTexts typed{voltage, rotor, frequency, range, points,
-                                  measuredInList.at(std::size_t(measuredColumn)), axesAt(axes)};
+                                  study::measuredInList.at(std::size_t(measuredColumn)), axesAt(axes)};
     try {
         built = BuiltStudy{motor, study::makeStudy(motor, study::readStudyRequest(typed, motor.numberFormat))};
     } catch (const study::StudyError& error) {

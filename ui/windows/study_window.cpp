@@ -24,11 +24,6 @@
 
 namespace {
 
-// In the order of the lists' choices (workflow::chartAxesChoices, measuredColumnChoices).
-constexpr std::array axesInList = {study::ChartAxes::torqueSlip, study::ChartAxes::speedTorque,
-                                   study::ChartAxes::angularSpeedTorque};
-constexpr std::array measuredInList = {study::MeasuredAxis::speed, study::MeasuredAxis::slip};
-
 // A field's name for assistive technology: its label as read, "&U/Uн:" -> "U/Uн".
 QString nameFromLabel(const char* label)
 {
@@ -145,7 +140,7 @@ StudyWindow::StudyWindow()
     for (QComboBox* list : {axesChoice, measuredColumnChoice})
         connect(list, &QComboBox::currentTextChanged, this, &StudyWindow::choiceChanged);
     connect(axesChoice, &QComboBox::activated, this,
-            [this](int index) { emit axesChosen(axesInList[static_cast<std::size_t>(index)]); });
+            [this](int index) { emit axesChosen(study::axesInList[static_cast<std::size_t>(index)]); });
 }
 
 study::StudyTexts StudyWindow::typed() const
@@ -155,8 +150,8 @@ study::StudyTexts StudyWindow::typed() const
             frequencyField->text().toStdString(),
             rangeField->text().toStdString(),
             pointsField->toPlainText().toStdString(),
-            measuredInList[static_cast<std::size_t>(measuredColumnChoice->currentIndex())],
-            axesInList[static_cast<std::size_t>(axesChoice->currentIndex())]};
+            study::measuredInList[static_cast<std::size_t>(measuredColumnChoice->currentIndex())],
+            study::axesInList[static_cast<std::size_t>(axesChoice->currentIndex())]};
 }
 
 std::string StudyWindow::conclusion() const { return conclusionField->toPlainText().toStdString(); }
