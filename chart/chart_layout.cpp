@@ -19,13 +19,22 @@ double ChartLayout::xOf(double value) const
 
 double ChartLayout::yOf(double value) const
 {
-    return top + (value - slip.lower) / slip.size() * (bottom - top);
+    const double along = (value - slip.lower) / slip.size() * (bottom - top);
+    return upwards ? bottom - along : top + along;
 }
 
 ChartLayout chartLayout(const Range& torque, const Range& slip, const calc::NumberFormat& format)
 {
-    const AxisTicks torqueValues = torqueTicks(torque);
-    const AxisTicks slipValues = slipTicks(slip);
+    ChartLayout layout = axesLayout(torque, torqueTicks(torque), slip, slipTicks(slip), false, chartPlotBox, format);
+    layout.titleX = (edgeLeft + chartWidth - edgeRight) / 2.0;
+    layout.titleY = edgeTop + titlePadding + textHeight / 2.0;
+    return layout;
+}
+
+ChartLayout axesLayout(const Range& torque, const AxisTicks& torqueValues, const Range& slip,
+                       const AxisTicks& slipValues, bool upwards, const PlotBox& box,
+                       const calc::NumberFormat& format)
+{
     std::vector<std::string> slipLabels;
     int widest = 0;
     for (double value : slipValues.ticks) {
@@ -36,19 +45,20 @@ ChartLayout chartLayout(const Range& torque, const Range& slip, const calc::Numb
     ChartLayout layout{};
     layout.torque = torque;
     layout.slip = slip;
+    layout.upwards = upwards;
     // The frame's top and bottom sides are lines on the rows where slip's
     // range begins and ends.
     // An axis without a tick in view has no room for ticks or labels.
     const int slipTicksRoom = slipLabels.empty() ? 0 : tickLength;
     const int slipLabelsRoom = slipLabels.empty() ? 0 : slipLabelGap + widest;
     const int slipTitleRoom = slipTitleGap + axisTitleHeight;
-    layout.left = plotBoxLeft + axisPadding + slipTitleRoom + slipLabelsRoom + slipTicksRoom;
-    layout.top = plotBoxTop + frameInset - 1;
-    layout.right = plotBoxRight - frameInset;
+    layout.left = box.left + axisPadding + slipTitleRoom + slipLabelsRoom + slipTicksRoom;
+    layout.top = box.top + frameInset - 1;
+    layout.right = box.right - frameInset;
     const int torqueTicksRoom = torqueValues.ticks.empty() ? 0 : tickLength;
     const int torqueLabelsRoom = torqueValues.ticks.empty() ? 0 : torqueLabelGap + textHeight;
     const int torqueTitleRoom = torqueTitleGap + axisTitleHeight;
-    layout.bottom = plotBoxBottom - 1 - (torqueTicksRoom + torqueLabelsRoom + torqueTitleRoom + axisPadding);
+    layout.bottom = box.bottom - 1 - (torqueTicksRoom + torqueLabelsRoom + torqueTitleRoom + axisPadding);
 
     for (std::size_t i = 0; i < torqueValues.ticks.size(); ++i) {
         const double value = torqueValues.ticks[i];
@@ -63,8 +73,6 @@ ChartLayout chartLayout(const Range& torque, const Range& slip, const calc::Numb
     for (double value : slipValues.subTicks)
         layout.slipAxis.subTicks.push_back(layout.yOf(value));
 
-    layout.titleX = (edgeLeft + chartWidth - edgeRight) / 2.0;
-    layout.titleY = edgeTop + titlePadding + textHeight / 2.0;
     layout.torqueLabelsY = layout.bottom + torqueTicksRoom + torqueLabelGap + textHeight / 2.0;
     layout.slipLabelsRight = layout.left - slipTicksRoom - slipLabelGap;
     layout.torqueTitleX = (layout.left + layout.right) / 2.0;

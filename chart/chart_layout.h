@@ -28,11 +28,14 @@ inline constexpr int titlePadding = 2; // around the title
 inline constexpr int titleRowHeight = titlePadding + textHeight + titlePadding;
 inline constexpr int titleSpacing = 5; // between the title's row and the plot's box
 
-// The plot's box, below the title's row: the plot area and its axes.
-inline constexpr int plotBoxLeft = edgeLeft;
-inline constexpr int plotBoxTop = edgeTop + titleRowHeight + titleSpacing;
-inline constexpr int plotBoxRight = chartWidth - edgeRight;
-inline constexpr int plotBoxBottom = chartHeight - edgeBottom;
+// Where a plot area and its axes stand, the frame's ticks, labels and the
+// axes' titles within.
+struct PlotBox {
+    int left, top, right, bottom;
+};
+// The chart's, below the title's row.
+inline constexpr PlotBox chartPlotBox{edgeLeft, edgeTop + titleRowHeight + titleSpacing, chartWidth - edgeRight,
+                                      chartHeight - edgeBottom};
 
 // From the frame outwards on an axis's side: the ticks, a gap, the labels,
 // a gap, the axis's title, and room up to the box's edge. An axis's title
@@ -73,8 +76,11 @@ struct PlacedAxis {
     std::vector<double> subTicks; // pixels along the axis
 };
 
+// The slip axis is the chart's left one; a figure in the chart's look may
+// show another value up it (the speed), growing upwards.
 struct ChartLayout {
     Range torque, slip;
+    bool upwards = false;
     // The plot area: the frame's left and top pixel, and those past its
     // right and bottom side (the axes' ranges end there).
     int left, top, right, bottom;
@@ -95,6 +101,11 @@ struct ChartLayout {
 };
 
 ChartLayout chartLayout(const Range& torque, const Range& slip, const calc::NumberFormat& format);
+
+// The axes alone (no title) in `box`, ticked as given.
+ChartLayout axesLayout(const Range& torque, const AxisTicks& torqueValues, const Range& left,
+                       const AxisTicks& leftValues, bool upwards, const PlotBox& box,
+                       const calc::NumberFormat& format);
 
 // The torque axis over the markers and the extras drawn (the latter with
 // `extrasMargin` around all of it); over one value alone, the current

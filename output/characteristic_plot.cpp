@@ -200,8 +200,7 @@ void CharacteristicPlot::placePlotArea()
 {
     const chart::ChartLayout layout = chart::chartLayout({xAxis->range().lower, xAxis->range().upper},
                                                          {yAxis->range().lower, yAxis->range().upper}, m_format);
-    axisRect()->setMargins(QMargins(layout.left - chart::plotBoxLeft, layout.top + 1 - chart::plotBoxTop,
-                                    chart::plotBoxRight - layout.right, chart::plotBoxBottom - layout.bottom - 1));
+    axisRect()->setMargins(plotAreaMargins(layout, chart::chartPlotBox));
 }
 
 void CharacteristicPlot::showWhole()

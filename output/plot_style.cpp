@@ -1,7 +1,5 @@
 #include "output/plot_style.h"
 
-#include "chart/chart_layout.h"
-
 namespace output {
 
 QColor chartColour(const chart::Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
@@ -62,6 +60,12 @@ void closeFrame(QCustomPlot& plot)
                      qOverload<const QCPRange&>(&QCPAxis::setRange));
     QObject::connect(plot.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot.yAxis2,
                      qOverload<const QCPRange&>(&QCPAxis::setRange));
+}
+
+QMargins plotAreaMargins(const chart::ChartLayout& layout, const chart::PlotBox& box)
+{
+    return QMargins(layout.left - box.left, layout.top + 1 - box.top, box.right - layout.right,
+                    box.bottom - layout.bottom - 1);
 }
 
 } // namespace output

@@ -7,6 +7,7 @@
 
 #include "calc/number_text.h"
 #include "chart/axis_ticks.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_style.h"
 
 #include <QColor>
@@ -42,5 +43,9 @@ void styleAxis(QCPAxis* axis, const QString& title, int labelGap, int titleGap);
 // The top and right sides of the frame around the plotting area: lines only,
 // following the bottom and left axes' ranges.
 void closeFrame(QCustomPlot& plot);
+
+// The axis rectangle's margins that put the plot area where the layout
+// does, the rectangle standing on `box`.
+QMargins plotAreaMargins(const chart::ChartLayout& layout, const chart::PlotBox& box);
 
 } // namespace output

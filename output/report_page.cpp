@@ -1,9 +1,8 @@
 #include "output/report_page.h"
 
-#include "chart/chart_style.h"
 #include "output/characteristic_plot.h"
 #include "output/study_plot.h"
-#include "report/font_metrics.h"
+#include "fonts/liberation.h"
 #include "report/report_layout.h"
 
 #include <QFontMetrics>
@@ -25,7 +24,7 @@ namespace {
 QFont reportFont(const report::PlacedText& text)
 {
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(report::fonts::unitsPerEm);
+    font.setPixelSize(fonts::serifRegular.unitsPerEm);
     font.setBold(text.face == report::Face::Bold);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -86,7 +85,7 @@ void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workfl
         painter.setFont(font);
         painter.save();
         painter.translate(text.x, text.baseline);
-        const double scale = text.size / report::fonts::unitsPerEm;
+        const double scale = text.size / fonts::serifRegular.unitsPerEm;
         painter.scale(scale, scale);
         painter.drawText(QPointF(0, 0), drawable(QString::fromStdString(text.text), font, painter.device()));
         painter.restore();
@@ -101,7 +100,7 @@ void drawPage(QCPPainter& painter, const report::LaidOutPage& page, const workfl
     if (page.studyChart && study) {
         StudyPlot plot;
         plot.showFigure(study::studyFigure(study->study, motor, study->axes), motor.numberFormat);
-        drawPlot(painter, *page.studyChart, plot, QSize(int(chart::chartWidth), int(chart::chartHeight)));
+        drawPlot(painter, *page.studyChart, plot, plot.size());
     }
 }
 

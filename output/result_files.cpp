@@ -2,7 +2,6 @@
 
 #include "output/png_picture.h"
 #include "output/report_page.h"
-#include "chart/chart_style.h"
 #include "output/study_plot.h"
 #include "output/zip_package.h"
 #include "report/odf_text.h"
@@ -107,7 +106,6 @@ QString writeReportPages(QIODevice& device, const std::vector<Results>& pages)
 QImage studyPicture(const report::StudyInReport& study, const workflow::CalculatedMotor& motor, double scale)
 {
     StudyPlot plot;
-    plot.resize(int(chart::chartWidth), int(chart::chartHeight));
     plot.showFigure(study::studyFigure(study.study, motor, study.axes), motor.numberFormat);
     return plot.toPixmap(plot.width(), plot.height(), scale).toImage();
 }

@@ -1,16 +1,12 @@
 #include "output/study_plot.h"
 
-#include "chart/chart_layout.h"
 #include "chart/chart_style.h"
 #include "output/plot_style.h"
-#include "workflow/window_texts.h"
-
-#include <algorithm>
-#include <cmath>
+#include "study/figure_layout.h"
+#include "study/slip_range.h"
 
 namespace output {
 namespace {
-
 
 Qt::PenStyle penStyle(study::LineStyle style)
 {
@@ -29,6 +25,11 @@ Qt::PenStyle penStyle(study::LineStyle style)
     return Qt::SolidLine;
 }
 
+QPen linePen(study::LineStyle style)
+{
+    return QPen(chartColour(chart::ink), chart::studyLineWidth, penStyle(style), Qt::FlatCap, Qt::RoundJoin);
+}
+
 QColor bandColour(study::Region region)
 {
     switch (region) {
@@ -44,19 +45,61 @@ QColor bandColour(study::Region region)
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// A text whose top left corner (or top right, `rightAligned`) stands at a pixel.
+void addText(QCustomPlot* plot, const QString& text, const QColor& colour, double x, double top, bool rightAligned,
+             const QString& layer)
+{
+    auto* item = new QCPItemText(plot);
+    item->setLayer(layer);
+    item->setClipToAxisRect(false);
+    item->setText(text);
+    item->setFont(chartFont());
+    item->setColor(colour);
+    item->setTextAlignment(Qt::AlignLeft);
+    item->setPositionAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    item->setPadding(QMargins());
+    item->position->setType(QCPItemPosition::ptAbsolute);
+    item->position->setCoords(x, top);
+}
+
+void addLine(QCustomPlot* plot, const QPen& pen, QPointF from, QPointF to)
+{
+    auto* line = new QCPItemLine(plot);
+    line->setLayer(QStringLiteral("legend"));
+    line->setClipToAxisRect(false);
+    line->setPen(pen);
+    line->start->setType(QCPItemPosition::ptAbsolute);
+    line->end->setType(QCPItemPosition::ptAbsolute);
+    line->start->setCoords(from);
+    line->end->setCoords(to);
+}
+
+// The bench's mark: a cross of `crossSize` centred on the point.
+void addCross(QCustomPlot* plot, QPointF at)
+{
+    const double half = chart::crossSize / 2.0;
+    const QPen pen(chartColour(chart::ink), chart::crossPenWidth);
+    addLine(plot, pen, at + QPointF(-half, -half), at + QPointF(half, half));
+    addLine(plot, pen, at + QPointF(-half, half), at + QPointF(half, -half));
+}
+
 } // namespace
 
 StudyPlot::StudyPlot(QWidget* parent) : QCustomPlot(parent)
 {
+    resize(chart::chartWidth, chart::chartHeight); // a picture's size, until a window lays it out
     setBackground(chartColour(chart::background));
     addLayer(QStringLiteral("bands"), layer(QStringLiteral("grid")), QCustomPlot::limBelow);
     addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    plotLayout()->setMargins(QMargins());
+    axisRect()->setAutoMargins(QCP::msNone);
 
     styleAxis(xAxis, QString(), chart::torqueLabelGap, chart::torqueTitleGap);
     styleAxis(yAxis, QString(), chart::slipLabelGap, chart::slipTitleGap);
     for (QCPAxis* axis : {xAxis, yAxis})
         axis->setTicker(QSharedPointer<LayoutTicker>::create(&chart::torqueTicks, m_format));
     closeFrame(*this);
+    legend->setVisible(false); // laid out below both editions, drawn as items
 
     m_landmarks = new QCPGraph(xAxis, yAxis);
     m_landmarks->setObjectName(QStringLiteral("Landmarks"));
@@ -65,174 +108,105 @@ StudyPlot::StudyPlot(QWidget* parent) : QCustomPlot(parent)
     m_landmarks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond,
                                                  QPen(chartColour(chart::extrasColour), chart::landmarkPenWidth),
                                                  QBrush(chartColour(chart::landmarkFill)), chart::landmarkSize));
-    m_landmarks->removeFromLegend();
 
     m_measured = new QCPGraph(xAxis, yAxis);
     m_measured->setObjectName(QStringLiteral("Measured"));
-    m_measured->setName(QString::fromUtf8(workflow::measuredPointsLegend));
     m_measured->setLayer(QStringLiteral("markers"));
     m_measured->setLineStyle(QCPGraph::lsNone);
-    m_measured->setPen(QPen(chartColour(chart::ink), chart::crossPenWidth));
     m_measured->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross,
                                                 QPen(chartColour(chart::ink), chart::crossPenWidth), Qt::NoBrush,
                                                 chart::crossSize));
-
-    connect(this, &QCustomPlot::afterLayout, this, [this] { placeLandmarkLabels(); });
-    // The legend in a row of its own under the plot, where it hides no line:
-    // four entries a line.
-    axisRect()->insetLayout()->take(legend);
-    plotLayout()->addElement(1, 0, legend);
-    plotLayout()->setRowStretchFactor(1, 0.001);
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    legend->setWrap(4);
-    legend->setFont(chartFont());
-    legend->setIconSize(44, 12);
-    legend->setBorderPen(Qt::NoPen);
-    legend->setMargins(QMargins(12, 0, 12, 4));
     clearFigure();
 }
 
-void StudyPlot::clearFigure()
-{
-    for (QCPCurve* curve : m_curves)
-        removePlottable(curve);
-    m_curves.clear();
-    m_landmarkLabels.clear();
-    clearItems();
-    m_landmarks->data()->clear();
-    m_measured->data()->clear();
-    m_measured->removeFromLegend();
-    legend->setVisible(false);
-    xAxis->setLabel(QString());
-    yAxis->setLabel(QString());
-    xAxis->setRange(0, 1);
-    yAxis->setRange(0, 1);
-}
+void StudyPlot::clearFigure() { showFigure({}, m_format); }
 
 void StudyPlot::showFigure(const study::StudyFigure& figure, const calc::NumberFormat& format)
 {
-    clearFigure();
+    m_figure = figure;
     m_format = format;
+    for (QCPCurve* curve : m_curves)
+        removePlottable(curve);
+    m_curves.clear();
+    m_landmarks->data()->clear();
+    m_measured->data()->clear();
     xAxis->setLabel(fromStd(figure.torqueTitle));
     yAxis->setLabel(fromStd(figure.upTitle));
-    for (const study::FigureRegion& region : figure.regions)
-        addRegion(region, figure.upIsSlip);
+    yAxis->setRangeReversed(figure.upIsSlip);
+    yAxis2->setRangeReversed(figure.upIsSlip);
 
     for (const study::FigureCurve& shown : figure.curves) {
         auto* curve = new QCPCurve(xAxis, yAxis);
         curve->setObjectName(QStringLiteral("Curve%1").arg(m_curves.size() + 1));
         curve->setName(fromStd(shown.caption));
-        curve->setPen(QPen(chartColour(chart::ink), chart::studyLineWidth, penStyle(shown.style), Qt::FlatCap,
-                           Qt::RoundJoin));
+        curve->setPen(linePen(shown.style));
         QVector<QCPCurveData> data;
         for (const study::FigurePoint& point : shown.points)
             data.append(QCPCurveData(data.size(), point.torque, point.up));
         curve->data()->set(data, true); // in slip order, which a curve follows
         m_curves.push_back(curve);
     }
-
     for (const study::FigurePoint& point : figure.measured)
         m_measured->addData(point.torque, point.up);
-    if (!figure.measured.empty())
-        m_measured->addToLegend();
-    legend->setVisible(true);
-    fitAxes(figure);
-
-    // Characteristics that share a point (in M = f(S), (R2 + Rд)/R2 = k and
-    // f/fн = 1/k share their critical one) share a label, a line each.
-    for (const study::FigureLandmark& landmark : figure.landmarks) {
+    for (const study::FigureLandmark& landmark : figure.landmarks)
         m_landmarks->addData(landmark.at.torque, landmark.at.up);
-        const auto shared = std::find_if(m_landmarkLabels.begin(), m_landmarkLabels.end(),
-                                         [&](const LandmarkLabel& label) { return label.at == landmark.at; });
-        if (shared != m_landmarkLabels.end()) {
-            shared->text->setText(shared->text->text() + QLatin1Char('\n') + fromStd(landmark.label));
-            continue;
-        }
-        auto* label = new QCPItemText(this);
-        label->setLayer(QStringLiteral("markers"));
-        label->setText(fromStd(landmark.label));
-        label->setFont(chartFont());
-        label->setColor(chartColour(chart::extrasColour));
-        label->setBrush(QColor(255, 255, 255, 210)); // the lines show through, the text stays legible
-        label->setTextAlignment(Qt::AlignLeft);
-        label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setPadding(QMargins());
-        label->position->setType(QCPItemPosition::ptAbsolute); // placed in pixels once the axes are laid out
-        m_landmarkLabels.push_back({label, landmark.at});
-    }
+    placeLaidOut();
     replot();
 }
 
-// Torque as the figure spans it; the left axis from end to end of the
-// range, the slip running down from the top.
-void StudyPlot::fitAxes(const study::StudyFigure& figure)
+void StudyPlot::resizeEvent(QResizeEvent* event)
 {
-    const study::TorqueSpan torque = study::torqueSpan(figure);
-    xAxis->setRange(torque.lower, torque.upper);
-    yAxis->setRange(figure.upFrom, figure.upTo);
-    yAxis->setRangeReversed(figure.upIsSlip);
-    yAxis2->setRangeReversed(figure.upIsSlip);
+    QCustomPlot::resizeEvent(event);
+    placeLaidOut();
 }
 
-// A band across the plot over the region's stretch of the left axis, named
-// at its upper edge on the side its curves leave free: generating, the
-// torque is negative and the curves keep to the left.
-void StudyPlot::addRegion(const study::FigureRegion& region, bool upIsSlip)
+void StudyPlot::placeLaidOut()
 {
-    auto* band = new QCPItemRect(this);
-    band->setLayer(QStringLiteral("bands"));
-    band->setClipToAxisRect(true);
-    for (QCPItemPosition* corner : {band->topLeft, band->bottomRight})
-        corner->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    band->topLeft->setCoords(0, region.from);
-    band->bottomRight->setCoords(1, region.to);
-    band->setPen(Qt::NoPen);
-    band->setBrush(bandColour(region.region));
+    const study::FigureLayout laid = study::figureLayout(m_figure, m_format, width(), height());
+    axisRect()->setMargins(plotAreaMargins(laid.axes, {0, 0, width(), height()}));
+    xAxis->setRange(laid.axes.torque.lower, laid.axes.torque.upper);
+    yAxis->setRange(laid.axes.slip.lower, laid.axes.slip.upper);
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->setTicks(!m_figure.curves.empty());
+        axis->setTickLabels(!m_figure.curves.empty());
+    }
 
-    auto* name = new QCPItemText(this);
-    name->setLayer(QStringLiteral("bands"));
-    name->setText(QString::fromUtf8(study::regionName(region.region)));
-    name->setFont(chartFont());
-    name->setColor(chartColour(chart::regionNameColour));
-    const bool onTheRight = region.region == study::Region::generator;
-    name->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    name->position->setCoords(onTheRight ? 1 : 0, upIsSlip ? region.from : region.to);
-    name->setPositionAlignment((onTheRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    name->setPadding(QMargins(6, 3, 6, 3));
-}
-
-// Each label beside its point, clear of the labels placed before it: above
-// the point, else below, else farther up or down a line at a time; to the
-// point's right, or to its left where the plot ends first. Points close
-// together (the rated and critical ones over the whole curve) keep their
-// labels apart so. Laid out anew whenever the plot is, at its size.
-void StudyPlot::placeLandmarkLabels()
-{
-    constexpr int gap = 6; // between a point and its label
-    constexpr int farthestLines = 4;
-    const QFontMetrics metrics(chartFont());
-    const QRect area = axisRect()->rect();
-    std::vector<QRect> taken;
-    for (const LandmarkLabel& label : m_landmarkLabels) {
-        const QPoint at(int(std::lround(xAxis->coordToPixel(label.at.torque))),
-                        int(std::lround(yAxis->coordToPixel(label.at.up))));
-        const QSize size = metrics.size(0, label.text->text()); // a line each
-        const int left = at.x() + gap + size.width() <= area.right() ? at.x() + gap : at.x() - gap - size.width();
-        std::vector<int> tops;
-        for (int line = 0; line <= farthestLines; ++line) {
-            tops.push_back(at.y() - gap / 2 - size.height() - line * size.height());
-            tops.push_back(at.y() + gap / 2 + line * size.height());
-        }
-        const auto clear = [&](int top) {
-            const QRect box(QPoint(left, top), size);
-            return area.contains(box) && std::none_of(taken.begin(), taken.end(), [&](const QRect& other) {
-                       return other.intersects(box);
-                   });
-        };
-        const auto found = std::find_if(tops.begin(), tops.end(), clear);
-        const QRect box(QPoint(left, found != tops.end() ? *found : tops.front()), size);
-        label.text->position->setCoords(box.left(), box.top());
-        taken.push_back(box);
+    clearItems();
+    const QString bands = QStringLiteral("bands"), markers = QStringLiteral("markers");
+    for (const study::PlacedBand& placed : laid.bands) {
+        auto* band = new QCPItemRect(this);
+        band->setLayer(bands);
+        band->setClipToAxisRect(true);
+        for (QCPItemPosition* corner : {band->topLeft, band->bottomRight})
+            corner->setType(QCPItemPosition::ptAbsolute);
+        band->topLeft->setCoords(laid.axes.left, placed.top);
+        band->bottomRight->setCoords(laid.axes.right, placed.bottom);
+        band->setPen(Qt::NoPen);
+        band->setBrush(bandColour(placed.region));
+        addText(this, QString::fromUtf8(study::regionName(placed.region)), chartColour(chart::regionNameColour),
+                placed.nameX, placed.nameTop, placed.nameRightAligned, bands);
+    }
+    for (const study::PlacedLabel& placed : laid.labels) {
+        auto* backing = new QCPItemRect(this);
+        backing->setLayer(markers);
+        backing->setPen(Qt::NoPen);
+        backing->setBrush(QColor(255, 255, 255, 210)); // the lines show through, the text stays legible
+        for (QCPItemPosition* corner : {backing->topLeft, backing->bottomRight})
+            corner->setType(QCPItemPosition::ptAbsolute);
+        backing->topLeft->setCoords(placed.left, placed.top);
+        backing->bottomRight->setCoords(placed.left + placed.width, placed.top + placed.height);
+        for (std::size_t i = 0; i < placed.lines.size(); ++i)
+            addText(this, fromStd(placed.lines[i]), chartColour(chart::extrasColour), placed.left,
+                    placed.top + double(i) * chart::textHeight, false, markers);
+    }
+    for (const study::LegendEntry& entry : laid.legend) {
+        if (entry.line)
+            addLine(this, linePen(*entry.line), QPointF(entry.iconLeft, entry.middle),
+                    QPointF(entry.iconRight, entry.middle));
+        else
+            addCross(this, QPointF((entry.iconLeft + entry.iconRight) / 2.0, entry.middle));
+        addText(this, fromStd(entry.caption), chartColour(chart::ink), entry.captionLeft,
+                entry.middle - chart::textHeight / 2.0, false, QStringLiteral("legend"));
     }
 }
 

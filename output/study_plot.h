@@ -1,12 +1,14 @@
 #pragma once
 
 // The study's figure (study/study_chart.h) drawn with QCustomPlot, for the
-// study window and for any picture of it. Each characteristic is a black
-// line in its own dash pattern, which a page printed in black and white
-// keeps apart, named in the legend by its caption; the regions of the whole
-// curve are light bands with their names; the rated and critical points are
-// marked as on the natural chart, and the bench's points are crosses. The
-// axes look as the natural chart's, their labels in the study's number format.
+// study window and for any picture of it, where its layout
+// (study/figure_layout.h) puts everything at the plot's size. Each
+// characteristic is a black line in its own dash pattern, which a page
+// printed in black and white keeps apart, named in the legend by its
+// caption; the regions of the whole curve are light bands with their names;
+// the rated and critical points are marked as on the natural chart, and the
+// bench's points are crosses. The axes look as the natural chart's, their
+// labels in the study's number format.
 
 #include "calc/number_text.h"
 #include "study/study_chart.h"
@@ -35,18 +37,17 @@ public:
 
     QImage picture();
 
-private:
-    void fitAxes(const study::StudyFigure& figure);
-    void addRegion(const study::FigureRegion& region, bool upIsSlip);
-    void placeLandmarkLabels();
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
+private:
+    // The plot area, the axes' ranges and the placed items where the layout
+    // puts them at the plot's present size.
+    void placeLaidOut();
+
+    study::StudyFigure m_figure;
     calc::NumberFormat m_format; // read by the axes' tickers
     std::vector<QCPCurve*> m_curves;
-    struct LandmarkLabel {
-        QCPItemText* text;
-        study::FigurePoint at;
-    };
-    std::vector<LandmarkLabel> m_landmarkLabels;
     QCPGraph* m_landmarks;
     QCPGraph* m_measured;
 };

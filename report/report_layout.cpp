@@ -1,6 +1,6 @@
 #include "report/report_layout.h"
 
-#include "report/font_metrics.h"
+#include "fonts/liberation.h"
 #include "report/report_style.h"
 #include "text/utf8.h"
 
@@ -10,23 +10,10 @@
 namespace report {
 namespace {
 
-// The next character of UTF-8 text from `at`, which it moves past; a byte
-// that begins no character stands for one of its own.
-char32_t nextLaidOutCharacter(std::string_view text, std::size_t& at)
-{
-    const text::Utf8Character character = text::utf8CharacterAt(text, at);
-    at += character.wellFormed ? character.length : 1;
-    return character.wellFormed ? character.code : 0xFFFD;
-}
+const fonts::FaceMetrics& metrics(Face face) { return face == Face::Bold ? fonts::serifBold : fonts::serifRegular; }
 
-int advance(char32_t character, Face face)
-{
-    const auto& advances = face == Face::Bold ? fonts::boldAdvances : fonts::regularAdvances;
-    for (const fonts::CodeRun& run : fonts::codeRuns)
-        if (character >= run.first && character <= run.last)
-            return advances[run.at + (character - run.first)];
-    return advances['0' - fonts::codeRuns[0].first];
-}
+// Both faces share their em and their vertical metrics.
+const fonts::FaceMetrics& faces = fonts::serifRegular;
 
 // The longest start of `text` no wider than `width`, at least one character.
 std::size_t fittingPrefix(std::string_view text, Face face, double size, double width)
@@ -35,7 +22,7 @@ std::size_t fittingPrefix(std::string_view text, Face face, double size, double 
     double used = 0;
     while (at < text.size()) {
         std::size_t next = at;
-        used += advance(nextLaidOutCharacter(text, next), face) * size / fonts::unitsPerEm;
+        used += metrics(face).advance(fonts::nextCharacter(text, next)) * size / faces.unitsPerEm;
         if (used > width && at > 0)
             break;
         at = next;
@@ -60,7 +47,7 @@ constexpr Style cellHeaderStyle{Face::Bold, reportStyle::tablePt * point};
 // A line of the font's own height, and one and a half of them for the text.
 double singleLine(const Style& style)
 {
-    return style.size * (fonts::ascender + fonts::descender + fonts::lineGap) / fonts::unitsPerEm;
+    return style.size * (faces.ascender + faces.descender + faces.lineGap) / faces.unitsPerEm;
 }
 double textLine(const Style& style) { return reportStyle::lineSpacing * singleLine(style); }
 
@@ -243,8 +230,8 @@ private:
     {
         if (text.empty())
             return;
-        const double ascent = style.size * fonts::ascender / fonts::unitsPerEm;
-        const double descent = style.size * fonts::descender / fonts::unitsPerEm;
+        const double ascent = style.size * faces.ascender / faces.unitsPerEm;
+        const double descent = style.size * faces.descender / faces.unitsPerEm;
         const double baseline = top + (height - ascent - descent) / 2 + ascent;
         m_pages.back().texts.push_back({style.face, style.size, x, baseline, std::move(text)});
     }
@@ -284,8 +271,8 @@ double textWidth(std::string_view text, Face face, double size)
 {
     long units = 0;
     for (std::size_t at = 0; at < text.size();)
-        units += advance(nextLaidOutCharacter(text, at), face);
-    return double(units) * size / fonts::unitsPerEm;
+        units += metrics(face).advance(fonts::nextCharacter(text, at));
+    return double(units) * size / faces.unitsPerEm;
 }
 
 std::vector<std::string> wrappedLines(std::string_view text, Face face, double size, double width)

@@ -10,7 +10,7 @@
 // of Times New Roman's widths at 14 pt and one and a half lines, smaller
 // inside the tables. Units are the page's at 96 to the inch; the origin is
 // the top left of the text area.
-// Widths come from the fonts' own advances (report/font_metrics.h),
+// Widths come from the fonts' own advances (fonts/liberation.h),
 // without kerning.
 
 #include "chart/chart_style.h"

@@ -67,6 +67,7 @@ std::string chartLayoutJson(const chart::ChartLayout& layout)
     JsonWriter json;
     json.open('{');
     json.key("torque").json(rangeJson(layout.torque)).key("slip").json(rangeJson(layout.slip));
+    json.key("upwards").boolean(layout.upwards);
     json.key("left").number(layout.left).key("top").number(layout.top);
     json.key("right").number(layout.right).key("bottom").number(layout.bottom);
     axis(json, "torqueTicks", "torqueSubTicks", layout.torqueAxis);

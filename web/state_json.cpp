@@ -1,6 +1,6 @@
 #include "web/state_json.h"
 
-#include "report/font_metrics.h"
+#include "fonts/liberation.h"
 #include "report/report_title.h"
 #include "web/json_writer.h"
 #include "workflow/export.h"
@@ -209,8 +209,8 @@ std::string reportLayoutJson(const std::vector<LaidOutPage>& pages)
     };
     JsonWriter json;
     json.open('{');
-    json.key("ascent").number(double(fonts::ascender) / fonts::unitsPerEm);
-    json.key("descent").number(double(fonts::descender) / fonts::unitsPerEm);
+    json.key("ascent").number(double(fonts::serifRegular.ascender) / fonts::serifRegular.unitsPerEm);
+    json.key("descent").number(double(fonts::serifRegular.descender) / fonts::serifRegular.unitsPerEm);
     json.key("left").number(reportPage::leftMm * reportUnitsPerMm);
     json.key("top").number(reportPage::topMm * reportUnitsPerMm);
     json.key("pages").open('[');

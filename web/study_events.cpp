@@ -91,16 +91,23 @@ EMSCRIPTEN_KEEPALIVE const char* motorchar_study_build(const char* motorTexts, c
     } catch (const calc::CalcError& error) {
         return keep(web::studyFailuresJson({error.message()}));
     }
-    return keep(web::studyJson(built->study, study::studyFigure(built->study, built->motor, typed.axes)));
+    return keep(web::studyJson(built->study));
 }
 
-// The last study's figure along the axes chosen (web::studyFigureJson), null where none is built.
-EMSCRIPTEN_KEEPALIVE const char* motorchar_study_figure(int axes)
+// The frame before any study, laid out `width` × `height` (web::studyFigureJson).
+EMSCRIPTEN_KEEPALIVE const char* motorchar_study_frame(int width, int height)
+{
+    return keep(web::studyFigureJson({}, calc::NumberFormat{}, width, height));
+}
+
+// The last study's figure along the axes chosen, laid out `width` × `height`
+// (web::studyFigureJson), null where none is built.
+EMSCRIPTEN_KEEPALIVE const char* motorchar_study_figure(int axes, int width, int height)
 {
     if (!built)
         return keep("null");
     return keep(web::studyFigureJson(study::studyFigure(built->study, built->motor, axesAt(axes)),
-                                     built->study.format));
+                                     built->study.format, width, height));
 }
 
 // The report with the last study as laid out (web::reportLayoutJson), null where none is built.

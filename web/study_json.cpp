@@ -1,12 +1,9 @@
 #include "web/study_json.h"
 
-#include "chart/axis_ticks.h"
+#include "study/figure_layout.h"
 #include "study/study_text.h"
+#include "web/chart_json.h"
 #include "web/json_writer.h"
-#include "workflow/window_texts.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace web {
 namespace {
@@ -39,20 +36,6 @@ void point(JsonWriter& json, const study::FigurePoint& at)
     json.open('[').number(at.torque).number(at.up).close(']');
 }
 
-// Both axes tick as the desktop's do: the torque's rule for either range.
-void axis(JsonWriter& json, const char* ticks, const char* subTicks, const chart::Range& range,
-          const calc::NumberFormat& format)
-{
-    const chart::AxisTicks placed = chart::torqueTicks(range);
-    json.key(ticks).open('[');
-    for (double at : placed.ticks)
-        json.open('[').number(at).string(chart::axisLabel(at, format)).close(']');
-    json.close(']').key(subTicks).open('[');
-    for (double at : placed.subTicks)
-        json.number(at);
-    json.close(']');
-}
-
 void lines(JsonWriter& json, const std::vector<std::string>& texts)
 {
     json.open('[');
@@ -61,63 +44,67 @@ void lines(JsonWriter& json, const std::vector<std::string>& texts)
     json.close(']');
 }
 
+void dashesOf(JsonWriter& json, study::LineStyle style)
+{
+    json.open('[');
+    for (int length : dashes(style))
+        json.number(length);
+    json.close(']');
+}
+
 } // namespace
 
-std::string studyFigureJson(const study::StudyFigure& figure, const calc::NumberFormat& format)
+std::string studyFigureJson(const study::StudyFigure& figure, const calc::NumberFormat& format, int width, int height)
 {
-    const study::TorqueSpan torque = study::torqueSpan(figure);
+    const study::FigureLayout laid = study::figureLayout(figure, format, width, height);
     JsonWriter json;
     json.open('{');
-    json.key("torque").open('[').number(torque.lower).number(torque.upper).close(']');
-    json.key("up").open('[').number(figure.upFrom).number(figure.upTo).close(']');
-    json.key("upReversed").boolean(figure.upIsSlip);
+    json.key("axes").json(chartLayoutJson(laid.axes));
     json.key("torqueTitle").string(figure.torqueTitle).key("upTitle").string(figure.upTitle);
-    axis(json, "torqueTicks", "torqueSubTicks", {torque.lower, torque.upper}, format);
-    axis(json, "upTicks", "upSubTicks", {figure.upFrom, figure.upTo}, format);
-    json.key("regions").open('[');
-    for (const study::FigureRegion& region : figure.regions) {
-        json.open('{').key("name").string(study::regionName(region.region));
-        json.key("region").string(regionKey(region.region));
-        json.key("from").number(region.from).key("to").number(region.to).close('}');
-    }
-    json.close(']').key("curves").open('[');
+    json.key("curves").open('[');
     for (const study::FigureCurve& curve : figure.curves) {
-        json.open('{').key("caption").string(curve.caption).key("dashes").open('[');
-        for (int length : dashes(curve.style))
-            json.number(length);
-        json.close(']').key("points").open('[');
+        json.open('{').key("dashes");
+        dashesOf(json, curve.style);
+        json.key("points").open('[');
         for (const study::FigurePoint& at : curve.points)
             point(json, at);
         json.close(']').close('}');
     }
-    // Characteristics that share a point (in M = f(S), (R2 + Rд)/R2 = k and
-    // f/fн = 1/k share their critical one) share a label, a line each.
-    std::vector<std::pair<study::FigurePoint, std::vector<std::string>>> labels;
-    for (const study::FigureLandmark& landmark : figure.landmarks) {
-        const auto shared = std::find_if(labels.begin(), labels.end(),
-                                         [&](const auto& label) { return label.first == landmark.at; });
-        if (shared != labels.end())
-            shared->second.push_back(landmark.label);
-        else
-            labels.push_back({landmark.at, {landmark.label}});
-    }
     json.close(']').key("landmarks").open('[');
-    for (const auto& [at, texts] : labels) {
-        json.open('{').key("at");
-        point(json, at);
-        json.key("lines");
-        lines(json, texts);
-        json.close('}');
-    }
+    for (const study::FigureLandmark& landmark : figure.landmarks)
+        point(json, landmark.at);
     json.close(']').key("measured").open('[');
     for (const study::FigurePoint& at : figure.measured)
         point(json, at);
-    json.close(']').key("measuredLegend").string(workflow::measuredPointsLegend);
-    json.close('}');
+    json.close(']').key("bands").open('[');
+    for (const study::PlacedBand& band : laid.bands) {
+        json.open('{').key("name").string(study::regionName(band.region)).key("region").string(regionKey(band.region));
+        json.key("top").number(band.top).key("bottom").number(band.bottom);
+        json.key("nameX").number(band.nameX).key("nameTop").number(band.nameTop);
+        json.key("nameRightAligned").boolean(band.nameRightAligned).close('}');
+    }
+    json.close(']').key("labels").open('[');
+    for (const study::PlacedLabel& label : laid.labels) {
+        json.open('{').key("lines");
+        lines(json, label.lines);
+        json.key("left").number(label.left).key("top").number(label.top);
+        json.key("width").number(label.width).key("height").number(label.height).close('}');
+    }
+    json.close(']').key("legend").open('[');
+    for (const study::LegendEntry& entry : laid.legend) {
+        json.open('{').key("caption").string(entry.caption).key("dashes");
+        if (entry.line)
+            dashesOf(json, *entry.line);
+        else
+            json.json("null");
+        json.key("iconLeft").number(entry.iconLeft).key("iconRight").number(entry.iconRight);
+        json.key("captionLeft").number(entry.captionLeft).key("middle").number(entry.middle).close('}');
+    }
+    json.close(']').close('}');
     return json.take();
 }
 
-std::string studyJson(const study::Study& built, const study::StudyFigure& figure)
+std::string studyJson(const study::Study& built)
 {
     JsonWriter json;
     json.open('{').key("results");
@@ -127,7 +114,7 @@ std::string studyJson(const study::Study& built, const study::StudyFigure& figur
         json.string(built.bench->conclusion);
     else
         json.json("null");
-    json.key("figure").json(studyFigureJson(figure, built.format)).close('}');
+    json.close('}');
     return json.take();
 }
 

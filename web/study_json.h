@@ -1,9 +1,8 @@
 #pragma once
 
 // A built study as JSON, the form in which the page's study window reads
-// what to show: the results' lines, the conclusion and the figure laid out
-// for its canvas (study/study_chart.h), its ticks and labels as the
-// desktop's axes have them.
+// what to show: the results' lines, the conclusion, and the figure laid out
+// at its canvas's size (study/figure_layout.h) as the desktop's is.
 
 #include "study/study.h"
 #include "study/study_chart.h"
@@ -13,14 +12,15 @@
 
 namespace web {
 
-// {"torque": [lower, upper], "up": [from, to], "upReversed": true, "torqueTitle": "M, Н м", "upTitle": "S",
-//  "torqueTicks": [[value, label], ...], "torqueSubTicks": [value, ...], "upTicks": [...], "upSubTicks": [...],
-//  "regions": [{"name", "region", "from", "to"}], "curves": [{"caption", "dashes": [4, 2], "points": [[M, up], ...]}],
-//  "landmarks": [{"at": [M, up], "lines": [the labels of the characteristics that share the point]}], "measured": [[M, up], ...], "measuredLegend": "виміряні точки"}
-std::string studyFigureJson(const study::StudyFigure& figure, const calc::NumberFormat& format);
+// {"axes": {the axes as web::chartLayoutJson}, "torqueTitle": "M, Н м", "upTitle": "S",
+//  "curves": [{"dashes": [4, 2], "points": [[M, up], ...]}], "landmarks": [[M, up], ...], "measured": [[M, up], ...],
+//  "bands": [{"name", "region", "top", "bottom", "nameX", "nameTop", "nameRightAligned"}],
+//  "labels": [{"lines": [...], "left", "top", "width", "height"}],
+//  "legend": [{"caption", "dashes": [...] or null for the bench's cross, "iconLeft", "iconRight", "captionLeft", "middle"}]}
+std::string studyFigureJson(const study::StudyFigure& figure, const calc::NumberFormat& format, int width, int height);
 
-// {"results": [line, ...], "conclusion": "..." or null, "figure": {...}}
-std::string studyJson(const study::Study& built, const study::StudyFigure& figure);
+// {"results": [line, ...], "conclusion": "..." or null}
+std::string studyJson(const study::Study& built);
 
 // {"failures": [line, ...]}
 std::string studyFailuresJson(const std::vector<std::string>& failures);

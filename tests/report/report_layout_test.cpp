@@ -1,4 +1,4 @@
-#include "report/font_metrics.h"
+#include "fonts/liberation.h"
 #include "report/report_layout.h"
 #include "workflow/course.h"
 #include "workflow/window_texts.h"
@@ -27,7 +27,7 @@ double bottomOf(const LaidOutPage& page)
 {
     double bottom = 0;
     for (const PlacedText& text : page.texts)
-        bottom = std::max(bottom, text.baseline + text.size * fonts::descender / fonts::unitsPerEm);
+        bottom = std::max(bottom, text.baseline + text.size * fonts::serifRegular.descender / fonts::serifRegular.unitsPerEm);
     for (const PlacedBox& cell : page.cells)
         bottom = std::max(bottom, cell.y + cell.height);
     if (page.chart)
@@ -89,8 +89,8 @@ TEST_P(ReportLayout, EveryTextLiesWithinTheTextArea)
         for (const PlacedText& text : page.texts) {
             EXPECT_GE(text.x, 0) << text.text;
             EXPECT_LE(text.x + textWidth(text.text, text.face, text.size), reportWidth + 1e-9) << text.text;
-            EXPECT_GE(text.baseline - text.size * fonts::ascender / fonts::unitsPerEm, 0) << text.text;
-            EXPECT_LE(text.baseline + text.size * fonts::descender / fonts::unitsPerEm, reportHeight + 1e-9)
+            EXPECT_GE(text.baseline - text.size * fonts::serifRegular.ascender / fonts::serifRegular.unitsPerEm, 0) << text.text;
+            EXPECT_LE(text.baseline + text.size * fonts::serifRegular.descender / fonts::serifRegular.unitsPerEm, reportHeight + 1e-9)
                 << text.text;
         }
         for (const PlacedBox& cell : page.cells)

@@ -3,6 +3,8 @@
 // tip, as the layouts were drawn. A change of look anywhere shows here as
 // the row of the control that changed.
 
+#include "chart/label_width.h"
+#include "output/plot_style.h"
 #include "tests/support/window_test.h"
 #include "ui/application.h"
 #include "ui/windows/about_window.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +191,27 @@ private slots:
                 QCOMPARE(widget->palette().color(shown.role), colour);
             QCOMPARE(widget->toolTip(), toolTip);
         }
+    }
+
+    // The charts place their texts by the widths both editions agree on,
+    // the font's advances hinted to whole pixels: a text's box holds what the
+    // desktop's painter sets, hinted or not, with at most a pixel or two to
+    // spare.
+    void chartTextsAsWideAsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"0", "-0,05", "1 000", "1\u00A0500", "S ном.", "S' кр. (U/Uн = 0,8)",
+                                 "S' кр. ((R2 + Rд)/R2 = 2)", "генераторний режим", "гальмування противмиканням",
+                                 "виміряні точки", "f/fн = 0,5", "n, об/хв", "W, 1/с", "M, Н м"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    void chartTextsAsWideAsDrawn()
+    {
+        QFETCH(QString, text);
+        const QFontMetrics metrics(output::chartFont());
+        const int laidOut = chart::textWidth(text.toStdString()), drawn = metrics.horizontalAdvance(text);
+        QVERIFY2(laidOut >= drawn && laidOut <= drawn + 2, qPrintable(QStringLiteral("%1 for %2").arg(laidOut).arg(drawn)));
     }
 };
 

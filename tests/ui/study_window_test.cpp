@@ -49,6 +49,17 @@ struct Typed {
     QString voltage, rotor, frequency, range, points;
 };
 
+// Every text the plot draws beside its axes (the legend's captions, the
+// regions' names, the landmarks' labels), a line each.
+QString drawnTexts(const QCustomPlot& plot)
+{
+    QString texts;
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (const auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
+            texts += text->text() + QLatin1Char('\n');
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Typed)
@@ -183,6 +194,7 @@ private slots:
                                        study::ChartAxes::angularSpeedTorque}[axes];
         const study::StudyFigure figure = study::studyFigure(built, *program->workflow().calculatedMotor(), chosen);
         const output::StudyPlot* plot = window().plot;
+        const QString texts = drawnTexts(*plot);
         QCOMPARE(plot->curves().size(), std::size_t(captions.size()));
         const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         for (std::size_t i = 0; i < plot->curves().size(); ++i) {
@@ -190,7 +202,7 @@ private slots:
             QCOMPARE(curve->name(), captions[int(i)]);
             QCOMPARE(curve->pen().style(), styles[i % 5]);
             QCOMPARE(curve->pen().color(), QColor(Qt::black));
-            QVERIFY(plot->legend->hasItemWithPlottable(curve));
+            QVERIFY(texts.contains(captions[int(i)] + QLatin1Char('\n'))); // in the legend
             QCOMPARE(curve->dataCount(), int(figure.curves[i].points.size()));
             for (int k = 0; k < curve->dataCount(); ++k) {
                 QCOMPARE(curve->data()->at(k)->key, figure.curves[i].points[std::size_t(k)].torque);
@@ -199,12 +211,8 @@ private slots:
         }
         // A band per region with its name; every landmark marked and labelled.
         int bands = 0;
-        QString texts;
-        for (int i = 0; i < plot->itemCount(); ++i) {
-            bands += qobject_cast<QCPItemRect*>(plot->item(i)) != nullptr;
-            if (const auto* text = qobject_cast<QCPItemText*>(plot->item(i)))
-                texts += text->text() + QLatin1Char('\n');
-        }
+        for (int i = 0; i < plot->itemCount(); ++i)
+            bands += qobject_cast<QCPItemRect*>(plot->item(i)) && plot->item(i)->layer()->name() == QStringLiteral("bands");
         QCOMPARE(bands, regions);
         QCOMPARE(int(figure.regions.size()), regions);
         for (const study::FigureRegion& region : figure.regions)
@@ -213,7 +221,7 @@ private slots:
         for (const study::FigureLandmark& landmark : figure.landmarks)
             QVERIFY2(texts.contains(QString::fromStdString(landmark.label)), landmark.label.c_str());
         QCOMPARE(plot->measured()->dataCount(), 0);
-        QVERIFY(!plot->legend->hasItemWithPlottable(plot->measured()));
+        QVERIFY(!texts.contains(QStringLiteral("виміряні точки")));
         QCOMPARE(plot->yAxis->label(), QString::fromStdString(figure.upTitle));
         QCOMPARE(plot->yAxis->rangeReversed(), axes == 0); // slip down from the top, speeds up
         QCOMPARE(plot->yAxis->range().lower, figure.upFrom);
@@ -339,8 +347,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Найбільше відхилення: 4,83 % (точка 6)")));
         QVERIFY(shown.contains(QStringLiteral("Середнє відхилення: 2,5 %")));
         QCOMPARE(window().plot->measured()->dataCount(), 7);
-        QVERIFY(window().plot->legend->hasItemWithPlottable(window().plot->measured()));
-        QCOMPARE(window().plot->measured()->name(), QStringLiteral("виміряні точки"));
+        QVERIFY(drawnTexts(*window().plot).contains(QStringLiteral("виміряні точки\n"))); // in the legend
 
         QVERIFY(window().conclusionField->isEnabled());
         QCOMPARE(window().conclusionField->toPlainText(), QString::fromStdString(built.bench->conclusion));

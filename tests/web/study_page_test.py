@@ -29,6 +29,10 @@ POINTS = "n;M\n1440;70\n1350;215\n1200;230\n"
 BAD_POINTS = "n;M\n1440;70\n1350;2x5\n1200;230\n"
 
 
+# How far a figure's word may begin from where the desktop's does, in
+# points: four of the figure's pixels, as printed 17 cm wide.
+FIGURE_WORDS_WITHIN = 2.5
+
 # The student's own paragraph after the bench's sentence.
 OWN_CONCLUSION = "Мій висновок."
 
@@ -114,20 +118,22 @@ class StudyWindow(PageInBrowser):
     def assert_places_but_the_own_conclusion(self, page, report, figure_words=True):
         """Every word of the desktop's report where the page's has it, page by
         page; the page's has the student's paragraph besides. The figures'
-        words, set small, only the same (the printed page's figures are
+        words, set small, begin where the desktop's do within a few points:
+        the figures are laid out once, but each edition's painter sets a
+        word a little wider or narrower (the printed page's figures are
         pictures, without words)."""
         self.assertEqual(pdf_page_count(page), pdf_page_count(report))
         own = []
         for number in range(1, pdf_page_count(report) + 1):
             places = [pdf_page_places(path, number) for path in (page, report)]
             small = lambda box: min(box[2] - box[0], box[3] - box[1]) < 10
-            in_figures = [sorted(word for word, box in words if small(box)) for words in places]
+            in_figures = [[(word, box[:2]) for word, box in words if small(box)] for words in places]
             laid_out = [[(word, box) for word, box in words if not small(box)] for words in places]
             with self.subTest(page=number):
                 page_only, desktop_only = place_differences(*laid_out)
                 self.assertEqual(desktop_only, [])
                 if figure_words:
-                    self.assertEqual(in_figures[0], in_figures[1])
+                    self.assertEqual(place_differences(*in_figures, within=FIGURE_WORDS_WITHIN), ([], []))
                 own += [word for word, _ in page_only]
         self.assertEqual(own, OWN_CONCLUSION.split())
 

@@ -112,6 +112,48 @@ function strokeFrameAndTicks(context, style, {left, top, right, bottom}, across,
     context.stroke();
 }
 
+// The grid, dotted, at the layout's ticks: under everything else.
+function strokeGrid(context, style, {left, top, right, bottom, torqueTicks, slipTicks}) {
+    context.strokeStyle = style.colours.grid;
+    context.lineWidth = 1;
+    context.setLineDash([1, 2]);
+    context.beginPath();
+    for (const [at] of torqueTicks) {
+        context.moveTo(onPixel(at), top);
+        context.lineTo(onPixel(at), bottom);
+    }
+    for (const [at] of slipTicks) {
+        context.moveTo(left, onPixel(at));
+        context.lineTo(right, onPixel(at));
+    }
+    context.stroke();
+    context.setLineDash([]);
+}
+
+// The axes as the layout places them: the frame, ticks and sub-ticks
+// outside it, labels, and the titles, the left one turned a quarter.
+function drawAxes(context, style, layout, torqueTitle, slipTitle) {
+    strokeFrameAndTicks(context, style, layout,
+                        {ticks: layout.torqueTicks.map(([at]) => at), subTicks: layout.torqueSubTicks},
+                        {ticks: layout.slipTicks.map(([at]) => at), subTicks: layout.slipSubTicks});
+    context.fillStyle = style.colours.ink;
+    context.textBaseline = "middle";
+    context.textAlign = "center";
+    for (const [at, label] of layout.torqueTicks)
+        context.fillText(label, at, layout.torqueLabelsY);
+    context.fillText(torqueTitle, ...layout.torqueTitle);
+    context.textAlign = "right";
+    for (const [at, label] of layout.slipTicks)
+        context.fillText(label, layout.slipLabelsRight, at);
+    context.save();
+    context.translate(...layout.slipTitle);
+    context.rotate(-Math.PI / 2);
+    // Centred by hand: the PDF writer would centre a turned text across the page.
+    context.textAlign = "left";
+    context.fillText(slipTitle, -context.measureText(slipTitle).width / 2, 0);
+    context.restore();
+}
+
 function drawChart(context, model) {
     const style = chartStyle(), colours = style.colours;
     const layout = chartLayout(model);
@@ -126,21 +168,7 @@ function drawChart(context, model) {
     context.textAlign = "center";
     context.fillText(captions.chartTitle, ...layout.title);
 
-    // The grid, dotted, under everything else.
-    context.strokeStyle = colours.grid;
-    context.lineWidth = 1;
-    context.setLineDash([1, 2]);
-    context.beginPath();
-    for (const [at] of layout.torqueTicks) {
-        context.moveTo(onPixel(at), top);
-        context.lineTo(onPixel(at), bottom);
-    }
-    for (const [at] of layout.slipTicks) {
-        context.moveTo(left, onPixel(at));
-        context.lineTo(right, onPixel(at));
-    }
-    context.stroke();
-    context.setLineDash([]);
+    strokeGrid(context, style, layout);
 
     // The plot area's content, clipped to it.
     context.save();
@@ -188,27 +216,7 @@ function drawChart(context, model) {
     }
     context.restore();
 
-    // The axes: the frame, ticks and sub-ticks outside it, labels, titles.
-    strokeFrameAndTicks(context, style, layout,
-                        {ticks: layout.torqueTicks.map(([at]) => at), subTicks: layout.torqueSubTicks},
-                        {ticks: layout.slipTicks.map(([at]) => at), subTicks: layout.slipSubTicks});
-    context.fillStyle = colours.ink;
-    context.textBaseline = "middle";
-    context.textAlign = "center";
-    for (const [at, label] of layout.torqueTicks)
-        context.fillText(label, at, layout.torqueLabelsY);
-    context.fillText(captions.torqueAxisTitle, ...layout.torqueTitle);
-    context.textAlign = "right";
-    for (const [at, label] of layout.slipTicks)
-        context.fillText(label, layout.slipLabelsRight, at);
-    context.save();
-    context.translate(...layout.slipTitle);
-    context.rotate(-Math.PI / 2);
-    // Centred by hand: the PDF writer would centre a turned text across the page.
-    const slipTitle = captions.slipAxisTitle;
-    context.textAlign = "left";
-    context.fillText(slipTitle, -context.measureText(slipTitle).width / 2, 0);
-    context.restore();
+    drawAxes(context, style, layout, captions.torqueAxisTitle, captions.slipAxisTitle);
 
     // The panel's edge: a lowered bevel, a silver border inside it.
     const w = style.width, h = style.height;

@@ -78,7 +78,7 @@ function buildStudyWindow() {
     };
     window_.body.append(laidOut("StudyWindow", nodes));
     Object.assign(studyControls, {window_, voltage, rotor, frequency, range, axes, points, column, build, failures,
-                                  canvas, chart, results, conclusion, save, print, figure: null, conclusionShown: null,
+                                  canvas, chart, results, conclusion, save, print, conclusionShown: null,
                                   rangeShown: ""});
 
     build.addEventListener("click", buildStudy);
@@ -93,9 +93,9 @@ function buildStudyWindow() {
         });
     axes.addEventListener("change", () => {
         if (studiedMotor)
-            drawStudyFigure(JSON.parse(studyCall("motorchar_study_figure", ["number"], [Number(axes.value)])));
+            drawStudyFigure();
     });
-    new ResizeObserver(() => drawStudyFigure(studyControls.figure)).observe(chart);
+    new ResizeObserver(drawStudyFigure).observe(chart);
 }
 
 function studyCall(name, types, values) {
@@ -144,7 +144,7 @@ function buildStudy() {
     studiedMotor = texts;
     c.failures.hidden = true;
     c.failures.value = "";
-    drawStudyFigure(built.figure);
+    drawStudyFigure();
     showStudyResults(built.results.join("\n"));
     // The student's wording stays while it is about the same points.
     c.conclusion.disabled = built.conclusion === null;
@@ -179,15 +179,23 @@ function clearStudy() {
     const c = studyControls;
     c.failures.hidden = true;
     c.failures.value = "";
-    drawStudyFigure(null);
+    drawStudyFigure();
     showStudyResults("");
     c.conclusion.disabled = c.save.disabled = c.print.disabled = true;
 }
 
-// The figure on the canvas at the chart's size; none draws the empty frame.
-function drawStudyFigure(figure) {
+// The study's figure in the axes chosen, laid out `width` × `height`; before
+// a study, the empty frame.
+function studyFigure(width, height) {
+    if (studiedMotor === null)
+        return JSON.parse(studyCall("motorchar_study_frame", ["number", "number"], [width, height]));
+    return JSON.parse(studyCall("motorchar_study_figure", ["number", "number", "number"],
+                                [Number(studyControls.axes.value), width, height]));
+}
+
+// The figure on the canvas, at the canvas's size.
+function drawStudyFigure() {
     const {canvas, chart} = studyControls;
-    studyControls.figure = figure;
     const width = chart.clientWidth, height = chart.clientHeight;
     if (width === 0 || height === 0)
         return;
@@ -198,8 +206,9 @@ function drawStudyFigure(figure) {
     canvas.style.height = `${height}px`;
     const context = canvas.getContext("2d");
     context.scale(ratio, ratio);
+    const figure = studyFigure(width, height);
     drawStudyChart(context, figure, width, height);
-    canvas.dataset.curves = String(figure ? figure.curves.length : 0);
+    canvas.dataset.curves = String(figure.curves.length);
 }
 
 // Saving and printing the study go as the main window's "Зберігти як ..."
@@ -213,7 +222,7 @@ function studyInReport() {
     const axes = Number(studyControls.axes.value), conclusion = studyControls.conclusion.value;
     return {
         motor,
-        figure: JSON.parse(studyCall("motorchar_study_figure", ["number"], [axes])),
+        figure: studyFigure(chartStyle().width, chartStyle().height),
         layout: () => JSON.parse(studyCall("motorchar_study_report_layout", ["number", "string"], [axes, conclusion])),
         document: () => JSON.parse(studyCall("motorchar_study_report_document", ["number", "string", "number", "number"],
                                              [axes, conclusion, chartStyle().width, chartStyle().height])),
