@@ -14,8 +14,9 @@ of the first and the second save, from the click on the dialog's save
 button to the file handed to the browser; the median of each visit's ratio
 of its first save to its own start (the moment the fields take input),
 which a student should not find larger than 1; the bytes fetched for the
-first save after the click, by file; and the same first save and bytes
-after the reading. Last, what the reports need, gzip as served: the PDF
+first save after the click, by file (a file the page asked for ahead
+counts whole where it was still on its way at the click); and the same
+first save and bytes after the reading. Last, what the reports need, gzip as served: the PDF
 writer's script, its parts each compressed alone (jsPDF, each font, the
 rest), and the zip writer's.
 
@@ -53,8 +54,9 @@ WATCH_THE_SAVE = """
         URL.createObjectURL = blob => { window.benchSave.saved = performance.now(); return createObjectURL.call(URL, blob); };
         URL.benchWatched = true;
     }"""
+# Asked for after the click, or asked for ahead and still on their way at it.
 FETCHED_SINCE = """
-    return performance.getEntriesByType("resource").filter(entry => entry.startTime >= arguments[0])
+    return performance.getEntriesByType("resource").filter(entry => entry.responseEnd >= arguments[0])
         .map(entry => [entry.name.split("/").pop(), entry.transferSize]);"""
 
 

@@ -67,6 +67,9 @@ class HostedSite(PageActions, unittest.TestCase):
         # Each test has a server of its own at a port of its own: another
         # origin, which no worker of an earlier test answers for.
         self.serve(SITE)
+        self.empty_downloads()
+
+    def empty_downloads(self):
         for file in pathlib.Path(self.downloads.name).iterdir():
             file.unlink()
 
@@ -167,6 +170,7 @@ class HostedSite(PageActions, unittest.TestCase):
         for save_data, ahead in ((False, ["pdf.js", "zip.js"]), (True, [])):
             with self.subTest(save_data=save_data):
                 self.serve(SITE)
+                self.empty_downloads()
                 if save_data:
                     self.save_data_from_the_next_page_on()
                 self.open_site()
@@ -187,17 +191,14 @@ class HostedSite(PageActions, unittest.TestCase):
         self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker", {"bypass": False})
         self.open_site()
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/pdf.*.js", "*/zip.*.js"]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBlockedURLs", {"urls": []})
         self.compute_the_typical_motor()
         self.after_the_results_and_the_idle_time()
-        failed = []
-
-        def both_failed_and_forgotten():
-            failed.extend(entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE")
-            return len(failed) >= 2 and self.driver.execute_script("return writerScripts.size === 0")
-        self.wait_for(both_failed_and_forgotten, "both writers to fail and be forgotten")
+        self.wait_for(lambda: {"pdf.js", "zip.js"} <= set(self.fetched_kinds()) and self.writer_scripts() == []
+                      and self.driver.execute_script("return writerScripts.size === 0"),
+                      "both writers to fail and be forgotten")
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
-        self.assertEqual([re.sub(r".*/(pdf|zip)\.[0-9a-f]{12}(\.js) - .*", r"\1\2", message) for message in failed],
-                         ["pdf.js", "zip.js"], "the browser's word on each, and nothing from the page")
+        # Nothing said: no box, and (as after every test) no error in the browser's log.
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), [])
         self.save_the_report()
         self.assertEqual(self.save_as("odt")[:2], b"PK")

@@ -310,7 +310,12 @@ function fetchWritersAhead() {
     if (writersAsked || typeof motorcharSite === "undefined" || (navigator.connection && navigator.connection.saveData))
         return;
     writersAsked = true;
-    const fetchBoth = () => pdfWriter().then(() => zipWriter());
+    // Side by side: the zip writer is small, and a document saved early
+    // should not wait for the PDF writer.
+    const fetchBoth = () => {
+        pdfWriter();
+        zipWriter();
+    };
     if (window.requestIdleCallback)
         requestIdleCallback(fetchBoth);
     else
