@@ -19,7 +19,6 @@ ready 1.5 s, 140 KB before ready.
 usage: bench/hosted_load.py SITE_FOLDER MOTORCHAR_HTML [PAIRS]
 """
 
-import gzip
 import pathlib
 import shutil
 import statistics
@@ -31,7 +30,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
-from site_server import COMPRESSED, SiteServer  # noqa: E402
+from site_server import COMPRESSED, SiteServer, gzipped  # noqa: E402
 
 BUDGETS = {"first contentful paint": 700, "ready": 1500}
 BYTES_BUDGET = 140_000
@@ -126,7 +125,7 @@ def main():
 
     for profile, runs in results.items():
         report(profile, runs, pairs)
-    whole = sum(len(gzip.compress(file.read_bytes(), compresslevel=6)) if file.suffix in COMPRESSED else file.stat().st_size
+    whole = sum(len(gzipped(file.read_bytes())) if file.suffix in COMPRESSED else file.stat().st_size
                 for file in site.iterdir())
     print(f"The whole site with gzip, which its worker fetches after the start: {whole} bytes")
 

@@ -7,30 +7,41 @@ in headless Chromium as for a phone on mobile data (1.6 Mbit/s down,
 empty cache and its worker bypassed: a student's first visit, where what a
 save needs has not been kept yet. The typical motor is calculated, then its
 report saved twice over, and the document to edit likewise in a visit of
-its own. For each kind the report gives the median time of the first and
-the second save, from the click on the dialog's save button to the file
-handed to the browser; the median of each visit's ratio of its first save
-to its own start (the moment the fields take input), which a student
-should not find larger than 1; and the bytes fetched for the first save
-after the click, by file.
+its own; then each kind once more in a visit where the student reads the
+table for a few seconds before saving, as students do, while the page
+fetches the writers ahead. For each kind the report gives the median time
+of the first and the second save, from the click on the dialog's save
+button to the file handed to the browser; the median of each visit's ratio
+of its first save to its own start (the moment the fields take input),
+which a student should not find larger than 1; the bytes fetched for the
+first save after the click, by file (a file the page asked for ahead
+counts whole where it was still on its way at the click); and the same
+first save and bytes after the reading. Last, what the reports need, gzip as served: the PDF
+writer's script, its parts each compressed alone (jsPDF, each font, the
+rest), and the zip writer's.
 
 usage: bench/hosted_save.py SITE_FOLDER [RUNS]
 """
 
 import pathlib
+import re
 import statistics
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
 from page_actions import PageActions, chromium  # noqa: E402
-from site_server import SiteServer  # noqa: E402
+from site_server import SiteServer, gzipped  # noqa: E402
 
 PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 KINDS = ("pdf", "odt")
 SECOND_SAVE_BUDGET = 500
 FIRST_PDF_BUDGET = 1000
 BYTES_BUDGET = 100_000
+# How long a student looks at the calculated table before saving it: the
+# shortest of the realistic waits, so the least time for the writers to come.
+READING_SECONDS = 3
 
 # The moment of the click and the moment the file is handed over, on the
 # page's own clock, for the save that follows.
@@ -43,8 +54,9 @@ WATCH_THE_SAVE = """
         URL.createObjectURL = blob => { window.benchSave.saved = performance.now(); return createObjectURL.call(URL, blob); };
         URL.benchWatched = true;
     }"""
+# Asked for after the click, or asked for ahead and still on their way at it.
 FETCHED_SINCE = """
-    return performance.getEntriesByType("resource").filter(entry => entry.startTime >= arguments[0])
+    return performance.getEntriesByType("resource").filter(entry => entry.responseEnd >= arguments[0])
         .map(entry => [entry.name.split("/").pop(), entry.transferSize]);"""
 
 
@@ -93,6 +105,33 @@ def by_file(fetched):
     return parts
 
 
+def fetched_median(visits):
+    """The median bytes fetched over the visits, and the median of each file, as the report lists them."""
+    files = sorted({name for parts in visits for name in parts})
+    sizes = {name: statistics.median(parts.get(name, 0) for parts in visits) for name in files}
+    total = statistics.median(sum(parts.values()) for parts in visits)
+    return total, (": " + ", ".join(f"{name} {size:.0f}" for name, size in sizes.items()) if sizes else "")
+
+
+def writers_by_part(site):
+    """The writers' scripts with gzip, each with its parts compressed alone: the PDF writer's jsPDF, each
+    font it embeds and the rest (the fonts' names and the characters they hold); the zip writer whole."""
+    writers = {}
+    for name in ("pdf", "zip"):
+        [path] = site.glob(f"{name}.*.js")
+        text = path.read_text()
+        parts = {}
+        if name == "pdf":
+            library, fonts = text.split("const motorcharPdfFonts", 1)
+            parts["jsPDF"] = len(gzipped(library.encode()))
+            faces = list(re.finditer(r'"file": "([^"]+)".*?"data": "([^"]*)"', fonts))
+            for face in faces:
+                parts[face[1]] = len(gzipped(face[2].encode()))
+            parts["the rest"] = len(gzipped(re.sub(r'"data": "[^"]*"', '"data": ""', fonts).encode()))
+        writers[f"{name}.js"] = (len(gzipped(path.read_bytes())), parts)
+    return writers
+
+
 def main():
     site = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
@@ -105,7 +144,8 @@ def main():
         visit = Visit(driver, downloads)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
-        results = {kind: {"first": [], "second": [], "ratio": [], "bytes": []} for kind in KINDS}
+        results = {kind: {"first": [], "second": [], "ratio": [], "bytes": [], "read first": [], "read bytes": []}
+                   for kind in KINDS}
         try:
             for _ in range(runs):
                 for kind in KINDS:
@@ -116,6 +156,11 @@ def main():
                     results[kind]["second"].append(second)
                     results[kind]["ratio"].append(first / ready)
                     results[kind]["bytes"].append(by_file(fetched))
+                    visit.open(server)
+                    time.sleep(READING_SECONDS)
+                    first, fetched = visit.save(kind)
+                    results[kind]["read first"].append(first)
+                    results[kind]["read bytes"].append(by_file(fetched))
         finally:
             server.stop()
             driver.quit()
@@ -125,17 +170,21 @@ def main():
     for kind, result in results.items():
         first = statistics.median(result["first"])
         second = statistics.median(result["second"])
-        files = sorted({name for parts in result["bytes"] for name in parts})
-        sizes = {name: statistics.median(parts.get(name, 0) for parts in result["bytes"]) for name in files}
-        total = statistics.median(sum(parts.values()) for parts in result["bytes"])
+        total, files = fetched_median(result["bytes"])
         first_budget = f" (budget {FIRST_PDF_BUDGET} ms: {'within' if first <= FIRST_PDF_BUDGET else 'OVER'})" \
             if kind == "pdf" else ""
         print(f"  {kind}: first save {first:.0f} ms{first_budget}, second {second:.0f} ms "
               f"(budget {SECOND_SAVE_BUDGET} ms: {'within' if second <= SECOND_SAVE_BUDGET else 'OVER'}); "
               f"first save / the visit's start {statistics.median(result['ratio']):.2f}")
         print(f"    fetched for the first after the click: {total:.0f} bytes "
-              f"(budget {BYTES_BUDGET}: {'within' if total <= BYTES_BUDGET else 'OVER'})"
-              + (": " + ", ".join(f"{name} {size:.0f}" for name, size in sizes.items()) if sizes else ""))
+              f"(budget {BYTES_BUDGET}: {'within' if total <= BYTES_BUDGET else 'OVER'}){files}")
+        read_total, read_files = fetched_median(result["read bytes"])
+        print(f"    saved {READING_SECONDS} s after the table: first save {statistics.median(result['read first']):.0f} ms, "
+              f"fetched after the click {read_total:.0f} bytes{read_files}")
+    print("What the reports need, gzip as served: " + ", ".join(
+        f"{name} {size}" + (f" ({', '.join(f'{part} {bytes_}' for part, bytes_ in parts.items())}; each alone)"
+                            if parts else "")
+        for name, (size, parts) in writers_by_part(site).items()))
 
 
 if __name__ == "__main__":

@@ -67,6 +67,9 @@ class HostedSite(PageActions, unittest.TestCase):
         # Each test has a server of its own at a port of its own: another
         # origin, which no worker of an earlier test answers for.
         self.serve(SITE)
+        self.empty_downloads()
+
+    def empty_downloads(self):
         for file in pathlib.Path(self.downloads.name).iterdir():
             file.unlink()
 
@@ -99,6 +102,32 @@ class HostedSite(PageActions, unittest.TestCase):
         self.assertEqual(report_page_words(self.save_as("pdf")), self.desktop_report_words)
         self.wait_for(lambda: self.announced() == f"Збережено: {PDF_NAME}", "the announcement")
 
+    def fetched_kinds(self):
+        """The files the page fetched, each without its version ("pdf.1a6c8ca8cfb0.js" -> "pdf.js")."""
+        names = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(entry => entry.name.split('/').pop())")
+        return [name.split(".")[0] + "." + name.split(".")[-1] for name in names]
+
+    def writer_scripts(self):
+        """The writers' scripts the page has put in, loaded or not."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('script[src]')].map(script => script.src.split('/').pop())"
+            ".filter(name => /^(pdf|zip)\\./.test(name)).map(name => name.replace(/\\.[0-9a-f]{12}/, ''))")
+
+    def after_the_results_and_the_idle_time(self):
+        """Returns once the table's calculation has been announced and the
+        idle tasks the page asked for then have run (the browser runs them in
+        the order asked)."""
+        self.wait_for(lambda: self.announced() == self.driver.execute_script("return captions.tableCalculated"),
+                      "the table's announcement")
+        self.driver.execute_async_script("requestIdleCallback(() => arguments[0]())")
+
+    def save_data_from_the_next_page_on(self):
+        """The connection asks to save data, as a phone's data saver does, from the next page opened."""
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "Object.defineProperty(NetworkInformation.prototype, 'saveData', {get: () => true});"})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument", script)
+
     def site_files(self, folder=None):
         return sorted(file.name for file in (folder or SITE).iterdir() if file.name != WORKER)
 
@@ -123,20 +152,56 @@ class HostedSite(PageActions, unittest.TestCase):
 
     # ------------------------------------------------------------ tests
 
-    def test_the_site_computes_as_the_desktop_and_fetches_the_pdf_writer_when_a_pdf_is_made(self):
+    def test_the_site_computes_as_the_desktop_and_fetches_no_writer_before_its_results(self):
         self.open_site()
-        fetched = lambda: self.driver.execute_script(
-            "return performance.getEntriesByType('resource').map(entry => entry.name.split('/').pop())")
-        kinds = [name.split(".")[0] + "." + name.split(".")[-1] for name in fetched()]
+        kinds = self.fetched_kinds()
         self.assertEqual((kinds.count("motorchar.js"), kinds.count("motorchar.wasm")), (1, 1),
                          "the script and the module, each once (the module's early request is the one it uses)")
-        self.assertNotIn("pdf.js", kinds)
+        self.assertNotIn("pdf.js", kinds, "the report's writers come once there are results")
+        self.assertNotIn("zip.js", kinds)
         self.assertNotIn("teacher.js", kinds, "the teacher's tools come when their window first opens")
         self.assertNotIn("study.js", kinds, "so does the study")
         self.compute_the_typical_motor()
-        self.assertFalse(self.driver.execute_script("return 'jspdf' in window"))
         self.save_the_report()
-        self.assertTrue(any(re.fullmatch(r"pdf\.[0-9a-f]{12}\.js", name) for name in fetched()), fetched())
+        self.assertEqual(self.fetched_kinds().count("pdf.js"), 1)
+
+    def test_the_writers_come_while_the_results_are_read_unless_the_connection_saves_data(self):
+        # Whether the connection saves data, and the writers fetched before any save.
+        for save_data, ahead in ((False, ["pdf.js", "zip.js"]), (True, [])):
+            with self.subTest(save_data=save_data):
+                self.serve(SITE)
+                self.empty_downloads()
+                if save_data:
+                    self.save_data_from_the_next_page_on()
+                self.open_site()
+                self.assertEqual(self.writer_scripts(), [], "none before the results")
+                self.compute_the_typical_motor()
+                self.after_the_results_and_the_idle_time()
+                if ahead:
+                    self.wait_for(lambda: self.driver.execute_script("return 'jspdf' in window && 'fflate' in window"),
+                                  "the writers to be loaded")
+                self.assertEqual(self.writer_scripts(), ahead)
+                self.save_the_report()
+                self.assertEqual((self.fetched_kinds().count("pdf.js"), self.writer_scripts()), (1, ahead or ["pdf.js"]),
+                                 "the PDF writer fetched once, ahead or by the save")
+
+    def test_writers_that_fail_to_come_ahead_are_fetched_by_the_save_and_nothing_is_said(self):
+        # Past the worker, which may have kept them by then.
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker", {"bypass": False})
+        self.open_site()
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/pdf.*.js", "*/zip.*.js"]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBlockedURLs", {"urls": []})
+        self.compute_the_typical_motor()
+        self.after_the_results_and_the_idle_time()
+        self.wait_for(lambda: {"pdf.js", "zip.js"} <= set(self.fetched_kinds()) and self.writer_scripts() == []
+                      and self.driver.execute_script("return writerScripts.size === 0"),
+                      "both writers to fail and be forgotten")
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        # Nothing said: no box, and (as after every test) no error in the browser's log.
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]"), [])
+        self.save_the_report()
+        self.assertEqual(self.save_as("odt")[:2], b"PK")
 
     def test_the_study_writes_its_report_in_its_own_module_with_the_title_given_before_it_came(self):
         self.open_site()
@@ -269,6 +334,8 @@ class HostedSite(PageActions, unittest.TestCase):
     def test_a_pdf_with_no_network_and_nothing_kept_says_so_and_the_page_goes_on(self):
         self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker", {"bypass": False})
+        # Nothing fetched ahead either.
+        self.save_data_from_the_next_page_on()
         self.open_site()
         self.compute_the_typical_motor()
         self.server.stop()

@@ -17,6 +17,11 @@ TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=u
 COMPRESSED = {".html", ".js", ".wasm", ".webmanifest", ".svg"}
 
 
+def gzipped(data):
+    """The bytes as the server sends them to a browser that accepts gzip."""
+    return gzip.compress(data, compresslevel=6, mtime=0)
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         path = self.server.root / self.path.split("?")[0].lstrip("/")
@@ -54,7 +59,7 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
     @functools.cache
     def compressed(self, path):
-        return gzip.compress(path.read_bytes(), compresslevel=6, mtime=0)
+        return gzipped(path.read_bytes())
 
     def stop(self):
         self.shutdown()

@@ -78,7 +78,7 @@ function buildTableWindow(texts) {
     buildTableBlocks(window_.body, texts, "Form2", cells);
     const panel2 = placedAs(element("div", {id: "Panel2", class: "panel lowered", role: "group", "aria-label": captions.commandsPanelName}), "Form2", "Panel2");
     const calculate = button("Form2-Button1", captions.calculateCommand, ["Form2", "Button1"],
-                             () => raise(EVENT.Calculate, {after: () => announce(captions.tableCalculated)}));
+                             () => raise(EVENT.Calculate, {after: tableCalculated}));
     const showChart = button("Form2-Button2", captions.showChartCommand, ["Form2", "Button2"], () => showWindow(windows.Form3));
     const reset = button("Form2-Button4", captions.resetCommand, ["Form2", "Button4"], () => raise(EVENT.Reset));
     const close = button("Form2-Button3", captions.closeCommand, ["Form2", "Button3"], () => hideWindow(window_));
@@ -93,6 +93,11 @@ function buildTableWindow(texts) {
         if (first)
             setTimeout(() => first.focus());
     };
+}
+
+function tableCalculated() {
+    announce(captions.tableCalculated);
+    fetchWritersAhead();
 }
 
 // ---------------------------------------------------------------- summary sheet

@@ -299,6 +299,29 @@ function zipWriter() {
     return writerScript("zipScript", () => window.fflate);
 }
 
+// The hosted page asks for the report's writers once the first results are
+// there and it is idle, so that the save finds them loaded: not sooner, as
+// the visit's start comes first, and not where the connection asks to save
+// data. One that fails to come is asked for again by the save (writerScript
+// forgets it).
+const IDLE_FALLBACK_MS = 200; // where the browser has no idle callback
+let writersAsked = false;
+function fetchWritersAhead() {
+    if (writersAsked || typeof motorcharSite === "undefined" || (navigator.connection && navigator.connection.saveData))
+        return;
+    writersAsked = true;
+    // Side by side: the zip writer is small, and a document saved early
+    // should not wait for the PDF writer.
+    const fetchBoth = () => {
+        pdfWriter();
+        zipWriter();
+    };
+    if (window.requestIdleCallback)
+        requestIdleCallback(fetchBoth);
+    else
+        setTimeout(fetchBoth, IDLE_FALLBACK_MS);
+}
+
 function printReport() {
     const motor = calculatedMotor();
     if (!motor)
