@@ -302,8 +302,10 @@ function zipWriter() {
 // The hosted page asks for the report's writers once the first results are
 // there and it is idle, so that the save finds them loaded: not sooner, as
 // the visit's start comes first, and not where the connection asks to save
-// data. One that fails to come is asked for again by the save (writerScript
-// forgets it).
+// data. On a first visit the site's worker is still keeping every file,
+// these among them: they are asked for once it answers the page, from its
+// keeping rather than a second time over the network. One that fails to
+// come is asked for again by the save (writerScript forgets it).
 const IDLE_FALLBACK_MS = 200; // where the browser has no idle callback
 let writersAsked = false;
 function fetchWritersAhead() {
@@ -316,10 +318,12 @@ function fetchWritersAhead() {
         pdfWriter();
         zipWriter();
     };
-    if (window.requestIdleCallback)
-        requestIdleCallback(fetchBoth);
+    const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(fetchBoth) : setTimeout(fetchBoth, IDLE_FALLBACK_MS));
+    const worker = navigator.serviceWorker;
+    if (worker && !worker.controller)
+        worker.addEventListener("controllerchange", whenIdle, {once: true});
     else
-        setTimeout(fetchBoth, IDLE_FALLBACK_MS);
+        whenIdle();
 }
 
 function printReport() {
