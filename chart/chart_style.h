@@ -54,5 +54,9 @@ inline constexpr Colour generatorBand{226, 236, 250};
 inline constexpr Colour motorBand{234, 246, 230};
 inline constexpr Colour brakingBand{250, 234, 226};
 inline constexpr Colour regionNameColour{85, 85, 85};
+// Behind a landmark's label: white, opaque enough that the text stays
+// legible with the lines showing through.
+inline constexpr Colour labelBacking{255, 255, 255};
+inline constexpr int labelBackingAlpha = 210; // of 255
 
 } // namespace chart

@@ -62,6 +62,21 @@ void addText(QCustomPlot* plot, const QString& text, const QColor& colour, doubl
     item->position->setCoords(x, top);
 }
 
+// A rectangle without an edge between two pixels, clipped to the plot area where `clipped`.
+void addRect(QCustomPlot* plot, const QColor& fill, QPointF topLeft, QPointF bottomRight, bool clipped,
+             const QString& layer)
+{
+    auto* rect = new QCPItemRect(plot);
+    rect->setLayer(layer);
+    rect->setClipToAxisRect(clipped);
+    for (QCPItemPosition* corner : {rect->topLeft, rect->bottomRight})
+        corner->setType(QCPItemPosition::ptAbsolute);
+    rect->topLeft->setCoords(topLeft);
+    rect->bottomRight->setCoords(bottomRight);
+    rect->setPen(Qt::NoPen);
+    rect->setBrush(fill);
+}
+
 void addLine(QCustomPlot* plot, const QPen& pen, QPointF from, QPointF to)
 {
     auto* line = new QCPItemLine(plot);
@@ -174,27 +189,16 @@ void StudyPlot::placeLaidOut()
     clearItems();
     const QString bands = QStringLiteral("bands"), markers = QStringLiteral("markers");
     for (const study::PlacedBand& placed : laid.bands) {
-        auto* band = new QCPItemRect(this);
-        band->setLayer(bands);
-        band->setClipToAxisRect(true);
-        for (QCPItemPosition* corner : {band->topLeft, band->bottomRight})
-            corner->setType(QCPItemPosition::ptAbsolute);
-        band->topLeft->setCoords(laid.axes.left, placed.top);
-        band->bottomRight->setCoords(laid.axes.right, placed.bottom);
-        band->setPen(Qt::NoPen);
-        band->setBrush(bandColour(placed.region));
+        addRect(this, bandColour(placed.region), QPointF(laid.axes.left, placed.top),
+                QPointF(laid.axes.right, placed.bottom), true, bands);
         addText(this, QString::fromUtf8(study::regionName(placed.region)), chartColour(chart::regionNameColour),
                 placed.nameX, placed.nameTop, placed.nameRightAligned, bands);
     }
     for (const study::PlacedLabel& placed : laid.labels) {
-        auto* backing = new QCPItemRect(this);
-        backing->setLayer(markers);
-        backing->setPen(Qt::NoPen);
-        backing->setBrush(QColor(255, 255, 255, 210)); // the lines show through, the text stays legible
-        for (QCPItemPosition* corner : {backing->topLeft, backing->bottomRight})
-            corner->setType(QCPItemPosition::ptAbsolute);
-        backing->topLeft->setCoords(placed.left, placed.top);
-        backing->bottomRight->setCoords(placed.left + placed.width, placed.top + placed.height);
+        QColor backing = chartColour(chart::labelBacking);
+        backing.setAlpha(chart::labelBackingAlpha);
+        addRect(this, backing, QPointF(placed.left, placed.top),
+                QPointF(placed.left + placed.width, placed.top + placed.height), false, markers);
         for (std::size_t i = 0; i < placed.lines.size(); ++i)
             addText(this, fromStd(placed.lines[i]), chartColour(chart::extrasColour), placed.left,
                     placed.top + double(i) * chart::textHeight, false, markers);

@@ -9,10 +9,13 @@ namespace web {
 
 namespace {
 
-std::string cssColour(const chart::Colour& colour)
+// "#rrggbb", or "#rrggbbaa" where the colour is less than opaque.
+std::string cssColour(const chart::Colour& colour, int alpha = 255)
 {
-    std::array<char, 8> text{};
+    std::array<char, 10> text{};
     std::snprintf(text.data(), text.size(), "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    if (alpha < 255)
+        std::snprintf(text.data() + 7, 3, "%02x", alpha);
     return text.data();
 }
 
@@ -52,6 +55,7 @@ std::string chartStyleJson()
     for (const auto& [name, colour] : colours)
         json.key(name).string(cssColour(colour));
     json.close('}');
+    json.key("labelBacking").string(cssColour(chart::labelBacking, chart::labelBackingAlpha));
     json.key("landmarkCaptions").open('[');
     for (const chart::LandmarkCaption& caption : chart::landmarkCaptions) {
         json.open('{').key("dx").number(caption.dx).key("dy").number(caption.dy);

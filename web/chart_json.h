@@ -13,7 +13,8 @@ namespace web {
 // {"width": 788, "height": 496, "fontFamily": "Liberation Sans", "fontPixelSize": 10.666…, "textHeight": 13,
 //  "tickLength": 5, "subTickLength": 3, "markerDiameter": 5, "landmarkSize": 11, "landmarkPenWidth": 1.5,
 //  "studyLineWidth": 1.5, "crossSize": 9, "crossPenWidth": 2,
-//  "colours": {"ink": "#000000", ..., "generatorBand", "motorBand", "brakingBand", "regionName"}, "landmarkCaptions": [{"dx", "dy", "rightAligned", "bottomAligned"} x 2]}
+//  "colours": {"ink": "#000000", ..., "generatorBand", "motorBand", "brakingBand", "regionName"},
+//  "labelBacking": "#ffffffd2", "landmarkCaptions": [{"dx", "dy", "rightAligned", "bottomAligned"} x 2]}
 std::string chartStyleJson();
 
 // {"torque": [lower, upper], "slip": [...], "left", "top", "right", "bottom",

@@ -42,7 +42,7 @@ function drawStudyChart(context, figure, width, height) {
     for (const [torque, up] of figure.landmarks)
         drawDiamond(context, x(torque), y(up), style.landmarkSize / 2);
     for (const label of figure.labels) {
-        context.fillStyle = "rgba(255, 255, 255, 0.82)"; // the lines show through, the text stays legible
+        context.fillStyle = style.labelBacking;
         context.fillRect(label.left, label.top, label.width, label.height);
         context.fillStyle = colours.extras;
         context.textAlign = "left";
