@@ -95,6 +95,11 @@ def chromium(downloads):
     return driver
 
 
+# A window's sixty cells in the cells' order, for a script given the window's id.
+CELL_TEXTS = ("return [...document.querySelectorAll(`#${arguments[0]} [data-cell]`)]"
+              ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.querySelector('.shown').textContent)")
+
+
 class PageActions:
     """The page's controls, for a test case with a driver and a downloads folder."""
 
@@ -116,9 +121,7 @@ class PageActions:
 
     def cell_texts(self, window):
         """A window's sixty cells in the cells' order (by slip, then W, n, M)."""
-        return self.driver.execute_script(
-            "return [...document.querySelectorAll(`#${arguments[0]} [data-cell]`)]"
-            ".sort((a, b) => a.dataset.cell - b.dataset.cell).map(e => e.querySelector('.shown').textContent)", window)
+        return self.driver.execute_script(CELL_TEXTS, window)
 
     def type_into(self, name, text):
         field = self.by_id(name)

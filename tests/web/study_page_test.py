@@ -60,60 +60,24 @@ def desktop_report(folder, suffix):
     return path
 
 
+# The curves the figure's canvas was given, and how many of its pixels are
+# inked: anything but the background and the frame.
+DRAWN = """
+    const canvas = document.getElementById("StudyWindow-Canvas");
+    const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let inked = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+        inked += pixels[i] + pixels[i + 1] + pixels[i + 2] < 600 ? 1 : 0;
+    return [Number(canvas.dataset.curves), inked];"""
+
+
 def cells(line):
     """A line's cells, however it sets them apart: the command line aligns columns, the window uses tabs."""
     return line.split()
 
 
-class StudyWindow(PageInBrowser):
-    def caption(self, name):
-        """One of the window's texts as the module gives them (workflow/window_texts.h)."""
-        return self.driver.execute_script("return captions[arguments[0]]", name)
-
-    def value(self, name):
-        return self.by_id(f"StudyWindow-{name}").get_attribute("value")
-
-    def open_study_window(self):
-        self.by_id("N2").click()
-        self.by_id("StudyEntry").click()
-        self.wait_for(lambda: self.by_id("StudyWindow").is_displayed(), "the window")
-
-    def build(self, points):
-        field = self.by_id("StudyWindow-MeasuredPoints")
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(Keys.DELETE)
-        field.send_keys(points)
-        self.by_id("StudyWindow-BuildButton").click()
-
-    def drawn(self):
-        """The curves the canvas was given and whether anything but the background and frame is on it."""
-        return self.driver.execute_script("""
-            const canvas = document.getElementById("StudyWindow-Canvas");
-            const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-            let inked = 0;
-            for (let i = 0; i < pixels.length; i += 4)
-                inked += pixels[i] + pixels[i + 1] + pixels[i + 2] < 600 ? 1 : 0;
-            return [Number(canvas.dataset.curves), inked];""")
-
-    def save_study_as(self, suffix):
-        self.by_id("StudyWindow-SaveButton").click()
-        self.by_id(f"SaveKind-{suffix}").click()
-        self.by_id("SaveButton").click()
-        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
-
-    def build_study_to_save(self):
-        """The study with the bench's points in axes n = f(M), the student's paragraph after the conclusion."""
-        self.calculate_15kw()
-        self.open_study_window()
-        self.type_into("StudyWindow-VoltageFactors", FACTORS)
-        self.type_into("StudyWindow-RotorFactors", ROTOR)
-        self.type_into("StudyWindow-SlipRange", RANGE)
-        self.build(POINTS)
-        self.wait_for(lambda: self.value("StudyResults"), "the results")
-        Select(self.by_id("StudyWindow-ChartAxes")).select_by_index(1)
-        conclusion = self.by_id("StudyWindow-Conclusion")
-        conclusion.send_keys(Keys.CONTROL, Keys.END)
-        conclusion.send_keys(Keys.ENTER, OWN_CONCLUSION)
+class StudyReportPlaces:
+    """The saved study against the desktop's report, for a test case in any engine."""
 
     def assert_places_but_the_own_conclusion(self, page, report, figure_words=True):
         """Every word of the desktop's report where the page's has it, page by
@@ -136,6 +100,50 @@ class StudyWindow(PageInBrowser):
                     self.assertEqual(place_differences(*in_figures, within=FIGURE_WORDS_WITHIN), ([], []))
                 own += [word for word, _ in page_only]
         self.assertEqual(own, OWN_CONCLUSION.split())
+
+
+class StudyWindow(StudyReportPlaces, PageInBrowser):
+    def caption(self, name):
+        """One of the window's texts as the module gives them (workflow/window_texts.h)."""
+        return self.driver.execute_script("return captions[arguments[0]]", name)
+
+    def value(self, name):
+        return self.by_id(f"StudyWindow-{name}").get_attribute("value")
+
+    def open_study_window(self):
+        self.by_id("N2").click()
+        self.by_id("StudyEntry").click()
+        self.wait_for(lambda: self.by_id("StudyWindow").is_displayed(), "the window")
+
+    def build(self, points):
+        field = self.by_id("StudyWindow-MeasuredPoints")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        field.send_keys(points)
+        self.by_id("StudyWindow-BuildButton").click()
+
+    def drawn(self):
+        return self.driver.execute_script(DRAWN)
+
+    def save_study_as(self, suffix):
+        self.by_id("StudyWindow-SaveButton").click()
+        self.by_id(f"SaveKind-{suffix}").click()
+        self.by_id("SaveButton").click()
+        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+
+    def build_study_to_save(self):
+        """The study with the bench's points in axes n = f(M), the student's paragraph after the conclusion."""
+        self.calculate_15kw()
+        self.open_study_window()
+        self.type_into("StudyWindow-VoltageFactors", FACTORS)
+        self.type_into("StudyWindow-RotorFactors", ROTOR)
+        self.type_into("StudyWindow-SlipRange", RANGE)
+        self.build(POINTS)
+        self.wait_for(lambda: self.value("StudyResults"), "the results")
+        Select(self.by_id("StudyWindow-ChartAxes")).select_by_index(1)
+        conclusion = self.by_id("StudyWindow-Conclusion")
+        conclusion.send_keys(Keys.CONTROL, Keys.END)
+        conclusion.send_keys(Keys.ENTER, OWN_CONCLUSION)
 
     def test_the_saved_study_is_the_desktops_with_the_students_conclusion(self):
         self.build_study_to_save()
