@@ -7,7 +7,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libmpfr-dev qt6-base-d
             python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 # Only the tests need these.
 TEST_PACKAGES := libreoffice-calc-nogui libreoffice-writer-nogui jing php-cli libxml2-utils python3-odf python3-docx unzip orca openbox xdotool x11-xserver-utils chromium chromium-driver python3-selenium \
-                 firefox-esr webkit2gtk-driver python3-websocket locales
+                 firefox-esr webkit2gtk-driver python3-websocket qpdf locales
 
 # The plain build's tests also open the browser edition (`make web` builds it);
 # the sanitizers have nothing of theirs to check in a browser.

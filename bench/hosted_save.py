@@ -21,8 +21,8 @@ first save and bytes after the reading. Then a teacher's visit: the
 group's reports of a list of 25 students made twice from the teacher's
 window, with nothing calculated before, timed from the click in "Створити
 звіти" to the ZIP. Last, what the reports need, gzip as served: the PDF
-writer's script, its parts each compressed alone (jsPDF, each font, the
-rest), and the zip writer's.
+writer's script, its parts each compressed alone (the writer itself, each
+font, the rest), and the zip writer's.
 
 usage: bench/hosted_save.py SITE_FOLDER [RUNS]
 """
@@ -157,8 +157,9 @@ def fetched_median(visits):
 
 
 def writers_by_part(site):
-    """The writers' scripts with gzip, each with its parts compressed alone: the PDF writer's jsPDF, each
-    font it embeds and the rest (the fonts' names and the characters they hold); the zip writer whole."""
+    """The writers' scripts with gzip, each with its parts compressed alone: the PDF writer itself, each
+    font it embeds and the rest (the fonts' names, metrics and the characters they hold); the zip writer
+    whole."""
     writers = {}
     for name in ("pdf", "zip"):
         [path] = site.glob(f"{name}.*.js")
@@ -166,7 +167,7 @@ def writers_by_part(site):
         parts = {}
         if name == "pdf":
             library, fonts = text.split("const motorcharPdfFonts", 1)
-            parts["jsPDF"] = len(gzipped(library.encode()))
+            parts["the writer"] = len(gzipped(library.encode()))
             faces = list(re.finditer(r'"file": "([^"]+)".*?"data": "([^"]*)"', fonts))
             for face in faces:
                 parts[face[1]] = len(gzipped(face[2].encode()))

@@ -3,7 +3,7 @@
 
 The single file (--output): the page template gets, in place of its @NAME@
 marks, the styles, the script, the WebAssembly module (already inside its
-loader script), jsPDF with the PDF fonts (Liberation Serif for the report,
+loader script), the PDF writer with its fonts (Liberation Serif for the report,
 Liberation Sans for its chart), fflate (the teacher's ZIP), Liberation Sans reduced to the
 characters the program writes (regular and bold, WOFF2), and the pictures as
 data URLs. Nothing the file loads comes from elsewhere.
@@ -45,7 +45,7 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 # √ in the worked solution's formulas, δ in the study's deviations).
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+03B4,U+03BB,U+0400-045F,U+0490-0491,U+2000-206F,U+2116,U+2212,U+221A"
 FACES = {400: "LiberationSans-Regular.ttf", 700: "LiberationSans-Bold.ttf"}
-# The PDF's faces: file, family and style, as jsPDF registers them.
+# The PDF's faces: file, family and style, as the PDF writer finds them.
 PDF_FACES = [("LiberationSerif-Regular.ttf", "Liberation Serif", "normal"),
              ("LiberationSerif-Bold.ttf", "Liberation Serif", "bold"),
              ("LiberationSans-Regular.ttf", "Liberation Sans", "normal"),
@@ -131,8 +131,8 @@ def font_options(flavor):
         options.layout_features = ["kern", "liga"]
         options.name_IDs = [1, 2]
     else:
-        # The PDF's, which jsPDF sets without kerning or ligatures, as the
-        # report's layout measures them.
+        # The PDF's, which the PDF writer sets glyph by glyph, without
+        # kerning or ligatures, as the report's layout measures them.
         options.layout_features = []
         options.name_IDs = ["*"]
     return options
@@ -150,6 +150,26 @@ def subset_font(file_name, flavor, unicodes=None):
     out = io.BytesIO()
     subset.save_font(font, out, options)
     return out.getvalue()
+
+
+def pdf_face_metrics(font_file):
+    """What the PDF writer sets a face's texts by and describes it with:
+    each character's glyph number and advance, and the face's name, em,
+    ascent and descent (as the desktop's PDF gives them, from the
+    horizontal header), capitals' height and bounding box, in font units."""
+    font = TTFont(io.BytesIO(font_file))
+    advances = font["hmtx"].metrics
+    glyph_ids = font.getReverseGlyphMap()
+    head = font["head"]
+    return {
+        "postScriptName": font["name"].getDebugName(6),
+        "unitsPerEm": head.unitsPerEm,
+        "ascent": font["hhea"].ascent,
+        "descent": font["hhea"].descent,
+        "capHeight": font["OS/2"].sCapHeight,
+        "bbox": [head.xMin, head.yMin, head.xMax, head.yMax],
+        "glyphs": [[code, glyph_ids[name], advances[name][0]] for code, name in sorted(font.getBestCmap().items())],
+    }
 
 
 def runs(code_points):
@@ -203,12 +223,11 @@ def fill(template, marks):
 class Page:
     """The page's sources, and what both forms of it share."""
 
-    def __init__(self, page_dir, forms, images, jspdf, fflate, minifier):
+    def __init__(self, page_dir, forms, images, fflate, minifier):
         self.dir = page_dir
         self.forms = forms
         self.minifier = minifier
         self.template = (page_dir / "motorchar.html").read_text()
-        self.jspdf = jspdf.read_text()
         self.fflate = fflate.read_text()
         self.emblem = (images / "emblem.png").read_bytes()
         self.shared_marks = {
@@ -228,13 +247,15 @@ class Page:
         """The scripts, after the windows' layouts they place their controls by."""
         return self.minified("\n".join([ui_forms.script(self.forms)] + [(self.dir / name).read_text() for name in names]))
 
-    def pdf_fonts_script(self):
-        """The report's faces, Liberation Serif, and the chart's, Liberation Sans, each with its family and style."""
+    def pdf_writer_script(self):
+        """The PDF writer, with the report's faces, Liberation Serif, and the chart's, Liberation Sans."""
         fonts = {file: subset_font(file, None) for file, _, _ in PDF_FACES}
-        faces = [{"file": file, "family": family, "style": style, "data": base64.b64encode(fonts[file]).decode("ascii")}
+        faces = [{"file": file, "family": family, "style": style, **pdf_face_metrics(fonts[file]),
+                  "data": base64.b64encode(fonts[file]).decode("ascii")}
                  for file, family, style in PDF_FACES]
-        return (f'const motorcharPdfFonts = {{faces: {json.dumps(faces)}, '
-                f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};')
+        return "\n".join([self.minified((self.dir / "pdf_writer.js").read_text()),
+                          f'const motorcharPdfFonts = {{faces: {json.dumps(faces)}, '
+                          f'characters: {json.dumps(drawn_ranges(fonts.values()))}}};'])
 
     def inline_fonts(self):
         """Each face whole, for the single file."""
@@ -254,7 +275,7 @@ def write_single_file(page, module, output):
         "@MENU_BAR@": "",
         "@CLIENT@": "",
         "@SCRIPTS@": "\n".join(inline_script(text) for text in (
-            page.jspdf, page.fflate, page.pdf_fonts_script(), page.minified(module.read_text()), page.scripts(STUDY_SCRIPTS + SCRIPTS))),
+            page.pdf_writer_script(), page.fflate, page.minified(module.read_text()), page.scripts(STUDY_SCRIPTS + SCRIPTS))),
     })
     output.write_bytes(html)
     print(f"{output.name}: {len(html)} bytes ({len(html) / 1e6:.2f} MB of {SIZE_LIMIT / 1e6:.1f} MB)")
@@ -386,7 +407,7 @@ def write_site(page, module, teacher_module, study_module, icons_dir, main_windo
     # What only files for saving need, each fetched when first needed: the
     # PDF writer with its fonts, and the ZIP writer of documents to edit and
     # the teacher's reports; and the teacher's tools.
-    pdf_script = site.add("pdf", "js", "\n".join([page.jspdf, page.pdf_fonts_script()]).encode("utf-8"))
+    pdf_script = site.add("pdf", "js", page.pdf_writer_script().encode("utf-8"))
     zip_script = site.add("zip", "js", page.fflate.encode("utf-8"))
     # The teacher's tools, which a student never opens, are a module of their own.
     _, teacher_script = site.add_module(page, "teacher", "teacher", teacher_module)
@@ -445,7 +466,6 @@ def main():
     parser.add_argument("--page-dir", type=pathlib.Path, required=True)
     parser.add_argument("--forms", type=pathlib.Path, required=True, help="the windows' Designer forms (ui/forms)")
     parser.add_argument("--images", type=pathlib.Path, required=True)
-    parser.add_argument("--jspdf", type=pathlib.Path, required=True)
     parser.add_argument("--fflate", type=pathlib.Path, required=True)
     parser.add_argument("--minifier", required=True, help="terser, which shortens the scripts")
     parser.add_argument("--module", type=pathlib.Path, help="the module's loader with the module inside")
@@ -460,7 +480,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, help="the hosted site's folder")
     args = parser.parse_args()
 
-    page = Page(args.page_dir, args.forms, args.images, args.jspdf, args.fflate, args.minifier)
+    page = Page(args.page_dir, args.forms, args.images, args.fflate, args.minifier)
     if args.output:
         write_single_file(page, args.module, args.output)
     if args.site:

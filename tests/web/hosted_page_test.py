@@ -178,7 +178,7 @@ class HostedSite(PageActions, unittest.TestCase):
                 self.compute_the_typical_motor()
                 self.after_the_results_and_the_idle_time()
                 if ahead:
-                    self.wait_for(lambda: self.driver.execute_script("return 'jspdf' in window && 'fflate' in window"),
+                    self.wait_for(lambda: self.driver.execute_script("return typeof PdfDocument !== 'undefined' && 'fflate' in window"),
                                   "the writers to be loaded")
                 self.assertEqual(self.writer_scripts(), ahead)
                 self.save_the_report()

@@ -164,12 +164,20 @@ class PageActions:
         self.wait_for(lambda: self.enabled("Button2"), "the parameters")
         self.calculate_table()
 
+    def saved_file(self, suffix, save):
+        """The typical motor's file of the kind the save writes, not one an earlier save left under its name."""
+        name = f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}"
+        (pathlib.Path(self.downloads.name) / name).unlink(missing_ok=True)
+        save()
+        return self.downloaded(name)
+
     def save_as(self, suffix):
-        self.by_id("N1").click()
-        self.by_id("N5").click()
-        self.by_id(f"SaveKind-{suffix}").click()
-        self.by_id("SaveButton").click()
-        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+        def save():
+            self.by_id("N1").click()
+            self.by_id("N5").click()
+            self.by_id(f"SaveKind-{suffix}").click()
+            self.by_id("SaveButton").click()
+        return self.saved_file(suffix, save)
 
     def assert_same_places(self, page, report, chart_words=True):
         """Every word of the page's PDF where the desktop's has it, within a

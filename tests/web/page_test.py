@@ -234,14 +234,22 @@ class BrowserPage(PageInBrowser):
         # One layout, two painters: on both pages every word of the page's
         # report stands where the desktop's report has it, within a point;
         # the chart, drawn by each edition's own chart code into the same
-        # box, says the same words.
+        # box, says the same words. A browser that cannot deflate writes the
+        # same pages with their streams as they are. qpdf, stricter than the
+        # reader that finds the words, finds the file whole.
         self.calculate_15kw()
         with tempfile.TemporaryDirectory() as folder:
-            page = pathlib.Path(folder) / "page.pdf"
-            page.write_bytes(self.save_as("pdf"))
             report = pathlib.Path(folder) / "desktop.pdf"
             desktop("report", *RATINGS, "--separator", ",", "-o", str(report))
-            self.assert_same_places(page, report)
+            for deflating in (True, False):
+                with self.subTest(deflating=deflating):
+                    if not deflating:
+                        self.driver.execute_script("delete window.CompressionStream")
+                    page = pathlib.Path(folder) / "page.pdf"
+                    page.write_bytes(self.save_as("pdf"))
+                    self.assertEqual(b"/FlateDecode" in page.read_bytes(), deflating)
+                    subprocess.run(["qpdf", "--check", str(page)], check=True, capture_output=True)
+                    self.assert_same_places(page, report)
 
     def test_the_document_to_edit_is_the_desktops(self):
         self.calculate_15kw()

@@ -126,10 +126,11 @@ class StudyWindow(StudyReportPlaces, PageInBrowser):
         return self.driver.execute_script(DRAWN)
 
     def save_study_as(self, suffix):
-        self.by_id("StudyWindow-SaveButton").click()
-        self.by_id(f"SaveKind-{suffix}").click()
-        self.by_id("SaveButton").click()
-        return self.downloaded(f"двигун_15кВт_1460-1500об-хв_220Нм.{suffix}")
+        def save():
+            self.by_id("StudyWindow-SaveButton").click()
+            self.by_id(f"SaveKind-{suffix}").click()
+            self.by_id("SaveButton").click()
+        return self.saved_file(suffix, save)
 
     def build_study_to_save(self):
         """The study with the bench's points in axes n = f(M), the student's paragraph after the conclusion."""

@@ -289,9 +289,9 @@ async function siteModule(loaded, scriptName, create) {
     return made;
 }
 
-// jsPDF and the fonts it embeds (motorcharPdfFonts).
+// The PDF writer and the fonts it embeds (motorcharPdfFonts).
 function pdfWriter() {
-    return writerScript("pdfScript", () => window.jspdf);
+    return writerScript("pdfScript", () => typeof PdfDocument !== "undefined");
 }
 
 // fflate, which packs documents and the teacher's ZIP.

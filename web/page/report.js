@@ -4,10 +4,10 @@
 // the conclusions. The module lays them out (motorchar_report_layout: every
 // text at its place, every table cell, the chart's box, at 96 units to the
 // inch from the top left of the text area), as it does for the desktop;
-// here they are only drawn: into a PDF by jsPDF (texts stay texts, in
-// Liberation Serif, with no kerning, as the layout measured them; the
-// chart's own in Liberation Sans), and into the page's print-only section
-// for the printer.
+// here they are only drawn: into a PDF by the page's PDF writer (texts stay
+// texts, in Liberation Serif, with no kerning, as the layout measured them;
+// the chart's own in Liberation Sans), and into the page's print-only
+// section for the printer.
 
 // What a report's figure shows besides the markers: the curve, and the rated
 // and critical points.
@@ -47,8 +47,7 @@ function wholeMotorChart(motor, extras, chosen, format) {
 }
 
 // The PDF's fonts are Liberation Serif and Sans cut down to the characters the
-// program writes (fonts.characters, ranges of code points), and jsPDF
-// draws a character its font lacks as a box or nothing. So in the PDF alone
+// program writes (fonts.characters, ranges of code points). So in the PDF alone
 // such a character of a name is "?", or nothing where it is one never seen
 // (a direction mark, a joiner); a letter typed as a letter and its accent
 // is drawn as the one letter.
@@ -59,7 +58,7 @@ function pdfDrawable(fonts) {
 }
 
 function reportPdf(texts, layout, chartModel, fonts, studyFigure) {
-    return reportDocument(texts, [{layout, chartModel, studyFigure}], fonts).output("blob");
+    return reportDocument(texts, [{layout, chartModel, studyFigure}], fonts).blob();
 }
 
 // A PDF of reports, each {layout, chartModel, studyFigure} (no chart model:
@@ -67,45 +66,34 @@ function reportPdf(texts, layout, chartModel, fonts, studyFigure) {
 // dated `created` where given (a group's reports carry their list's date,
 // as the command line's do).
 function reportDocument(texts, reports, fonts, created) {
-    const doc = new window.jspdf.jsPDF({unit: "px", format: "a4", hotfixes: ["px_scaling"], compress: true});
-    for (const {file, family, style, data} of fonts.faces) {
-        doc.addFileToVFS(file, data);
-        doc.addFont(file, family, style);
-    }
-    doc.setProperties({title: texts.report.title, creator: "motorchar"});
-    if (created)
-        doc.setCreationDate(created);
+    const doc = new PdfDocument(fonts, {title: texts.report.title, creator: "motorchar", created});
+    doc.setLineWidth(0.75);
     const drawable = pdfDrawable(fonts);
     // The text area's top left, where Qt's PDF writer puts the desktop's:
     // the layout's margins to the whole unit.
     let origin;
     const painter = {
         text(line, x, baseline, {size, bold}) {
-            doc.setFont("Liberation Serif", bold ? "bold" : "normal");
-            doc.setFontSize(size * 0.75); // units of 1/96 inch, in points
-            doc.text(drawable(line), origin.left + x, origin.top + baseline);
+            doc.text(drawable(line), origin.left + x, origin.top + baseline, {size, bold});
         },
         rect(x, y, width, height) {
             doc.rect(origin.left + x, origin.top + y, width, height);
         },
         nextPage() {
             doc.addPage();
-            doc.setLineWidth(0.75);
         },
         picture(draw, x, y, scale) {
-            const context = doc.context2d;
+            const context = doc.context2d();
             context.save();
             context.translate(origin.left + x, origin.top + y);
             context.scale(scale, scale);
             draw(context);
             context.restore();
-            doc.setLineWidth(0.75);
         },
     };
     reports.forEach(({layout, chartModel, studyFigure}, i) => {
         if (i > 0)
             painter.nextPage();
-        doc.setLineWidth(0.75);
         origin = {left: Math.round(layout.left), top: Math.round(layout.top)};
         drawReportLayout(painter, layout, chartModel, studyFigure);
     });

@@ -188,10 +188,6 @@ function classListText(file, bytes) {
     return {text: new TextEncoder().encode(new TextDecoder(encoding.label).decode(bytes)), note: encoding.note};
 }
 
-function pdfBytes(doc) {
-    return new Uint8Array(doc.output("arraybuffer"));
-}
-
 function zipName(file) {
     return `${file.name.replace(/\.[^.]*$/, "") || "група"}_звіти.zip`;
 }
@@ -231,7 +227,7 @@ async function makeReports(file) {
             continue;
         }
         const chartModel = figureOf(row.motor, row.extras);
-        files[row.name] = pdfBytes(reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created));
+        files[row.name] = await reportDocument(pageTexts, [{layout: row.layout, chartModel}], motorcharPdfFonts, created).bytes();
         if (teacherControls.documents.checked) {
             const parts = JSON.parse(moduleCall("motorchar_batch_document", chartStyle().width, chartStyle().height, teacherModule));
             const document_ = await packedDocument(parts, [await figurePng(row.motor, row.extras)], created);
@@ -242,7 +238,7 @@ async function makeReports(file) {
     showProgress(opened.rows, opened.rows);
     await nextTurn();
     files["key.csv"] = moduleBytes("motorchar_batch_key_csv", teacherModule);
-    files["key.pdf"] = pdfBytes(reportDocument(pageTexts, keyPages, motorcharPdfFonts, created));
+    files["key.pdf"] = await reportDocument(pageTexts, keyPages, motorcharPdfFonts, created).bytes();
     const zip = zipName(file);
     download(zip, new Blob([fflate.zipSync(files, {mtime: created})], {type: "application/zip"}));
     const summary = moduleText("motorchar_batch_summary", teacherModule);
