@@ -250,8 +250,9 @@ class Page:
     def pdf_writer_script(self):
         """The PDF writer, with the report's faces, Liberation Serif, and the chart's, Liberation Sans."""
         fonts = {file: subset_font(file, None) for file, _, _ in PDF_FACES}
+        # Each file deflated as the PDF embeds it, with its length as it is.
         faces = [{"file": file, "family": family, "style": style, **pdf_face_metrics(fonts[file]),
-                  "data": base64.b64encode(fonts[file]).decode("ascii")}
+                  "length": len(fonts[file]), "data": base64.b64encode(zlib.compress(fonts[file], 9)).decode("ascii")}
                  for file, family, style in PDF_FACES]
         return "\n".join([self.minified((self.dir / "pdf_writer.js").read_text()),
                           f'const motorcharPdfFonts = {{faces: {json.dumps(faces)}, '

@@ -247,7 +247,9 @@ class BrowserPage(PageInBrowser):
                         self.driver.execute_script("delete window.CompressionStream")
                     page = pathlib.Path(folder) / "page.pdf"
                     page.write_bytes(self.save_as("pdf"))
-                    self.assertEqual(b"/FlateDecode" in page.read_bytes(), deflating)
+                    # The faces' files come deflated already; the pages' streams as the browser can.
+                    data = page.read_bytes()
+                    self.assertEqual(data.count(b"/FlateDecode") > data.count(b"/Length1"), deflating)
                     subprocess.run(["qpdf", "--check", str(page)], check=True, capture_output=True)
                     self.assert_same_places(page, report)
 

@@ -6,9 +6,9 @@
 // page draws them into the PDF too. Each text is written as its glyphs'
 // numbers, with the characters they stand for, so that readers find, search
 // and copy the words. The faces come from the page's assembler with their
-// glyphs' numbers and advances (motorcharPdfFonts); the streams are
-// deflated by the browser's own CompressionStream, and written as they are
-// by a browser without one.
+// glyphs' numbers and advances and their files deflated already
+// (motorcharPdfFonts); the pages' streams are deflated by the browser's own
+// CompressionStream, and written as they are by a browser without one.
 
 const PDF_POINTS_PER_UNIT = 0.75; // 72 points to the inch, 96 units
 const PDF_A4 = [595.28, 841.89];   // in points
@@ -43,8 +43,13 @@ async function deflated(bytes) {
     return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-function base64Bytes(text) {
-    return Uint8Array.from(atob(text), c => c.charCodeAt(0));
+// A face's deflated file, decoded once: every report embeds it the same,
+// and a group's reports are many.
+const pdfFaceFiles = new Map();
+function pdfFaceFile(data) {
+    if (!pdfFaceFiles.has(data))
+        pdfFaceFiles.set(data, Uint8Array.from(atob(data), c => c.charCodeAt(0)));
+    return pdfFaceFiles.get(data);
 }
 
 // One embedded face: its glyphs by character, and those a text used, for
@@ -204,7 +209,7 @@ class PdfDocument {
     async writeFace(face, [type0, cid, descriptor, file, toUnicode], set, streamed, encoder) {
         // A face cut down to some characters is named with a tag of six capitals.
         const postScriptName = `MOTOR${String.fromCharCode(65 + this.faces.indexOf(face))}+${face.face.postScriptName}`;
-        const {unitsPerEm, ascent, descent, capHeight, bbox, data} = face.face;
+        const {unitsPerEm, ascent, descent, capHeight, bbox, data, length} = face.face;
         const em = value => pdfNumber(value * 1000 / unitsPerEm);
         const used = [...face.used.values()].sort((a, b) => a.glyph - b.glyph);
         set(type0, `<< /Type /Font /Subtype /Type0 /BaseFont /${postScriptName} /Encoding /Identity-H ` +
@@ -216,8 +221,7 @@ class PdfDocument {
         set(descriptor, `<< /Type /FontDescriptor /FontName /${postScriptName} /Flags 32 ` +
                         `/FontBBox [${bbox.map(em).join(" ")}] /ItalicAngle 0 /Ascent ${em(ascent)} /Descent ${em(descent)} ` +
                         `/CapHeight ${em(capHeight)} /StemV 80 /FontFile2 ${file} 0 R >>`);
-        const bytes = base64Bytes(data);
-        await streamed(file, `<< /Length1 ${bytes.length}`, bytes);
+        set(file, `<< /Length1 ${length} /Filter /FlateDecode`, pdfFaceFile(data));
         const utf16 = code => Array.from(String.fromCodePoint(code), c => c.charCodeAt(0).toString(16).padStart(4, "0")).join("");
         const pairs = used.map(g => `<${g.glyph.toString(16).padStart(4, "0")}> <${utf16(g.code)}>`);
         const chunks = [];
