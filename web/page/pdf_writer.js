@@ -236,6 +236,12 @@ class PdfDocument {
     }
 }
 
+// What a canvas's context keeps in its state, saved and restored with it,
+// as it starts. Its arrays are replaced, never changed in place.
+const PDF_CONTEXT_STATE = {matrix: [1, 0, 0, 1, 0, 0], fillStyle: "#000000", strokeStyle: "#000000", lineWidth: 1,
+                           lineDash: [], lineCap: "butt", lineJoin: "miter", font: "10px sans-serif",
+                           textAlign: "start", textBaseline: "alphabetic"};
+
 // The part of a canvas's 2D context the charts draw with, drawing into the
 // document's current page: paths are kept in page units (each point through
 // the transform at the time it is given, as a canvas does), and save and
@@ -243,47 +249,28 @@ class PdfDocument {
 class PdfContext {
     constructor(doc) {
         this.doc = doc;
-        this.state = {matrix: [1, 0, 0, 1, 0, 0], fillStyle: "#000000", strokeStyle: "#000000", lineWidth: 1,
-                      lineDash: [], lineCap: "butt", lineJoin: "miter", font: "10px sans-serif",
-                      textAlign: "start", textBaseline: "alphabetic"};
+        Object.assign(this, PDF_CONTEXT_STATE);
         this.saved = [];
         this.path = [];
     }
 
-    // The state a canvas keeps, as properties.
-    get fillStyle() { return this.state.fillStyle; }
-    set fillStyle(value) { this.state.fillStyle = value; }
-    get strokeStyle() { return this.state.strokeStyle; }
-    set strokeStyle(value) { this.state.strokeStyle = value; }
-    get lineWidth() { return this.state.lineWidth; }
-    set lineWidth(value) { this.state.lineWidth = value; }
-    get lineCap() { return this.state.lineCap; }
-    set lineCap(value) { this.state.lineCap = value; }
-    get lineJoin() { return this.state.lineJoin; }
-    set lineJoin(value) { this.state.lineJoin = value; }
-    get font() { return this.state.font; }
-    set font(value) { this.state.font = value; }
-    get textAlign() { return this.state.textAlign; }
-    set textAlign(value) { this.state.textAlign = value; }
-    get textBaseline() { return this.state.textBaseline; }
-    set textBaseline(value) { this.state.textBaseline = value; }
-    setLineDash(dashes) { this.state.lineDash = [...dashes]; }
+    setLineDash(dashes) { this.lineDash = [...dashes]; }
 
     save() {
-        this.saved.push({...this.state, matrix: [...this.state.matrix], lineDash: [...this.state.lineDash]});
+        this.saved.push(Object.fromEntries(Object.keys(PDF_CONTEXT_STATE).map(name => [name, this[name]])));
         this.doc.content.push("q");
     }
 
     restore() {
         if (this.saved.length === 0)
             return;
-        this.state = this.saved.pop();
+        Object.assign(this, this.saved.pop());
         this.doc.content.push("Q");
     }
 
     transform(a, b, c, d, e, f) {
-        const [m0, m1, m2, m3, m4, m5] = this.state.matrix;
-        this.state.matrix = [m0 * a + m2 * b, m1 * a + m3 * b, m0 * c + m2 * d, m1 * c + m3 * d,
+        const [m0, m1, m2, m3, m4, m5] = this.matrix;
+        this.matrix = [m0 * a + m2 * b, m1 * a + m3 * b, m0 * c + m2 * d, m1 * c + m3 * d,
                              m0 * e + m2 * f + m4, m1 * e + m3 * f + m5];
     }
     translate(x, y) { this.transform(1, 0, 0, 1, x, y); }
@@ -292,13 +279,13 @@ class PdfContext {
 
     // A point through the transform, in page units.
     at(x, y) {
-        const [a, b, c, d, e, f] = this.state.matrix;
+        const [a, b, c, d, e, f] = this.matrix;
         return [a * x + c * y + e, b * x + d * y + f];
     }
 
     // How much the transform scales a length (the charts' are never skewed).
     get lengthScale() {
-        const [a, b] = this.state.matrix;
+        const [a, b] = this.matrix;
         return Math.hypot(a, b);
     }
 
@@ -337,14 +324,14 @@ class PdfContext {
         const colour = `${rgb.map(pdfNumber).join(" ")} ${operator === "f" ? "rg" : "RG"}`;
         const scale = this.lengthScale;
         const stroke = operator === "S"
-            ? ` ${pdfNumber(this.state.lineWidth * scale)} w [${this.state.lineDash.map(l => pdfNumber(l * scale)).join(" ")}] 0 d ` +
-              `${["butt", "round", "square"].indexOf(this.state.lineCap)} J ${["miter", "round", "bevel"].indexOf(this.state.lineJoin)} j`
+            ? ` ${pdfNumber(this.lineWidth * scale)} w [${this.lineDash.map(l => pdfNumber(l * scale)).join(" ")}] 0 d ` +
+              `${["butt", "round", "square"].indexOf(this.lineCap)} J ${["miter", "round", "bevel"].indexOf(this.lineJoin)} j`
             : "";
         this.doc.content.push(`q /${this.doc.alphaState(alpha)} gs ${colour}${stroke} ${this.path.join(" ")} ${operator} Q`);
     }
 
-    fill() { this.paint(this.state.fillStyle, "f"); }
-    stroke() { this.paint(this.state.strokeStyle, "S"); }
+    fill() { this.paint(this.fillStyle, "f"); }
+    stroke() { this.paint(this.strokeStyle, "S"); }
     clip() { this.doc.content.push(`${this.path.join(" ")} W n`); }
 
     fillRect(x, y, width, height) {
@@ -365,7 +352,7 @@ class PdfContext {
 
     // The font's face and size in units: "[bold ]<size>px '<family>', …".
     currentFont() {
-        const parsed = /(bold\s+)?([\d.]+)px\s+'?([^',]+)/.exec(this.state.font);
+        const parsed = /(bold\s+)?([\d.]+)px\s+'?([^',]+)/.exec(this.font);
         return parsed ? {face: this.doc.face(parsed[3].trim(), Boolean(parsed[1])), size: Number(parsed[2])}
                       : {face: this.doc.face("Liberation Sans", false), size: 10};
     }
@@ -380,16 +367,16 @@ class PdfContext {
     fillText(text, x, y) {
         const {face, size} = this.currentFont();
         const width = face.width(text) * size;
-        const align = this.state.textAlign;
+        const align = this.textAlign;
         const dx = align === "center" ? -width / 2 : align === "right" || align === "end" ? -width : 0;
         const ascent = face.ascent * size, descent = face.descent * size;
-        const baseline = this.state.textBaseline;
+        const baseline = this.textBaseline;
         const dy = baseline === "top" || baseline === "hanging" ? ascent
             : baseline === "bottom" || baseline === "ideographic" ? -descent
             : baseline === "middle" ? (ascent - descent) / 2 : 0;
-        const [a, b, c, d] = this.state.matrix;
+        const [a, b, c, d] = this.matrix;
         const [px, py] = this.at(x + dx, y + dy);
-        const {rgb, alpha} = pdfColour(this.state.fillStyle);
+        const {rgb, alpha} = pdfColour(this.fillStyle);
         this.doc.content.push(`q /${this.doc.alphaState(alpha)} gs`);
         this.doc.text(text, px, py, {family: face.face.family, bold: face.face.style === "bold", size,
                                      matrix: [a, b, c, d], colour: rgb});
