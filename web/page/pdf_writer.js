@@ -334,21 +334,16 @@ class PdfContext {
     stroke() { this.paint(this.strokeStyle, "S"); }
     clip() { this.doc.content.push(`${this.path.join(" ")} W n`); }
 
-    fillRect(x, y, width, height) {
+    // A rectangle painted on its own, the path being built kept, as a canvas does.
+    paintRect(x, y, width, height, paint) {
         const path = this.path;
         this.beginPath();
         this.rect(x, y, width, height);
-        this.fill();
+        paint.call(this);
         this.path = path;
     }
-
-    strokeRect(x, y, width, height) {
-        const path = this.path;
-        this.beginPath();
-        this.rect(x, y, width, height);
-        this.stroke();
-        this.path = path;
-    }
+    fillRect(x, y, width, height) { this.paintRect(x, y, width, height, this.fill); }
+    strokeRect(x, y, width, height) { this.paintRect(x, y, width, height, this.stroke); }
 
     // The font's face and size in units: "[bold ]<size>px '<family>', …".
     currentFont() {
